@@ -1,0 +1,161 @@
+#include "colour.h"
+#include "errors.h"
+
+#include <QtTest>
+
+using namespace huedora;
+
+class TestColour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sliderColor_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<QString>("valueText");
+        QTest::newRow("black") << 0 << 0 << 0 << 0 << "000000";
+        QTest::newRow("red") << 255 << 0 << 0 << 255 << "FF0000";
+        QTest::newRow("teal") << 0 << 128 << 128 << 0x808000 << "008080";
+        QTest::newRow("white") << 255 << 255 << 255 << 0xFFFFFF << "FFFFFF";
+        QTest::newRow("mixed") << 0x12 << 0x34 << 0x56 << 0x563412 << "123456";
+    }
+    void sliderColor()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(int, color);
+        QFETCH(QString, valueText);
+        QCOMPARE(SliderColor(red, green, blue), color);
+        QCOMPARE(QString::fromStdString(ValueText(color)), valueText);
+        QCOMPARE(ValueTextColor(valueText.toStdString()), color);
+    }
+
+    void hexText_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<int>("minDigits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero, six") << qint64(0) << 6 << "000000";
+        QTest::newRow("ten, two") << qint64(10) << 2 << "0A";
+        QTest::newRow("255, two") << qint64(255) << 2 << "FF";
+        QTest::newRow("never cut") << qint64(0x1234567) << 6 << "1234567";
+        QTest::newRow("minus one") << qint64(-1) << 6 << "FFFFFFFF";
+        QTest::newRow("negative unsigned") << qint64(-256) << 2 << "FFFFFF00";
+        QTest::newRow("no padding") << qint64(0xFF) << 0 << "FF";
+        QTest::newRow("zero, none") << qint64(0) << 0 << "0";
+    }
+    void hexText()
+    {
+        QFETCH(qint64, value);
+        QFETCH(int, minDigits);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(HexText(value, minDigits)), text);
+    }
+
+    void strToInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("hex") << "$00FFFF" << 65535;
+        QTest::newRow("lower-case hex") << "$ffffff" << 0xFFFFFF;
+        QTest::newRow("all bits") << "$FFFFFFFF" << -1;
+        QTest::newRow("decimal") << "203" << 203;
+        QTest::newRow("negative") << "-12" << -12;
+        QTest::newRow("plus") << "+7" << 7;
+        QTest::newRow("int max") << "2147483647" << 2147483647;
+        QTest::newRow("int min") << "-2147483648" << int(-2147483647 - 1);
+        QTest::newRow("signed hex") << "-$10" << -16;
+    }
+    void strToInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(StrToInt(text.toStdString()), value);
+    }
+
+    void strToIntError_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not hex") << "$GG0000";
+        QTest::newRow("empty") << "";
+        QTest::newRow("dollar alone") << "$";
+        QTest::newRow("sign alone") << "-";
+        QTest::newRow("blank inside") << "$00 0FF";
+        QTest::newRow("trailing blank") << "12 ";
+        QTest::newRow("leading blank") << " 12";
+        QTest::newRow("hex too wide") << "$100000000";
+        QTest::newRow("decimal too big") << "2147483648";
+        QTest::newRow("c prefix") << "0x20";
+        QTest::newRow("double sign") << "--1";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("$00FF\xC3\xA9");
+    }
+    void strToIntError()
+    {
+        QFETCH(QString, text);
+        try {
+            StrToInt(text.toStdString());
+            QFAIL("no error raised");
+        } catch (const ConvertError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), "'" + text + "' is not a valid integer value");
+        }
+    }
+
+    void reorderHex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reordered");
+        QTest::newRow("swap") << "FF8000"
+                              << "0080FF";
+        QTest::newRow("back") << "0080FF"
+                              << "FF8000";
+        QTest::newRow("extra ignored") << "12345678"
+                                       << "563412";
+    }
+    void reorderHex()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reordered);
+        QCOMPARE(QString::fromStdString(ReorderHex(text.toStdString())), reordered);
+    }
+
+    // A value text shorter than six characters must never become a colour.
+    void shortValueTextFails_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << ""
+                               << "'$" + QString(6, u'?') + "' is not a valid integer value";
+        QTest::newRow("four") << "ABCD"
+                              << "'$??CDAB' is not a valid integer value";
+        QTest::newRow("five") << "FFFFF"
+                              << "'$F?FFFF' is not a valid integer value";
+        QTest::newRow("three") << "FFF"
+                               << "'$??F?FF' is not a valid integer value";
+    }
+    void shortValueTextFails()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        try {
+            ValueTextColor(text.toStdString());
+            QFAIL("a short value text converted");
+        } catch (const ConvertError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
+    }
+
+    void cutText()
+    {
+        const std::string longText(300, 'x');
+        QCOMPARE(CutText(longText).size(), MaxText);
+        QCOMPARE(CutText("abc"), std::string("abc"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestColour)
+#include "tst_colour.moc"
