@@ -1,0 +1,1 @@
+#include "CustomColors.h"

@@ -1,0 +1,1 @@
+#include "ColorFile.h"
