@@ -1,0 +1,19 @@
+#include "Help_frm.h"
+
+#include "LegacyFonts.h"
+
+#include <QScreen>
+#include <QTabBar>
+
+THelpForm::THelpForm(QWidget *parent)
+    : QDialog(parent,
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+              Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    setFixedSize(405, 238);
+    setFont(SansFont(11, true));
+    TabbedNotebook->tabBar()->setFont(SansFont(11));
+    if (const QScreen *where = screen())
+        move(where->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,97 @@
+#include "Splash.h"
+
+#include "LegacyFonts.h"
+#include "WidgetColors.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+using huedora::TColor;
+
+TFormSplash::TFormSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setupUi(this);
+    setFixedSize(310, 113);
+    setFont(SystemFont(13));
+    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
+
+    QFont letterFont = SerifFont(48, true);
+    letterFont.setItalic(true);
+    const struct {
+        QLabel *label;
+        TColor color;
+    } letters[] = {{Label1, 0x8000FF}, {Label4, 0xFF8080}, {Label5, 0xFF0080}, {Label6, 0xD80000},
+        {Label7, 0xD000D0}, {Label8, 0xA0A000}, {Label9, 0x0000FF}};
+    for (const auto &letter : letters) {
+        letter.label->setFont(letterFont);
+        SetWidgetColor(letter.label, QPalette::WindowText, letter.color);
+        letter.label->adjustSize();
+    }
+    LblVersion->setFont(SerifFont(44));
+    SetWidgetColor(LblVersion, QPalette::WindowText, 0);
+    LblVersion->adjustSize();
+    LblVersion->raise();
+
+    if (const QScreen *where = screen())
+        move(where->availableGeometry().center() - rect().center());
+
+    TmrColor = new QTimer(this);
+    TmrColor->setObjectName(QStringLiteral("TmrColor"));
+    TmrColor->setInterval(100);
+    connect(TmrColor, &QTimer::timeout, this, &TFormSplash::TmrColorTimer);
+    FormCreate();
+    TmrColor->start();
+}
+
+void TFormSplash::FormCreate()
+{
+    Color = 0;
+}
+
+void TFormSplash::TmrColorTimer()
+{
+    // Carries run from red into green and from green into blue: red gains
+    // $F0, green $0C and blue $08 a step; 32 steps pass $FFFFFF.
+    Color += 527600;
+    if (Color > 0x00FFFFFF)
+        Color = 0;
+    SetWidgetColor(LblVersion, QPalette::WindowText, Color);
+}
+
+void TFormSplash::showPainted()
+{
+    painted = false;
+    LblVersion->installEventFilter(this);
+    show();
+    // The platform may never expose the window (no display server that
+    // maps it): give up waiting after a short while rather than hang.
+    QElapsedTimer waited;
+    waited.start();
+    while (!painted && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    LblVersion->removeEventFilter(this);
+}
+
+bool TFormSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == LblVersion && event->type() == QEvent::Paint)
+        painted = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormSplash::hideEvent(QHideEvent *event)
+{
+    TmrColor->stop();
+    QWidget::hideEvent(event);
+}
+
+void TFormSplash::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}

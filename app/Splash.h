@@ -1,0 +1,38 @@
+#pragma once
+
+#include "colour.h"
+#include "ui_Splash.h"
+
+#include <QWidget>
+
+class QTimer;
+
+// The first window: shown at once while the rest of the program is built,
+// its version number cycling through colours. Closing it ends the program.
+class TFormSplash : public QWidget, private Ui::TFormSplash {
+    Q_OBJECT
+
+public:
+    explicit TFormSplash(QWidget *parent = nullptr);
+
+    // Shows the window and returns once it has painted, so that nothing
+    // built after it delays the first picture the user sees.
+    void showPainted();
+
+    // The animation's colour accumulator: the window's own colour, which
+    // Panel1 covers; only the version number shows it.
+    huedora::TColor color() const { return Color; }
+
+    void FormCreate();
+    void TmrColorTimer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QTimer *TmrColor = nullptr;
+    huedora::TColor Color = 0;
+    bool painted = false;
+};

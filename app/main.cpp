@@ -1,0 +1,27 @@
+#include "About.h"
+#include "Colr_frm.h"
+#include "Help_frm.h"
+#include "Splash.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Huedora"));
+    QApplication::setApplicationVersion(QStringLiteral(HUEDORA_VERSION));
+    // The splash is the main window: closing it, and only it, ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TFormSplash FormSplash;
+    FormSplash.showPainted();
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/huedora.svg")));
+    TColor_Scan Color_Scan;
+    THelpForm HelpForm;
+    TAboutBox AboutBox;
+    Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox);
+
+    return QApplication::exec();
+}

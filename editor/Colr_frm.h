@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Desktop.h"
+#include "colour.h"
+#include "ui_Colr_frm.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QTimer;
+
+// The editing window. The scheme lives in its controls: the four value
+// labels hold the value texts, the preview tile and its sample lines the
+// colours, the sliders and boxes the property being edited.
+class TColor_Scan : public QMainWindow, private Ui::TColor_Scan {
+    Q_OBJECT
+
+public:
+    // Without a desktop the real one is used; tests pass a fake.
+    explicit TColor_Scan(std::unique_ptr<Desktop> desktop = nullptr, QWidget *parent = nullptr);
+    ~TColor_Scan() override;
+
+    // The application's other windows: the splash is closed when this
+    // window closes, which ends the program; help and About are shown
+    // from the menu.
+    void setWindows(QWidget *splash, QWidget *help, QWidget *about);
+
+    // The letter of the property the sliders edit: 'B', 'T', 'L' or 'V'.
+    char activeProp() const { return ActiveProp; }
+
+    void FormCreate();
+    void FormClose();
+    void TmrSplashTimer();
+    void ExitMnuClick();
+    void SBQuitClick();
+    void SBHelpClick();
+    void HlpUsageClick();
+    void HlpAboutClick();
+
+    void RBBGColorClick();
+    void RBTextClick();
+    void RBLinkClick();
+    void RBVlinkClick();
+    void ScrollRedScroll();
+    void ScrollGreenScroll();
+    void ScrollBlueScroll();
+    void SetBGColor();
+    void SetTextColor();
+    void SetLinkColor();
+    void SetVLinkColor();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    template<class Handler>
+    auto guard(Handler handler);
+    void applyDesignLook();
+    void connectHandlers();
+    void selectProperty(char letter, huedora::TColor color, QLabel *valueLabel);
+    void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
+    void applySlidersToActiveProp();
+    huedora::TColor slidersColor() const;
+
+    std::unique_ptr<Desktop> desktop;
+    QTimer *TmrSplash = nullptr;
+    char ActiveProp = 'B';
+    QPointer<QWidget> FormSplash;
+    QPointer<QWidget> HelpForm;
+    QPointer<QWidget> AboutBox;
+};

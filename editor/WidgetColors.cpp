@@ -1,0 +1,27 @@
+#include "WidgetColors.h"
+
+#include <QWidget>
+
+QColor ToQColor(huedora::TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+huedora::TColor ToTColor(const QColor &color)
+{
+    return huedora::SliderColor(color.red(), color.green(), color.blue());
+}
+
+huedora::TColor WidgetColor(const QWidget *widget, QPalette::ColorRole role)
+{
+    return ToTColor(widget->palette().color(role));
+}
+
+void SetWidgetColor(QWidget *widget, QPalette::ColorRole role, huedora::TColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, ToQColor(color));
+    palette.setColor(QPalette::Inactive, role, ToQColor(color));
+    palette.setColor(QPalette::Disabled, role, ToQColor(color));
+    widget->setPalette(palette);
+}
