@@ -130,6 +130,8 @@ void TColor_Scan::connectHandlers()
 void TColor_Scan::FormCreate()
 {
     ActiveProp = 'B';
+    // Hint balloons show from the start.
+    HlpHints->setChecked(true);
     RBBGColorClick();
 }
 

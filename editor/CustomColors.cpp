@@ -1,1 +1,121 @@
 #include "CustomColors.h"
+
+#include "errors.h"
+
+namespace huedora {
+
+namespace {
+
+constexpr qsizetype NotFound = -1;
+constexpr TColor EmptySlot = -1;
+constexpr QLatin1StringView NamePrefix("Color");
+constexpr qsizetype NameLength = 6; // "Color" and one letter
+
+char16_t asciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+// The slot whose name the text before the line's first "=" is, or -1. Names
+// are ASCII, so only ASCII letters match regardless of case: a character
+// that folds to an ASCII letter elsewhere in Unicode (the Kelvin sign) names
+// no slot.
+int lineSlot(const QString &line)
+{
+    if (line.indexOf(u'=') != NameLength)
+        return -1;
+    for (qsizetype i = 0; i < NamePrefix.size(); ++i) {
+        if (asciiUpper(line.at(i).unicode()) != asciiUpper(NamePrefix.at(i).unicode()))
+            return -1;
+    }
+    const char16_t letter = asciiUpper(line.at(NameLength - 1).unicode());
+    if (letter < u'A' || letter >= u'A' + SlotCount)
+        return -1;
+    return letter - u'A';
+}
+
+// Index of each slot's line in the list (the first that names it), or NotFound.
+std::array<qsizetype, SlotCount> slotLines(const QStringList &list)
+{
+    std::array<qsizetype, SlotCount> found;
+    found.fill(NotFound);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const int slot = lineSlot(list.at(i));
+        if (slot >= 0 && found[slot] == NotFound)
+            found[slot] = i;
+    }
+    return found;
+}
+
+bool isColor(TColor value)
+{
+    return value >= 0 && value <= 0xFFFFFF;
+}
+
+constexpr QRgb White = qRgb(255, 255, 255);
+
+} // namespace
+
+QString SlotName(int slot)
+{
+    return QString(NamePrefix) + QChar(static_cast<char16_t>(u'A' + slot));
+}
+
+QStringList DesignColorList()
+{
+    return {QStringLiteral("$FFFFFF"), QStringLiteral("$FF00FF"), QStringLiteral("$00FF00")};
+}
+
+SlotColors ReadSlots(const QStringList &list)
+{
+    const auto found = slotLines(list);
+    SlotColors colors;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        colors[slot] = EmptySlot;
+        if (found[slot] == NotFound)
+            continue;
+        const QString value = list.at(found[slot]).mid(NameLength + 1);
+        if (!value.isEmpty())
+            colors[slot] = StrToInt("$" + value.toStdString());
+    }
+    return colors;
+}
+
+void WriteSlots(QStringList &list, const SlotColors &colors)
+{
+    const auto found = slotLines(list);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const QString line =
+            SlotName(slot) + u'=' + QString::fromStdString(HexText(colors[slot], 0));
+        if (found[slot] == NotFound)
+            list.append(line);
+        else
+            list[found[slot]] = line;
+    }
+}
+
+DialogSlotColors SlotsToDialog(const SlotColors &colors)
+{
+    DialogSlotColors shown;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const TColor c = colors[slot];
+        shown[slot] = isColor(c) ? qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : White;
+    }
+    return shown;
+}
+
+SlotColors SlotsFromDialog(const SlotColors &before, const DialogSlotColors &shown)
+{
+    SlotColors colors;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const QRgb rgb = shown[slot];
+        const bool stillWhite = (rgb & 0xFFFFFF) == (White & 0xFFFFFF);
+        if (!isColor(before[slot]) && stillWhite)
+            colors[slot] = before[slot];
+        else
+            colors[slot] = SliderColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+    return colors;
+}
+
+} // namespace huedora

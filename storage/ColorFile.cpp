@@ -1,1 +1,144 @@
 #include "ColorFile.h"
+
+#include "colour.h"
+#include "errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace huedora {
+
+namespace {
+
+constexpr char CR = 13;
+constexpr char LF = 10;
+constexpr char CtrlZ = 26;
+
+// Bytes asked of the device per read: the reader never holds more than this
+// plus one kept line, whatever the file's size.
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+class LineCollector {
+public:
+    // False once the text has ended (a Ctrl-Z byte).
+    bool feed(const char *data, qsizetype size)
+    {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (afterCR) {
+                afterCR = false;
+                if (c == LF)
+                    continue;
+            }
+            if (c == CtrlZ)
+                return false;
+            if (c == CR || c == LF) {
+                endLine();
+                afterCR = c == CR;
+                continue;
+            }
+            if (++lineBytes > MaxColorLineBytes)
+                throw Error("Line too long");
+            if (keptBytes < kept.size())
+                kept[keptBytes++] = c;
+        }
+        return true;
+    }
+
+    QStringList finish()
+    {
+        // A file ending in a line end has no empty line after it.
+        if (lineBytes > 0)
+            endLine();
+        return std::move(lines);
+    }
+
+private:
+    void endLine()
+    {
+        if (lines.size() >= MaxColorLines)
+            throw Error("Too many lines");
+        lines.append(QString::fromLatin1(kept.data(), static_cast<qsizetype>(keptBytes)));
+        lineBytes = 0;
+        keptBytes = 0;
+    }
+
+    QStringList lines;
+    std::array<char, MaxText> kept {};
+    static_assert(MaxText < MaxColorLineBytes);
+    std::size_t keptBytes = 0;
+    qsizetype lineBytes = 0;
+    bool afterCR = false;
+};
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QStringList ParseColorLines(QIODevice &in)
+{
+    LineCollector collector;
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), ChunkBytes);
+        if (got < 0)
+            throw Error("Stream read error");
+        if (got == 0 || !collector.feed(chunk.constData(), static_cast<qsizetype>(got)))
+            break;
+    }
+    return collector.finish();
+}
+
+QByteArray FormatColorLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t c = line.at(i).unicode();
+            if (c <= 0xFF) {
+                out.append(static_cast<char>(c));
+                continue;
+            }
+            // One "?" per character, so a pair of surrogates gives only one.
+            if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
+                ++i;
+            out.append('?');
+        }
+        out.append(CR);
+        out.append(LF);
+    }
+    return out;
+}
+
+QStringList ReadColorFile(const QString &path)
+{
+    // Opening a folder fails too, so it gets the same message.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("Cannot open file " + nativePath(path).toStdString());
+    return ParseColorLines(file);
+}
+
+void WriteColorFile(const QString &path, const QStringList &lines)
+{
+    const QByteArray bytes = FormatColorLines(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error("Cannot create file " + nativePath(path).toStdString());
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw Error("Stream write error");
+    }
+    // The bytes may reach the disk only now: a full disk shows up here, and
+    // commit() then discards the temporary file, keeping the old one.
+    if (!file.commit())
+        throw Error("Stream write error");
+}
+
+} // namespace huedora

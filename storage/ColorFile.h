@@ -1,1 +1,46 @@
 #pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace huedora {
+
+// Custom colour files: plain 8-bit text, one list line per text line.
+//
+// Bytes map to characters as Latin-1, so every byte is one character and
+// comes back as the same byte. A NUL byte is an ordinary character: it stays
+// in its line and is written back as a NUL, so loading and saving a file
+// gives back its lines byte for byte.
+
+// Longest line the reader accepts, in bytes before its line end.
+inline constexpr qsizetype MaxColorLineBytes = 4096;
+
+// Most lines a file may hold. A real file holds a few dozen; the limit keeps a
+// huge file of short lines from exhausting memory.
+inline constexpr qsizetype MaxColorLines = 65536;
+
+// The lines of a custom colour file read from the device's current position.
+// A line ends at CR (an LF right after it belongs to the same line end), at
+// LF, or where the text ends; a Ctrl-Z byte ends the text. Characters past the
+// 255th of a line are dropped. A read returning no bytes ends the text.
+// Throws huedora::Error "Line too long", "Too many lines" or
+// "Stream read error"; the result exists only on success.
+QStringList ParseColorLines(QIODevice &in);
+
+// The bytes of a custom colour file holding these lines: each line followed by
+// CR LF, the last included. A character above U+00FF cannot come from a file
+// and has no byte of its own: it is written as "?".
+QByteArray FormatColorLines(const QStringList &lines);
+
+// Reads the file at path; throws huedora::Error "Cannot open file <path>" when
+// it cannot be opened (a folder included), or an error of ParseColorLines.
+QStringList ReadColorFile(const QString &path);
+
+// Replaces the file at path with these lines, atomically: on any failure the
+// file that was there stays as it was and no partial file is left. Throws
+// huedora::Error "Cannot create file <path>" or "Stream write error".
+void WriteColorFile(const QString &path, const QStringList &lines);
+
+} // namespace huedora

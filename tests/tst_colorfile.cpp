@@ -1,0 +1,459 @@
+#include "ColorFile.h"
+#include "errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace huedora;
+
+namespace {
+
+// Byte strings with NULs in them: the literal's size, not its first NUL, ends them.
+template<qsizetype N>
+QByteArray raw(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+template<qsizetype N>
+QString latin1(const char (&text)[N])
+{
+    return QString::fromLatin1(text, N - 1);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot open>";
+    return file.readAll();
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Hands out one byte per read, so every line end and limit also falls on a
+// read boundary.
+class TrickleDevice : public QIODevice {
+public:
+    explicit TrickleDevice(QByteArray bytes) : data(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 maxSize) override
+    {
+        if (pos >= data.size() || maxSize <= 0)
+            return 0;
+        *out = data.at(pos++);
+        return 1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray data;
+    qsizetype pos = 0;
+};
+
+// An endless stream of one repeated byte; counts what it handed out.
+class EndlessDevice : public QIODevice {
+public:
+    explicit EndlessDevice(char fill) : byte(fill)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOut = 0;
+
+protected:
+    qint64 readData(char *out, qint64 maxSize) override
+    {
+        std::fill(out, out + maxSize, byte);
+        handedOut += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    char byte;
+};
+
+// Hands out its bytes, then fails.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray bytes) : data(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 maxSize) override
+    {
+        if (given || data.isEmpty())
+            return -1;
+        given = true;
+        const qint64 n = std::min<qint64>(maxSize, data.size());
+        std::copy_n(data.constData(), n, out);
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray data;
+    bool given = false;
+};
+
+// Lets files grow only to `bytes` for the life of the object, as a full disk
+// would: writes past it fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        active = getrlimit(RLIMIT_FSIZE, &old) == 0;
+        rlimit limited = old;
+        limited.rlim_cur = bytes;
+        active = active && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active)
+            setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    bool active = false;
+
+private:
+    rlimit old {};
+    void (*oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestColorFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("error");
+
+        const QByteArray x4096(4096, 'x');
+        const QString x255(255, u'x');
+
+        QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
+        QTest::newRow("CR LF") << raw("a\r\nb\r\n") << QStringList {"a", "b"} << QString();
+        QTest::newRow("LF only") << raw("a\nb\n") << QStringList {"a", "b"} << QString();
+        QTest::newRow("CR only") << raw("a\rb\r") << QStringList {"a", "b"} << QString();
+        QTest::newRow("no final line end")
+            << raw("a\r\nbc") << QStringList {"a", "bc"} << QString();
+        QTest::newRow("mixed line ends")
+            << raw("a\r\nb\nc\rd") << QStringList {"a", "b", "c", "d"} << QString();
+        QTest::newRow("LF CR is two line ends")
+            << raw("a\n\rb") << QStringList {"a", "", "b"} << QString();
+        QTest::newRow("CR CR LF is two line ends")
+            << raw("a\r\r\nb") << QStringList {"a", "", "b"} << QString();
+        QTest::newRow("empty lines") << raw("\r\n\n\r") << QStringList {"", "", ""} << QString();
+        QTest::newRow("Ctrl-Z ends the text") << raw("a\r\nb\x1A"
+                                                     "c\r\n")
+                                              << QStringList {"a", "b"} << QString();
+        QTest::newRow("Ctrl-Z after a line end") << raw("a\r\n\x1A"
+                                                        "b\r\n")
+                                                 << QStringList {"a"} << QString();
+        QTest::newRow("Ctrl-Z first") << raw("\x1A"
+                                             "abc")
+                                      << QStringList() << QString();
+        QTest::newRow("Ctrl-Z between CR and LF")
+            << raw("a\r\x1A\nb") << QStringList {"a"} << QString();
+        QTest::newRow("Ctrl-Z hides a long line")
+            << raw("a\x1A") + QByteArray(5000, 'x') << QStringList {"a"} << QString();
+        QTest::newRow("255 characters kept")
+            << QByteArray(255, 'x') << QStringList {x255} << QString();
+        QTest::newRow("256th character dropped")
+            << QByteArray(255, 'x') + "yz\r\nb" << QStringList {x255, "b"} << QString();
+        QTest::newRow("4096 bytes fit") << x4096 + "\r\nb" << QStringList {x255, "b"} << QString();
+        QTest::newRow("4096 bytes then Ctrl-Z")
+            << x4096 + "\x1A" << QStringList {x255} << QString();
+        QTest::newRow("4097 bytes") << x4096 + "x" << QStringList() << "Line too long";
+        QTest::newRow("4097 bytes after good lines")
+            << "a\r\nb\r\n" + x4096 + "x\r\nc" << QStringList() << "Line too long";
+        QTest::newRow("NUL is a character")
+            << raw("a\0b\r\n\0\r\n") << QStringList {latin1("a\0b"), latin1("\0")} << QString();
+        QTest::newRow("NUL-only line cut to 255")
+            << QByteArray(300, '\0') + "\n"
+            << QStringList {QString(255, QChar(0))} << QString();
+        QTest::newRow("NULs count toward 4096")
+            << QByteArray(4097, '\0') << QStringList() << "Line too long";
+        QTest::newRow("junk slot values load as they stand")
+            << raw("ColorA=FF\r\nColorB=G1\r\ncolorc=\r\n")
+            << QStringList {"ColorA=FF", "ColorB=G1", "colorc="} << QString();
+        QTest::newRow("bytes as Latin-1")
+            << raw("\xE9\xFF\x80\x7F") << QStringList {latin1("\xE9\xFF\x80\x7F")} << QString();
+    }
+
+    // Each row through a whole buffer, a byte-at-a-time stream and a file.
+    void readLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, error);
+
+        auto check = [&](const std::function<QStringList()> &read) {
+            QStringList got;
+            QCOMPARE(errorOf([&] { got = read(); }), error);
+            QCOMPARE(got, lines);
+        };
+
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        check([&] { return ParseColorLines(buffer); });
+
+        TrickleDevice trickle(bytes);
+        check([&] { return ParseColorLines(trickle); });
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("in.clr");
+        QVERIFY(putFile(path, bytes));
+        check([&] { return ReadColorFile(path); });
+    }
+
+    // A huge file never has to be read whole, nor its lines kept.
+    void endlessInputStopsEarly_data()
+    {
+        QTest::addColumn<char>("fill");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one endless line") << 'x' << "Line too long";
+        QTest::newRow("endless NULs") << '\0' << "Line too long";
+        QTest::newRow("endless empty lines") << '\n' << "Too many lines";
+        QTest::newRow("endless CRs") << '\r' << "Too many lines";
+    }
+    void endlessInputStopsEarly()
+    {
+        QFETCH(char, fill);
+        QFETCH(QString, error);
+        EndlessDevice in(fill);
+        QCOMPARE(errorOf([&] { ParseColorLines(in); }), error);
+        QVERIFY2(in.handedOut < 1024 * 1024, QByteArray::number(in.handedOut));
+    }
+
+    void lineLimitIsExact()
+    {
+        QByteArray most(MaxColorLines, '\n');
+        QBuffer full(&most);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        QCOMPARE(ParseColorLines(full).size(), MaxColorLines);
+
+        QByteArray tooMany = most + "a";
+        QBuffer over(&tooMany);
+        QVERIFY(over.open(QIODevice::ReadOnly));
+        QCOMPARE(errorOf([&] { ParseColorLines(over); }), QString("Too many lines"));
+    }
+
+    void readFailure_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("at once") << QByteArray();
+        QTest::newRow("after some lines") << raw("a\r\nb");
+    }
+    void readFailure()
+    {
+        QFETCH(QByteArray, before);
+        FailingDevice in(before);
+        QCOMPARE(errorOf([&] { ParseColorLines(in); }), QString("Stream read error"));
+    }
+
+    void openFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << "missing.clr";
+        QTest::newRow("folder") << "folder.clr";
+        QTest::newRow("inside a file") << "plain.clr/x.clr";
+    }
+    void openFailure()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("folder.clr"));
+        QVERIFY(putFile(dir.filePath("plain.clr"), "ColorA=0\r\n"));
+        const QString path = dir.filePath(name);
+        QCOMPARE(errorOf([&] { ReadColorFile(path); }),
+            "Cannot open file " + QDir::toNativeSeparators(path));
+    }
+
+    void writeLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty list") << QStringList() << QByteArray();
+        QTest::newRow("one empty line") << QStringList {""} << raw("\r\n");
+        QTest::newRow("last line ended too")
+            << QStringList {"$FFFFFF", "ColorA=FF"} << raw("$FFFFFF\r\nColorA=FF\r\n");
+        QTest::newRow("NUL written as NUL") << QStringList {latin1("a\0b")} << raw("a\0b\r\n");
+        QTest::newRow("Latin-1 as bytes")
+            << QStringList {latin1("\xE9\xFF\x80")} << raw("\xE9\xFF\x80\r\n");
+        QTest::newRow("above U+00FF as ?")
+            << QStringList {QString::fromUtf8("a\u0100b\u20AC")} << raw("a?b?\r\n");
+        QTest::newRow("surrogate pair as one ?")
+            << QStringList {QString::fromUtf8("a\U0001F600b")} << raw("a?b\r\n");
+        QTest::newRow("lone surrogate as ?")
+            << QStringList {QString(QChar(0xD800)) + "b" + QChar(0xDC00)} << raw("?b?\r\n");
+    }
+    void writeLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("out.clr");
+        WriteColorFile(path, lines);
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(entries(dir.path()), QStringList {"out.clr"});
+    }
+
+    void writeReplacesWholeFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("out.clr");
+        QVERIFY(putFile(path, QByteArray(1000, 'z')));
+        WriteColorFile(path, {"a"});
+        QCOMPARE(fileBytes(path), raw("a\r\n"));
+        WriteColorFile(path, {});
+        QCOMPARE(fileBytes(path), QByteArray());
+    }
+
+    void createFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder in the way") << "folder.clr";
+        QTest::newRow("parent is a file") << "plain.clr/x.clr";
+        QTest::newRow("missing folder") << "missing/x.clr";
+    }
+    void createFailure()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("folder.clr"));
+        const QByteArray plain = "ColorA=0\r\n";
+        QVERIFY(putFile(dir.filePath("plain.clr"), plain));
+        const QString path = dir.filePath(name);
+
+        QCOMPARE(errorOf([&] { WriteColorFile(path, {"ColorA=FF"}); }),
+            "Cannot create file " + QDir::toNativeSeparators(path));
+        QCOMPARE(entries(dir.path()), (QStringList {"folder.clr", "plain.clr"}));
+        QVERIFY(QFileInfo(dir.filePath("folder.clr")).isDir());
+        QVERIFY(entries(dir.filePath("folder.clr")).isEmpty());
+        QCOMPARE(fileBytes(dir.filePath("plain.clr")), plain);
+    }
+
+    // A write that comes up short (a full disk) keeps the old file and leaves
+    // no partial one.
+    void shortWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("old.clr");
+        const QByteArray old = raw("$FFFFFF\r\nColorA=FF\r\n");
+        QVERIFY(putFile(path, old));
+        const QStringList big(200, QString(255, u'c'));
+
+        QString error;
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.active);
+            error = errorOf([&] { WriteColorFile(path, big); });
+        }
+        QCOMPARE(error, QString("Stream write error"));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(entries(dir.path()), QStringList {"old.clr"});
+    }
+
+    void saveNewOpenRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QStringList used = {"$FFFFFF", "$FF00FF", "$00FF00"};
+        for (char letter = 'A'; letter <= 'P'; ++letter)
+            used << QString("Color%1=FFFFFFFF").arg(QChar(letter));
+        QTest::newRow("design lines and slots") << used;
+        QTest::newRow("empty") << QStringList();
+        QTest::newRow("empty lines") << QStringList {"", "a", "", ""};
+        QTest::newRow("odd characters")
+            << QStringList {latin1("\0x\0"), latin1("\xE9\xFF\t"), QString(255, u'w')};
+    }
+    void saveNewOpenRoundTrip()
+    {
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("colors.clr");
+        QStringList list = lines;
+        WriteColorFile(path, list);
+        list.clear();
+        list = ReadColorFile(path);
+        QCOMPARE(list, lines);
+    }
+
+    // A file in the form this program writes loads and saves back byte for byte.
+    void loadSaveKeepsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("slots") << raw("$FFFFFF\r\nColorA=0\r\ncolorb=FF\r\n");
+        QTest::newRow("NULs") << raw("\0\r\na\0\0b\r\n\r\n");
+        QTest::newRow("every other byte") << [] {
+            QByteArray all;
+            for (int b = 0; b < 256; ++b) {
+                if (b != 10 && b != 13 && b != 26)
+                    all.append(static_cast<char>(b));
+            }
+            return all + "\r\n";
+        }();
+    }
+    void loadSaveKeepsBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString in = dir.filePath("in.clr");
+        const QString out = dir.filePath("out.clr");
+        QVERIFY(putFile(in, bytes));
+        WriteColorFile(out, ReadColorFile(in));
+        QCOMPARE(fileBytes(out), bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestColorFile)
+#include "tst_colorfile.moc"

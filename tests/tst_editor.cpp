@@ -1,0 +1,336 @@
+#include "Colr_frm.h"
+#include "FakeDesktop.h"
+#include "Guard.h"
+#include "WidgetColors.h"
+#include "errors.h"
+
+#include <QtTest>
+
+using namespace huedora;
+
+namespace {
+
+struct Editor {
+    FakeDesktop *desktop;
+    std::unique_ptr<TColor_Scan> window;
+
+    Editor()
+    {
+        auto fake = std::make_unique<FakeDesktop>();
+        desktop = fake.get();
+        window = std::make_unique<TColor_Scan>(std::move(fake));
+    }
+
+    template<class T = QWidget>
+    T *get(const char *name) const
+    {
+        T *child = window->findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QString text(const char *name) const
+    {
+        if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name)))
+            return label->text();
+        return get<QLineEdit>(name)->text();
+    }
+    TColor fontColor(const char *name) const
+    {
+        return WidgetColor(get(name), QPalette::WindowText);
+    }
+    TColor background(const char *name) const { return WidgetColor(get(name), QPalette::Window); }
+    // What the boxes and sliders show, in one comparable line.
+    QString sliders() const
+    {
+        QStringList parts;
+        for (const char *channel : {"Red", "Green", "Blue"}) {
+            const QByteArray c(channel);
+            parts << text(("Edit" + c + "Hex").constData()) + '/' +
+                    text(("Edit" + c + "Dec").constData()) + '/' +
+                    QString::number(get<QScrollBar>(("Scroll" + c).constData())->value());
+        }
+        return parts.join(' ');
+    }
+    QString valueStrip() const
+    {
+        return QStringList {
+            text("LblBGSum"), text("LblTextSum"), text("LblLinkSum"), text("LblVlinkSum")}
+            .join(' ');
+    }
+    void click(const char *radio) const { get<QRadioButton>(radio)->click(); }
+    // A user move of a slider, as the platform reports it.
+    void scroll(const char *slider, int position) const
+    {
+        get<QScrollBar>(slider)->setValue(position);
+    }
+};
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithDesignValues()
+    {
+        Editor e;
+        QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
+        QCOMPARE(e.background("ColorPanel"), 0x000000);
+        QCOMPARE(e.fontColor("LblText"), 0xFFFFFF);
+        QCOMPARE(e.fontColor("LblLink"), 0x808000);
+        QCOMPARE(e.fontColor("LblVLink"), 0xFFFF00);
+        for (const char *sample : {"LblText", "LblLink", "LblVLink"})
+            QCOMPARE(e.background(sample), 0x000000);
+        QVERIFY(e.get<QRadioButton>("RBBGColor")->isChecked());
+        QCOMPARE(e.window->activeProp(), 'B');
+        QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
+    }
+
+    void clientAreaIsFixed()
+    {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        QCOMPARE(e.window->centralWidget()->size(), QSize(412, 320));
+        QCOMPARE(e.window->minimumSize(), e.window->maximumSize());
+        QCOMPARE(e.window->windowTitle(), "Huedora");
+        QVERIFY(!(e.window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(e.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void selectingLoadsTheProperty_data()
+    {
+        QTest::addColumn<QByteArray>("radio");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("sliders");
+        QTest::newRow("Text") << QByteArray("RBText") << 'T' << "FF/255/255 FF/255/255 FF/255/255";
+        QTest::newRow("Link") << QByteArray("RBLink") << 'L' << "00/0/0 80/128/128 80/128/128";
+        QTest::newRow("VLink") << QByteArray("RBVlink") << 'V' << "00/0/0 FF/255/255 FF/255/255";
+        QTest::newRow("BGColor") << QByteArray("RBBGColor") << 'B' << "00/0/0 00/0/0 00/0/0";
+    }
+    void selectingLoadsTheProperty()
+    {
+        QFETCH(QByteArray, radio);
+        QFETCH(char, letter);
+        QFETCH(QString, sliders);
+        Editor e;
+        e.click(radio.constData());
+        QCOMPARE(e.window->activeProp(), letter);
+        QCOMPARE(e.sliders(), sliders);
+        QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
+    }
+
+    void switchingReloadsFromTheNewProperty()
+    {
+        Editor e;
+        e.click("RBText");
+        e.scroll("ScrollRed", 0x12);
+        e.click("RBLink");
+        QCOMPARE(e.sliders(), "00/0/0 80/128/128 80/128/128");
+        e.click("RBText");
+        QCOMPARE(e.sliders(), "12/18/18 FF/255/255 FF/255/255");
+        QCOMPARE(e.valueStrip(), "000000 12FFFF 008080 00FFFF");
+    }
+
+    void movingRedWithBackgroundSelected()
+    {
+        Editor e;
+        e.scroll("ScrollRed", 255);
+        QCOMPARE(e.sliders(), "FF/255/255 00/0/0 00/0/0");
+        QCOMPARE(e.text("LblBGSum"), "FF0000");
+        QCOMPARE(e.background("ColorPanel"), 0x0000FF);
+        for (const char *sample : {"LblText", "LblLink", "LblVLink"})
+            QCOMPARE(e.background(sample), 0x0000FF);
+        QCOMPARE(e.text("LblColor"), "FF0000");
+    }
+
+    void movingSlidersChangesOnlyTheSelectedProperty_data()
+    {
+        QTest::addColumn<QByteArray>("radio");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QByteArray>("sample");
+        QTest::newRow("Text") << QByteArray("RBText") << "000000 12FF56 008080 00FFFF"
+                              << QByteArray("LblText");
+        QTest::newRow("Link") << QByteArray("RBLink") << "000000 FFFFFF 128056 00FFFF"
+                              << QByteArray("LblLink");
+        QTest::newRow("VLink") << QByteArray("RBVlink") << "000000 FFFFFF 008080 12FF56"
+                               << QByteArray("LblVLink");
+    }
+    void movingSlidersChangesOnlyTheSelectedProperty()
+    {
+        QFETCH(QByteArray, radio);
+        QFETCH(QString, strip);
+        QFETCH(QByteArray, sample);
+        Editor e;
+        e.click(radio.constData());
+        e.scroll("ScrollRed", 0x12);
+        e.scroll("ScrollBlue", 0x56);
+        QCOMPARE(e.valueStrip(), strip);
+        const TColor expected = ValueTextColor(e.text("LblColor").toStdString());
+        QCOMPARE(e.fontColor(sample.constData()), expected);
+        QCOMPARE(e.background("ColorPanel"), 0);
+        const std::pair<const char *, TColor> others[] = {
+            {"LblText", 0xFFFFFF}, {"LblLink", 0x808000}, {"LblVLink", 0xFFFF00}};
+        for (const auto &[name, color] : others) {
+            if (sample != name)
+                QCOMPARE(e.fontColor(name), color);
+        }
+    }
+
+    void selectingRewritesIrregularValueText()
+    {
+        Editor e;
+        e.get<QLabel>("LblTextSum")->setText("ffffff");
+        e.click("RBText");
+        QCOMPARE(e.text("LblTextSum"), "FFFFFF");
+    }
+
+    void workingValueNeverShows()
+    {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.click("RBLink");
+        e.scroll("ScrollGreen", 200);
+        QVERIFY(!e.get("LblColor")->isVisible());
+        QVERIFY(e.get("LblBGSum")->isVisible());
+    }
+
+    void editBoxesCannotBeTypedIntoOrTabbedTo()
+    {
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        for (const char *name : {"EditRedHex", "EditGreenHex", "EditBlueHex", "EditRedDec",
+                 "EditGreenDec", "EditBlueDec"}) {
+            auto *box = e.get<QLineEdit>(name);
+            QVERIFY2(box->isReadOnly(), name);
+            QVERIFY2(box->focusPolicy() == Qt::NoFocus, name);
+            const QString before = box->text();
+            QTest::keyClicks(box, "7");
+            QCOMPARE(box->text(), before);
+        }
+        // Walking the whole tab chain never lands on a box.
+        QWidget *start = e.get("RBBGColor");
+        start->setFocus();
+        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+            if (qobject_cast<QLineEdit *>(w))
+                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
+        }
+    }
+
+    void laterCommandsAreDisabled()
+    {
+        Editor e;
+        for (const char *name : {"NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CopyScheme1",
+                 "PasteScheme1", "CustomColor1", "CopyBackground1", "CopyText1", "CopyLink1",
+                 "CopyVLink1", "HlpHints", "SaveSettings", "ToolBarMnu"})
+            QVERIFY2(!e.window->findChild<QAction *>(name)->isEnabled(), name);
+        for (const char *name : {"SBCopy", "SBPaste", "SBColor"})
+            QVERIFY2(!e.get(name)->isEnabled(), name);
+        for (const char *name : {"ExitMnu", "HlpUsage", "HlpAbout"})
+            QVERIFY2(e.window->findChild<QAction *>(name)->isEnabled(), name);
+    }
+
+    void menuTree()
+    {
+        Editor e;
+        QStringList tree;
+        for (QAction *menu : e.get<QMenuBar>("MainMenu")->actions()) {
+            QStringList items;
+            for (QAction *item : menu->menu()->actions())
+                items << (item->isSeparator() ? QStringLiteral("-")
+                                              : item->text() + (item->isChecked() ? "*" : ""));
+            tree << menu->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(tree,
+            QStringList({"&File: &New, &Open..., &Save, Save &As..., -, E&xit",
+                "&Edit: &Copy Scheme, &Paste Scheme, C&ustom Color, -, Copy "
+                "&Background, Copy &Text, Copy &Link, Copy &VLink",
+                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*",
+                "&Help: &Usage, &About..."}));
+    }
+
+    void exitCommandsCloseTheWindowAndTheSplash_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("File > Exit") << 0;
+        QTest::newRow("quit button") << 1;
+        QTest::newRow("close button") << 2;
+    }
+    void exitCommandsCloseTheWindowAndTheSplash()
+    {
+        QFETCH(int, way);
+        Editor e;
+        QWidget splash;
+        splash.show();
+        e.window->setWindows(&splash, nullptr, nullptr);
+        e.window->show();
+        if (way == 0)
+            e.window->findChild<QAction *>("ExitMnu")->trigger();
+        else if (way == 1)
+            QTest::mouseClick(e.get("SBQuit"), Qt::LeftButton);
+        else
+            e.window->close();
+        QVERIFY(!e.window->isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    void helpAndAboutCommandsShowTheirWindows()
+    {
+        Editor e;
+        QWidget help;
+        QWidget about;
+        e.window->setWindows(nullptr, &help, &about);
+        e.window->findChild<QAction *>("HlpUsage")->trigger();
+        QVERIFY(help.isVisible());
+        help.hide();
+        QTest::mouseClick(e.get("SBHelp"), Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        QVERIFY(!about.isVisible());
+        e.window->findChild<QAction *>("HlpAbout")->trigger();
+        QVERIFY(about.isVisible());
+        QVERIFY(help.isVisible());
+    }
+
+    void errorsReachTheErrorBox()
+    {
+        FakeDesktop desktop;
+        bool after = false;
+        Guarded(desktop, nullptr, [&] {
+            throw ConvertError("$GG0000");
+            after = true;
+        });
+        QCOMPARE(desktop.errors, QStringList {"'$GG0000' is not a valid integer value."});
+        QVERIFY(!after);
+        Guarded(desktop, nullptr, [] { throw std::bad_alloc(); });
+        QCOMPARE(desktop.errors.size(), 2);
+        QVERIFY(desktop.errors.last().endsWith('.'));
+    }
+
+    void handOverHappensOnce()
+    {
+        Editor e;
+        QWidget splash;
+        splash.show();
+        e.window->setWindows(&splash, nullptr, nullptr);
+        auto *timer = e.window->findChild<QTimer *>("TmrSplash");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 5000);
+        QVERIFY(timer->isSingleShot());
+        QVERIFY(!e.window->isVisible());
+        timer->start(10);
+        QTRY_VERIFY(e.window->isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!timer->isActive());
+        // Shown again later by hand, the splash stays: nothing hands over twice.
+        splash.show();
+        QTest::qWait(50);
+        QVERIFY(splash.isVisible());
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
