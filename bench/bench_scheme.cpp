@@ -1,0 +1,74 @@
+// The paste's reading of a scheme text: upper-casing and the four keyword
+// searches, on texts of 1, 8 and 64 KiB. Run through run-scheme.sh.
+#include "scheme.h"
+
+#include <QtTest>
+
+using namespace huedora;
+
+namespace {
+
+const QByteArray bodyTag =
+    "<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\" vlink=\"#800080\">";
+
+// Page text with keywords the search passes over: inside longer words
+// (vlink, alink, context, textarea, links) and a link element.
+const QByteArray pageLine = "<p class=\"context\">See the vlink and alink notes; context, "
+                            "textarea and links: <link rel=\"next\" href=\"p2.html\"></p>\n";
+
+// Nothing but passed-over occurrences, as densely as they come.
+const QByteArray denseLine = "VLINK ALINK CONTEXT LINKS TEXTAREA BGCOLORS ";
+
+// No keyword at all.
+const QByteArray plainLine =
+    "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod.</p>\n";
+
+QByteArray filled(const QByteArray &line, qsizetype size, const QByteArray &tail = {})
+{
+    QByteArray text;
+    while (text.size() + line.size() + tail.size() <= size)
+        text += line;
+    text += QByteArray(size - text.size() - tail.size(), ' ');
+    return text + tail;
+}
+
+} // namespace
+
+class BenchScheme : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readScheme_data()
+    {
+        QTest::addColumn<QByteArray>("clipboard");
+        QTest::addColumn<int>("found");
+        for (const int kib : {1, 8, 64}) {
+            const qsizetype size = qsizetype(kib) * 1024;
+            const QByteArray label = QByteArray::number(kib) + " KiB";
+            QTest::newRow(label + ", body tag after page text")
+                << filled(pageLine, size, bodyTag) << 4;
+            QTest::newRow(label + ", passed-over keywords only") << filled(denseLine, size) << 0;
+            QTest::newRow(label + ", no keywords") << filled(plainLine, size) << 0;
+        }
+    }
+    void readScheme()
+    {
+        QFETCH(QByteArray, clipboard);
+        QFETCH(int, found);
+        const std::string_view input(clipboard.constData(), std::size_t(clipboard.size()));
+        int hits = 0;
+        QBENCHMARK
+        {
+            hits = 0;
+            const std::string text = SchemeSearchText(input);
+            for (const SchemeProp prop : SchemeProps) {
+                if (FindSchemeValue(text, PropKeyword(prop)))
+                    ++hits;
+            }
+        }
+        QCOMPARE(hits, found);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchScheme)
+#include "bench_scheme.moc"

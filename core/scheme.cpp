@@ -1,0 +1,365 @@
+#include "scheme.h"
+
+#include "colour.h"
+
+#include <cstdint>
+
+namespace huedora {
+
+namespace {
+
+// A byte that does not start a well-formed UTF-8 sequence counts as one
+// character of its own, shown as this.
+constexpr char32_t invalidCodePoint = 0xFFFD;
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length; // in bytes, at least 1
+};
+
+// The character starting at text[pos] (pos < text.size()). Never reads past
+// the end: a sequence cut short by the end of the text is invalid.
+CodePoint codePointAt(std::string_view text, std::size_t pos)
+{
+    const auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byteAt(pos);
+    if (lead < 0x80)
+        return {lead, 1};
+
+    std::size_t length = 0;
+    char32_t value = 0;
+    // Bounds of the second byte; they exclude overlong forms, surrogates and
+    // values above U+10FFFF.
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07u;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return {invalidCodePoint, 1};
+    }
+    if (text.size() - pos < length)
+        return {invalidCodePoint, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        const std::uint8_t next = byteAt(pos + i);
+        if (next < low || next > high)
+            return {invalidCodePoint, 1};
+        low = 0x80;
+        high = 0xBF;
+        value = (value << 6) | (next & 0x3Fu);
+    }
+    return {value, length};
+}
+
+struct Prefix {
+    std::size_t bytes;
+    std::size_t codePoints;
+};
+
+// The longest start of the text holding at most maxCodePoints characters.
+Prefix codePointPrefix(std::string_view text, std::size_t maxCodePoints)
+{
+    Prefix prefix {0, 0};
+    while (prefix.codePoints < maxCodePoints && prefix.bytes < text.size()) {
+        prefix.bytes += codePointAt(text, prefix.bytes).length;
+        ++prefix.codePoints;
+    }
+    return prefix;
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isAsciiHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+// The blanks that may surround "=" and "#" in an attribute text.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// HTML's ASCII whitespace, which the legacy colour rules strip.
+bool isHtmlWhitespace(char c)
+{
+    return isBlank(c) || c == '\f';
+}
+
+bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase)
+{
+    if (text.size() != lowerCase.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (folded != lowerCase[i])
+            return false;
+    }
+    return true;
+}
+
+// The up to six characters of a value text after its "#".
+std::string sixCharacters(std::string_view afterHash)
+{
+    return std::string(afterHash.substr(0, codePointPrefix(afterHash, 6).bytes));
+}
+
+// The value of an attribute, from just after its "=": quoted up to the
+// matching quote or the end of the text, unquoted up to a blank or ">".
+std::string_view attributeValue(std::string_view afterEquals)
+{
+    const std::size_t start = skipBlanks(afterEquals, 0);
+    if (start == afterEquals.size())
+        return {};
+    const char first = afterEquals[start];
+    if (first == '"' || first == '\'') {
+        const std::size_t close = afterEquals.find(first, start + 1);
+        const std::size_t end = close == std::string_view::npos ? afterEquals.size() : close;
+        return afterEquals.substr(start + 1, end - start - 1);
+    }
+    std::size_t end = start;
+    while (end < afterEquals.size() && !isBlank(afterEquals[end]) && afterEquals[end] != '>')
+        ++end;
+    return afterEquals.substr(start, end - start);
+}
+
+// The value text an attribute value gives: a "#" and exactly six characters
+// are taken as they stand (so a bad one still reaches the conversion and its
+// error), anything else is read as a browser reads it.
+std::optional<std::string> attributeValueText(std::string_view value)
+{
+    if (value.empty())
+        return std::nullopt;
+    if (value.front() == '#') {
+        const std::string_view digits = value.substr(1);
+        // Counting to seven tells exactly six from more.
+        if (codePointPrefix(digits, 7).codePoints == 6)
+            return std::string(digits);
+    }
+    return LegacyColourValue(value);
+}
+
+// What one occurrence of the keyword turns out to be.
+enum class Occurrence {
+    InsideWord, // LINK in VLINK or ALINK, TEXT in CONTEXT
+    NotAnAttribute, // followed by neither "#" nor "=": an element name, running text
+    Attribute, // this occurrence decides the result
+};
+
+struct Reading {
+    Occurrence kind;
+    std::optional<std::string> value; // for Attribute only
+};
+
+Reading readOccurrence(std::string_view text, std::size_t at, std::size_t keywordLength)
+{
+    const std::size_t end = at + keywordLength;
+    // The compact text runs each value straight into the next keyword
+    // ("...FFFFFALINK#..."), so a "#" right after the keyword overrides the
+    // word test.
+    const bool hashFollows = end < text.size() && text[end] == '#';
+    if (at > 0 && isAsciiLetter(text[at - 1]) && !hashFollows)
+        return {Occurrence::InsideWord, std::nullopt};
+
+    const std::size_t next = skipBlanks(text, end);
+    if (next == text.size())
+        return {Occurrence::NotAnAttribute, std::nullopt};
+    if (text[next] == '#')
+        return {Occurrence::Attribute, sixCharacters(text.substr(next + 1))};
+    if (text[next] == '=')
+        return {Occurrence::Attribute, attributeValueText(attributeValue(text.substr(next + 1)))};
+    return {Occurrence::NotAnAttribute, std::nullopt};
+}
+
+// Whether the search goes on past an occurrence of the given kind. The first
+// attribute decides even when its value gives nothing (browsers ignore a
+// repeated attribute); anything else is passed over, so that a
+// <LINK REL=...> in a page's head does not hide the BODY's LINK.
+bool keepSearchingAfter(Occurrence kind)
+{
+    return kind != Occurrence::Attribute;
+}
+
+} // namespace
+
+std::string WholeSchemeText(const std::array<std::string, 4> &values)
+{
+    std::string text;
+    for (const SchemeProp prop : SchemeProps) {
+        if (!text.empty())
+            text += ' ';
+        text += PropertyText(prop, values[static_cast<std::size_t>(prop)]);
+    }
+    return CutText(text);
+}
+
+std::string PropertyText(SchemeProp prop, std::string_view value)
+{
+    std::string text(PropKeyword(prop));
+    text += "=\"#";
+    text += value;
+    text += '"';
+    return CutText(text);
+}
+
+std::string CompactSchemeText(const std::array<std::string, 4> &values)
+{
+    // Deliberately not cut to MaxText: see the declaration.
+    std::string text;
+    for (const SchemeProp prop : SchemeProps) {
+        text += PropKeyword(prop);
+        text += '#';
+        text += values[static_cast<std::size_t>(prop)];
+    }
+    return text;
+}
+
+std::string SchemeSearchText(std::string_view clipboardText)
+{
+    std::string text(clipboardText.substr(0, codePointPrefix(clipboardText, MaxPasteText).bytes));
+    for (char &c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+std::optional<std::string> FindSchemeValue(std::string_view text, std::string_view keyword)
+{
+    if (keyword.empty())
+        return std::nullopt;
+    // Each step resumes just after the occurrence it passed over, and the
+    // blanks skipped after one occurrence end before the next one starts, so
+    // the whole search stays linear in the text's length.
+    for (std::size_t at = text.find(keyword); at != std::string_view::npos;
+         at = text.find(keyword, at + 1)) {
+        Reading reading = readOccurrence(text, at, keyword.size());
+        if (!keepSearchingAfter(reading.kind))
+            return std::move(reading.value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LegacyColourValue(std::string_view value)
+{
+    if (value.empty())
+        return std::nullopt;
+
+    std::string_view input = value;
+    while (!input.empty() && isHtmlWhitespace(input.front()))
+        input.remove_prefix(1);
+    while (!input.empty() && isHtmlWhitespace(input.back()))
+        input.remove_suffix(1);
+
+    if (equalsIgnoringAsciiCase(input, "transparent"))
+        return std::nullopt;
+    if (const auto named = NamedColourValue(input))
+        return std::string(*named);
+
+    // "#RGB": each digit doubled. Four characters of which the last three are
+    // ASCII hex digits are exactly four bytes.
+    if (input.size() == 4 && input[0] == '#' && isAsciiHexDigit(input[1]) &&
+        isAsciiHexDigit(input[2]) && isAsciiHexDigit(input[3])) {
+        std::string out;
+        for (std::size_t i = 1; i < 4; ++i) {
+            const char digit = input[i];
+            const char upper =
+                digit >= 'a' && digit <= 'f' ? static_cast<char>(digit - 'a' + 'A') : digit;
+            out += upper;
+            out += upper;
+        }
+        return out;
+    }
+
+    // Characters above U+FFFF count as "00", the text is cut to 128
+    // characters, a leading "#" goes, and every other character that is no
+    // hex digit becomes "0". Input past the cut is never looked at.
+    constexpr std::size_t maxDigits = 128;
+    std::string digits;
+    digits.reserve(maxDigits + 1);
+    for (std::size_t pos = 0; pos < input.size() && digits.size() < maxDigits;) {
+        const CodePoint cp = codePointAt(input, pos);
+        pos += cp.length;
+        if (cp.value > 0xFFFF)
+            digits += "00";
+        else if (cp.length == 1 && (isAsciiHexDigit(input[pos - 1]) || input[pos - 1] == '#'))
+            digits += input[pos - 1];
+        else
+            digits += '0';
+    }
+    if (digits.size() > maxDigits)
+        digits.resize(maxDigits);
+    if (!digits.empty() && digits.front() == '#')
+        digits.erase(0, 1);
+    for (char &c : digits) {
+        if (c == '#')
+            c = '0';
+    }
+    while (digits.empty() || digits.size() % 3 != 0)
+        digits += '0';
+
+    // Three equal components; of each the last eight digits, then leading
+    // zeros common to all three while more than two remain, then the first
+    // two.
+    const std::size_t componentLength = digits.size() / 3;
+    std::size_t offset = componentLength > 8 ? componentLength - 8 : 0;
+    std::size_t length = componentLength - offset;
+    const auto leadingZeroInAll = [&] {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (digits[c * componentLength + offset] != '0')
+                return false;
+        }
+        return true;
+    };
+    while (length > 2 && leadingZeroInAll()) {
+        ++offset;
+        --length;
+    }
+    if (length > 2)
+        length = 2;
+
+    std::string out;
+    for (std::size_t c = 0; c < 3; ++c) {
+        int component = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            component = component * 16 + hexDigitValue(digits[c * componentLength + offset + i]);
+        out += HexText(component, 2);
+    }
+    return out;
+}
+
+} // namespace huedora

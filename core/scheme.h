@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace huedora {
+
+// The four properties of a scheme, always handled in this order. Arrays of
+// values are indexed by it.
+enum class SchemeProp { BGColor, Text, Link, VLink };
+
+struct SchemePropInfo {
+    char letter; // names the property being edited
+    std::string_view keyword; // the BODY attribute, also the settings key
+    std::string_view defaultValue; // value text at design time and when unset
+};
+
+inline constexpr std::array<SchemePropInfo, 4> SchemePropTable = {{
+    {'B', "BGCOLOR", "000000"},
+    {'T', "TEXT", "FFFFFF"},
+    {'L', "LINK", "008080"},
+    {'V', "VLINK", "00FFFF"},
+}};
+
+inline constexpr std::array<SchemeProp, 4> SchemeProps = {
+    SchemeProp::BGColor, SchemeProp::Text, SchemeProp::Link, SchemeProp::VLink};
+
+constexpr const SchemePropInfo &PropInfo(SchemeProp prop)
+{
+    return SchemePropTable[static_cast<std::size_t>(prop)];
+}
+constexpr char PropLetter(SchemeProp prop)
+{
+    return PropInfo(prop).letter;
+}
+constexpr std::string_view PropKeyword(SchemeProp prop)
+{
+    return PropInfo(prop).keyword;
+}
+constexpr std::string_view PropDefault(SchemeProp prop)
+{
+    return PropInfo(prop).defaultValue;
+}
+
+// BGCOLOR="#v0" TEXT="#v1" LINK="#v2" VLINK="#v3", values as they stand, cut
+// to MaxText.
+std::string WholeSchemeText(const std::array<std::string, 4> &values);
+
+// KEYWORD="#value", cut to MaxText.
+std::string PropertyText(SchemeProp prop, std::string_view value);
+
+// BGCOLOR#v0TEXT#v1LINK#v2VLINK#v3. Not cut: it is built from four settings
+// values of up to MaxText characters each, and a cut could drop the later
+// keywords that the start-up search must find.
+std::string CompactSchemeText(const std::array<std::string, 4> &values);
+
+// How much of the clipboard's text the paste reads (in characters).
+inline constexpr std::size_t MaxPasteText = 65536;
+
+// The clipboard text as the paste searches it: cut to MaxPasteText characters
+// (UTF-8 code points, never splitting one) and ASCII letters upper-cased; all
+// other bytes stay as they are.
+std::string SchemeSearchText(std::string_view clipboardText);
+
+// The value text of an upper-case keyword in an upper-cased text, or nothing
+// when no occurrence of the keyword is an attribute with a usable value.
+// "KEYWORD#..." and "KEYWORD #..." give up to six characters after the "#";
+// "KEYWORD=value" gives the six characters of a "#" + six value, and any
+// other value as a browser reads a legacy colour attribute. The value text is
+// not checked: converting it is the caller's step.
+std::optional<std::string> FindSchemeValue(std::string_view text, std::string_view keyword);
+
+// A legacy colour attribute value (BGCOLOR="white", "#FFF", "F00BA") as HTML
+// reads it, as RRGGBB in upper-case hex; nothing for an empty value or
+// "transparent". Text is UTF-8; each invalid byte counts as one character.
+std::optional<std::string> LegacyColourValue(std::string_view value);
+
+// RRGGBB of a CSS named colour, matched ignoring ASCII case; "transparent" is
+// not one.
+std::optional<std::string_view> NamedColourValue(std::string_view name);
+
+} // namespace huedora

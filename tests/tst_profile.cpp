@@ -1,0 +1,568 @@
+#include "PrivateProfile.h"
+#include "errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace huedora;
+
+namespace {
+
+// A byte string from a literal, embedded NUL bytes included.
+template<std::size_t N>
+QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool putFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The write error's message, or what happened instead.
+template<typename Write>
+QString writeError(Write &&write)
+{
+    try {
+        write();
+    } catch (const Error &error) {
+        return QString::fromStdString(error.what());
+    }
+    return QStringLiteral("<no error>");
+}
+
+const QString WriteError = QStringLiteral("Unable to write to Huedora.ini");
+const QString Default = QStringLiteral("<default>");
+
+} // namespace
+
+class TestProfile : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Huedora.ini"));
+    }
+
+    void readString_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        const QString c = QStringLiteral("Colors");
+        const QString k = QStringLiteral("BGCOLOR");
+        QTest::newRow("found") << bytes("[Colors]\nBGCOLOR=123456\n") << c << k << "123456";
+        QTest::newRow("section in other case")
+            << bytes("[colors]\nBGCOLOR=1\n") << "COLORS" << k << "1";
+        QTest::newRow("key in other case") << bytes("[Colors]\nbgColor=1\n") << c << k << "1";
+        QTest::newRow("blanks around names and value")
+            << bytes("  [ Colors ]  \n \t BGCOLOR \t=  12 34 \t\n") << c << k << "12 34";
+        QTest::newRow("empty value") << bytes("[Colors]\nBGCOLOR=\n") << c << k << "";
+        QTest::newRow("blank value") << bytes("[Colors]\nBGCOLOR=  \t\n") << c << k << "";
+        QTest::newRow("first = splits") << bytes("[Colors]\nBGCOLOR==a=b\n") << c << k << "=a=b";
+        QTest::newRow("missing key") << bytes("[Colors]\nTEXT=FFFFFF\n") << c << k << Default;
+        QTest::newRow("missing section") << bytes("[Options]\nBGCOLOR=1\n") << c << k << Default;
+        QTest::newRow("empty file") << QByteArray() << c << k << Default;
+        QTest::newRow("key before any section")
+            << bytes("BGCOLOR=1\n[Colors]\nTEXT=2\n") << c << k << Default;
+        QTest::newRow("section ends at the next header")
+            << bytes("[Colors]\n[Options]\nBGCOLOR=1\n") << c << k << Default;
+        QTest::newRow("comment ;") << bytes("[Colors]\n;BGCOLOR=1\n") << c << k << Default;
+        QTest::newRow("comment #") << bytes("[Colors]\n  # BGCOLOR=1\n") << c << k << Default;
+        QTest::newRow("line without =") << bytes("[Colors]\nBGCOLOR\nBGCOLOR=7\n") << c << k << "7";
+        QTest::newRow("empty key matches no key")
+            << bytes("[Colors]\n=000000\n") << c << k << Default;
+        QTest::newRow("text after ] ignored")
+            << bytes("[Colors] ; x\nBGCOLOR=1\n") << c << k << "1";
+        QTest::newRow("first of duplicate keys")
+            << bytes("[Colors]\nBGCOLOR=1\nbgcolor=2\n") << c << k << "1";
+        QTest::newRow("first of duplicate sections")
+            << bytes("[Colors]\nBGCOLOR=1\n[COLORS]\nBGCOLOR=2\n") << c << k << "1";
+        QTest::newRow("key only in the second duplicate section")
+            << bytes("[Colors]\nTEXT=1\n[Colors]\nBGCOLOR=2\n") << c << k << Default;
+        QTest::newRow("unclosed header starts no section")
+            << bytes("[Options]\n[Colors\nBGCOLOR=2\n") << c << k << Default;
+        QTest::newRow("entries after an unclosed header stay in their section")
+            << bytes("[Options]\n[Colors\nBGCOLOR=2\n") << "Options" << k << "2";
+        QTest::newRow("LF") << bytes("[Colors]\nX=0\nBGCOLOR=1\n") << c << k << "1";
+        QTest::newRow("CR LF") << bytes("[Colors]\r\nX=0\r\nBGCOLOR=1\r\n") << c << k << "1";
+        QTest::newRow("CR") << bytes("[Colors]\rX=0\rBGCOLOR=1\r") << c << k << "1";
+        QTest::newRow("mixed line ends")
+            << bytes("[Colors]\r\rX=0\n\r\nBGCOLOR=1") << c << k << "1";
+        QTest::newRow("LF CR is two line ends")
+            << bytes("[Colors]\n\rBGCOLOR=1\n\r") << c << k << "1";
+        QTest::newRow("no line end at the end") << bytes("[Colors]\nBGCOLOR=1") << c << k << "1";
+        QTest::newRow("byte order mark")
+            << bytes("\xEF\xBB\xBF[Colors]\nBGCOLOR=1\n") << c << k << "1";
+        QTest::newRow("byte order mark only at the start") << bytes("[Colors]\n\xEF\xBB\xBF"
+                                                                    "BGCOLOR=1\n")
+                                                           << c << k << Default;
+        QTest::newRow("NUL bytes on other lines")
+            << bytes("\0\0\n[Colors]\n\0junk\0\nBGCOLOR=1\n") << c << k << "1";
+        QTest::newRow("NUL byte in the value")
+            << bytes("[Colors]\nBGCOLOR=a\0b\n") << c << k << QString::fromUtf16(u"a\0b", 3);
+        QTest::newRow("binary junk lines")
+            << bytes("\x01\x02\xFF\n[Colors]\n\x80\x81=\x90\n\xFF[\nBGCOLOR=1\n") << c << k << "1";
+        QTest::newRow("invalid UTF-8 in the value") << bytes("[Colors]\nBGCOLOR=\xFF"
+                                                             "ab\n")
+                                                    << c << k << QString::fromUtf16(u"\uFFFDab");
+        QTest::newRow("UTF-8 value") << bytes("[Colors]\nBGCOLOR=gr\xC3\xBCn\n") << c << k
+                                     << QString::fromUtf16(u"gr\u00FCn");
+        QTest::newRow("non-ASCII name matches exactly")
+            << bytes("[Farbe \xC3\x84]\nK=1\n") << QString::fromUtf16(u"FARBE \u00C4") << "k"
+            << "1";
+        QTest::newRow("non-ASCII letters are not folded")
+            << bytes("[Farbe \xC3\x84]\nK=1\n") << QString::fromUtf16(u"Farbe \u00E4") << "K"
+            << Default;
+
+        const QByteArray entry = "[Colors]\nBGCOLOR=";
+        QTest::newRow("value cut to 255")
+            << entry + QByteArray(300, 'a') << c << k << QString(255, 'a');
+        QTest::newRow("cut counts characters, not bytes")
+            << entry + QByteArray("\xC3\xA9").repeated(300) << c << k << QString(255, QChar(0xE9));
+        QTest::newRow("cut counts a surrogate pair as one")
+            << entry + QByteArray("\xF0\x9F\x98\x80").repeated(300) << c << k
+            << QString::fromUtf16(u"\U0001F600").repeated(255);
+        QTest::newRow("inner blanks before more text are kept") << entry + "a" +
+                QByteArray(300, ' ') + "b\n" << c << k << "a" + QString(254, ' ');
+        QTest::newRow("long trailing blanks trimmed") << entry + "a" + QByteArray(5000, ' ') + "\n"
+                                                      << c << k << "a";
+        QTest::newRow("long blanks after the key") << "[Colors]\nBGCOLOR" + QByteArray(5000, ' ') +
+                "=1\n" << c << k << "1";
+        QTest::newRow("huge key matches nothing") << "[Colors]\n" + QByteArray(5000, 'B') + "=1\n"
+                                                  << c << QString(5000, 'B') << Default;
+        QTest::newRow("long blanks before the value") << entry + QByteArray(5000, ' ') + "1\n"
+                                                      << c << k << "1";
+    }
+    void readString()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QVERIFY(putFile(m_path, file));
+        QCOMPARE(PrivateProfile(m_path).readString(section, key, Default), expected);
+    }
+
+    void readWithoutFile_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("missing file") << "none";
+        QTest::newRow("missing folder") << "folder";
+        QTest::newRow("path is a directory") << "directory";
+        QTest::newRow("parent is a regular file") << "parent";
+        QTest::newRow("path is a FIFO") << "fifo";
+    }
+    void readWithoutFile()
+    {
+        QFETCH(QString, setup);
+        QString path = m_path;
+        if (setup == "folder")
+            path = m_dir->filePath("no/such/Huedora.ini");
+        if (setup == "directory")
+            QVERIFY(QDir(m_dir->path()).mkdir("Huedora.ini"));
+        if (setup == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        if (setup == "parent") {
+            QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=1\n"));
+            path = m_path + "/Huedora.ini";
+        }
+        const PrivateProfile profile(path);
+        QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), Default);
+        QCOMPARE(profile.readInt(u"General", u"X", 7), 7);
+        QCOMPARE(profile.readBool(u"Options", u"Hints", true), true);
+    }
+
+    void readInt_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("def");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("decimal") << QByteArray("X=203") << 0 << 203;
+        QTest::newRow("negative") << QByteArray("X=-5") << 0 << -5;
+        QTest::newRow("plus sign") << QByteArray("X=+7") << 0 << 7;
+        QTest::newRow("0x") << QByteArray("X=0x20") << 0 << 32;
+        QTest::newRow("0X") << QByteArray("X=0X1f") << 0 << 31;
+        QTest::newRow("$") << QByteArray("X=$20") << 0 << 32;
+        QTest::newRow("0x0") << QByteArray("X=0x0") << 1 << 0;
+        QTest::newRow("all 32 bits") << QByteArray("X=0xFFFFFFFF") << 0 << -1;
+        QTest::newRow("lowest") << QByteArray("X=-2147483648") << 0 << INT_MIN;
+        QTest::newRow("blanks trimmed") << QByteArray("X=  12 \t") << 0 << 12;
+        QTest::newRow("letters") << QByteArray("X=abc") << 9 << 9;
+        QTest::newRow("empty") << QByteArray("X=") << 9 << 9;
+        QTest::newRow("missing") << QByteArray("Y=1") << 9 << 9;
+        QTest::newRow("0x alone") << QByteArray("X=0x") << 9 << 9;
+        QTest::newRow("0x with a non-digit") << QByteArray("X=0x1G") << 9 << 9;
+        QTest::newRow("0x only at the start") << QByteArray("X=-0x10") << 9 << 9;
+        QTest::newRow("x without 0") << QByteArray("X=x20") << 9 << 9;
+        QTest::newRow("inner blank") << QByteArray("X=1 2") << 9 << 9;
+        QTest::newRow("too large") << QByteArray("X=2147483648") << 9 << 9;
+        QTest::newRow("hex too large") << QByteArray("X=0x100000000") << 9 << 9;
+        QTest::newRow("huge number") << "X=" + QByteArray(10000, '1') << 9 << 9;
+    }
+    void readInt()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, def);
+        QFETCH(int, expected);
+        QVERIFY(putFile(m_path, "[General]\n" + line + "\n"));
+        QCOMPARE(PrivateProfile(m_path).readInt(u"general", u"x", def), expected);
+    }
+
+    void readBool_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("def");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("0x0") << QByteArray("Hints=0x0") << true << false;
+        QTest::newRow("abc, default true") << QByteArray("Hints=abc") << true << true;
+        QTest::newRow("abc, default false") << QByteArray("Hints=abc") << false << false;
+        QTest::newRow("1") << QByteArray("Hints=1") << false << true;
+        QTest::newRow("0") << QByteArray("Hints=0") << true << false;
+        QTest::newRow("other non-zero") << QByteArray("Hints=2") << false << true;
+        QTest::newRow("negative") << QByteArray("Hints=-1") << false << true;
+        QTest::newRow("hex non-zero") << QByteArray("Hints=0x10") << false << true;
+        QTest::newRow("empty") << QByteArray("Hints=") << true << true;
+        QTest::newRow("missing, default true") << QByteArray("ToolBar=0") << true << true;
+        QTest::newRow("missing, default false") << QByteArray("ToolBar=1") << false << false;
+    }
+    void readBool()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, def);
+        QFETCH(bool, expected);
+        QVERIFY(putFile(m_path, "[Options]\n" + line + "\n"));
+        QCOMPARE(PrivateProfile(m_path).readBool(u"Options", u"Hints", def), expected);
+    }
+
+    // Writes given as "Section/Key=Value", in order, on a file that is not
+    // there yet (nor is its folder).
+    void writeNewFile_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("closing with settings saved")
+            << QStringList {"Colors/BGCOLOR=000000", "Colors/TEXT=FFFFFF", "Colors/LINK=008080",
+                   "Colors/VLINK=00FFFF", "Options/Hints=1", "Options/ToolBar=1",
+                   "Options/SaveSettings=1", "General/X=203", "General/Y=135"}
+            << QByteArray("[Colors]\nBGCOLOR=000000\nTEXT=FFFFFF\nLINK=008080\nVLINK=00FFFF\n"
+                          "[Options]\nHints=1\nToolBar=1\nSaveSettings=1\n"
+                          "[General]\nX=203\nY=135\n");
+        QTest::newRow("closing without saving")
+            << QStringList {"General/X=0", "General/Y=0", "Colors/BGCOLOR=000000",
+                   "Colors/TEXT=FFFFFF", "Colors/LINK=008080", "Colors/VLINK=00FFFF",
+                   "Options/Hints=1", "Options/SaveSettings=0"}
+            << QByteArray("[General]\nX=0\nY=0\n"
+                          "[Colors]\nBGCOLOR=000000\nTEXT=FFFFFF\nLINK=008080\nVLINK=00FFFF\n"
+                          "[Options]\nHints=1\nSaveSettings=0\n");
+        QTest::newRow("a rewrite keeps its place")
+            << QStringList {"General/X=1", "General/Y=2", "Options/Hints=1", "general/x=3",
+                   "OPTIONS/HINTS=0"}
+            << QByteArray("[General]\nX=3\nY=2\n[Options]\nHints=0\n");
+    }
+    void writeNewFile()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QByteArray, expected);
+        const QString path = m_dir->filePath("config/deeper/Huedora.ini");
+        PrivateProfile profile(path);
+        for (const QString &write : writes) {
+            const qsizetype slash = write.indexOf('/');
+            const qsizetype equals = write.indexOf('=');
+            profile.writeString(
+                write.left(slash), write.mid(slash + 1, equals - slash - 1), write.mid(equals + 1));
+        }
+        QCOMPARE(fileBytes(path), expected);
+        // Nothing but the file is left behind in its folder.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList {"Huedora.ini"});
+    }
+
+    void writeExisting_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QString c = QStringLiteral("Colors");
+        const QString k = QStringLiteral("BGCOLOR");
+        QTest::newRow("replaced in place, the rest kept")
+            << bytes("; mine\n[Colors]\nBGCOLOR=000000\nTEXT=FFFFFF\n\n[General]\nX=1\n") << c << k
+            << "ABCDEF"
+            << bytes("; mine\n[Colors]\nBGCOLOR=ABCDEF\nTEXT=FFFFFF\n\n[General]\nX=1\n");
+        QTest::newRow("replaced key keeps the file's spelling")
+            << bytes("[colors]\n  bgColor = 1  \nTEXT=2\n") << c << k << "9"
+            << bytes("[colors]\nbgColor=9\nTEXT=2\n");
+        QTest::newRow("replaced line keeps its CR LF")
+            << bytes("[Colors]\r\nBGCOLOR=1\r\nTEXT=2\n") << c << k << "9"
+            << bytes("[Colors]\r\nBGCOLOR=9\r\nTEXT=2\n");
+        QTest::newRow("replaced line keeps its CR")
+            << bytes("[Colors]\rBGCOLOR=1\rTEXT=2\r") << c << k << "9"
+            << bytes("[Colors]\rBGCOLOR=9\rTEXT=2\r");
+        QTest::newRow("replaced last line without a line end")
+            << bytes("[Colors]\nBGCOLOR=1") << c << k << "9" << bytes("[Colors]\nBGCOLOR=9");
+        QTest::newRow("first of duplicate keys replaced")
+            << bytes("[Colors]\nBGCOLOR=1\nbgcolor=3\n") << c << k << "9"
+            << bytes("[Colors]\nBGCOLOR=9\nbgcolor=3\n");
+        QTest::newRow("new key after the last entry, before blanks and comments")
+            << bytes("[Colors]\nTEXT=1\nno equals\n\n; next\n[Options]\nHints=1\n") << c << k << "9"
+            << bytes("[Colors]\nTEXT=1\nBGCOLOR=9\nno equals\n\n; next\n[Options]\nHints=1\n");
+        QTest::newRow("new key in a section without entries")
+            << bytes("[Colors]\n;BGCOLOR=1\n[Options]\n") << c << k << "9"
+            << bytes("[Colors]\nBGCOLOR=9\n;BGCOLOR=1\n[Options]\n");
+        QTest::newRow("new key in the last section")
+            << bytes("[Options]\n[Colors]\nTEXT=1\n") << c << k << "9"
+            << bytes("[Options]\n[Colors]\nTEXT=1\nBGCOLOR=9\n");
+        QTest::newRow("new key after a last line without a line end")
+            << bytes("[Colors]\nTEXT=1") << c << k << "9" << bytes("[Colors]\nTEXT=1\nBGCOLOR=9\n");
+        QTest::newRow("new key after a header without a line end")
+            << bytes("[Colors]") << c << k << "9" << bytes("[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("new key into the first of duplicate sections")
+            << bytes("[Colors]\nTEXT=1\n[colors]\nBGCOLOR=1\n") << c << k << "9"
+            << bytes("[Colors]\nTEXT=1\nBGCOLOR=9\n[colors]\nBGCOLOR=1\n");
+        QTest::newRow("an empty key is an entry of its own")
+            << bytes("[Colors]\n=x\n") << c << k << "9" << bytes("[Colors]\n=x\nBGCOLOR=9\n");
+        QTest::newRow("new section at the end")
+            << bytes("[Options]\nHints=1\n") << c << k << "9"
+            << bytes("[Options]\nHints=1\n[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("new section after a last line without a line end")
+            << bytes("[Options]\nHints=1") << c << k << "9"
+            << bytes("[Options]\nHints=1\n[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("unclosed header is no section")
+            << bytes("[Colors\nBGCOLOR=1\n") << c << k << "9"
+            << bytes("[Colors\nBGCOLOR=1\n[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("lines before the first section kept")
+            << bytes("BGCOLOR=1\n\n[Colors]\n") << c << k << "9"
+            << bytes("BGCOLOR=1\n\n[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("CR LF file gets CR LF lines")
+            << bytes("[Options]\r\nHints=1\r\n") << c << k << "9"
+            << bytes("[Options]\r\nHints=1\r\n[Colors]\r\nBGCOLOR=9\r\n");
+        QTest::newRow("CR LF file without a last line end")
+            << bytes("[Colors]\r\nTEXT=1") << c << k << "9"
+            << bytes("[Colors]\r\nTEXT=1\r\nBGCOLOR=9\r\n");
+        QTest::newRow("CR file gets LF lines")
+            << bytes("[Options]\rHints=1\r") << c << k << "9"
+            << bytes("[Options]\rHints=1\r[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("byte order mark kept")
+            << bytes("\xEF\xBB\xBF[Colors]\nBGCOLOR=1\n") << c << k << "9"
+            << bytes("\xEF\xBB\xBF[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("binary junk, NUL bytes and invalid UTF-8 kept")
+            << bytes("\xFF\xFE\0\n[Colors]\n\x80=\xC3\n\0\0\nBGCOLOR=1\n\x01\x02\r\n") << c << k
+            << "9" << bytes("\xFF\xFE\0\n[Colors]\n\x80=\xC3\n\0\0\nBGCOLOR=9\n\x01\x02\r\n");
+        QTest::newRow("empty file")
+            << QByteArray() << c << k << "9" << bytes("[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("blank lines only")
+            << bytes("\n\n") << c << k << "9" << bytes("\n\n[Colors]\nBGCOLOR=9\n");
+        QTest::newRow("empty value")
+            << bytes("[Colors]\nBGCOLOR=1\n") << c << k << "" << bytes("[Colors]\nBGCOLOR=\n");
+        QTest::newRow("value written up to its LF")
+            << QByteArray() << c << k << "AB\n[X]" << bytes("[Colors]\nBGCOLOR=AB\n");
+        QTest::newRow("value written up to its CR") << bytes("[Colors]\nBGCOLOR=1\n") << c << k
+                                                    << "AB\rCD" << bytes("[Colors]\nBGCOLOR=AB\n");
+        QTest::newRow("UTF-8 value") << QByteArray() << c << k << QString::fromUtf16(u"gr\u00FCn")
+                                     << bytes("[Colors]\nBGCOLOR=gr\xC3\xBCn\n");
+    }
+    void writeExisting()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        QVERIFY(putFile(m_path, before));
+        PrivateProfile profile(m_path);
+        profile.writeString(section, key, value);
+        QCOMPARE(fileBytes(m_path), after);
+    }
+
+    void writeEncodings_data()
+    {
+        QTest::addColumn<bool>("boolean");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("integer") << false << 203 << QByteArray("203");
+        QTest::newRow("zero") << false << 0 << QByteArray("0");
+        QTest::newRow("negative integer") << false << -5 << QByteArray("-5");
+        QTest::newRow("lowest integer") << false << INT_MIN << QByteArray("-2147483648");
+        QTest::newRow("true") << true << 1 << QByteArray("1");
+        QTest::newRow("false") << true << 0 << QByteArray("0");
+    }
+    void writeEncodings()
+    {
+        QFETCH(bool, boolean);
+        QFETCH(int, value);
+        QFETCH(QByteArray, text);
+        PrivateProfile profile(m_path);
+        if (boolean) {
+            profile.writeBool(u"Options", u"Hints", value != 0);
+            QCOMPARE(profile.readBool(u"Options", u"Hints", value == 0), value != 0);
+        } else {
+            profile.writeInt(u"Options", u"Hints", value);
+            QCOMPARE(profile.readInt(u"Options", u"Hints", value + 1), value);
+        }
+        QCOMPARE(fileBytes(m_path), "[Options]\nHints=" + text + "\n");
+    }
+
+    // Each call opens the file anew: a change made in between is seen.
+    void readsTheFileEachTime()
+    {
+        PrivateProfile profile(m_path);
+        QVERIFY(putFile(m_path, "[General]\nX=1\n"));
+        QCOMPARE(profile.readInt(u"General", u"X", 0), 1);
+        QVERIFY(putFile(m_path, "[General]\nX=2\n"));
+        QCOMPARE(profile.readInt(u"General", u"X", 0), 2);
+        profile.writeInt(u"General", u"Y", 3);
+        QVERIFY(putFile(m_path, fileBytes(m_path).replace("X=2", "X=4")));
+        profile.writeInt(u"General", u"Y", 5);
+        QCOMPARE(fileBytes(m_path), QByteArray("[General]\nX=4\nY=5\n"));
+    }
+
+    void hugeValueLine()
+    {
+        const QByteArray huge(10 * 1024 * 1024, 'a');
+        const QByteArray before = "[Colors]\nBGCOLOR=" + huge + "\nTEXT=FFFFFF\n";
+        QVERIFY(putFile(m_path, before));
+        PrivateProfile profile(m_path);
+        QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), QString(255, 'a'));
+        QCOMPARE(profile.readString(u"Colors", u"TEXT", Default), "FFFFFF");
+
+        profile.writeString(u"Colors", u"LINK", u"008080");
+        QVERIFY(fileBytes(m_path) == before + "LINK=008080\n");
+        profile.writeString(u"Colors", u"BGCOLOR", u"000000");
+        QCOMPARE(
+            fileBytes(m_path), QByteArray("[Colors]\nBGCOLOR=000000\nTEXT=FFFFFF\nLINK=008080\n"));
+    }
+
+    void hugeJunkLine()
+    {
+        // Ten megabytes of binary without a line end: no section, nothing to read.
+        QByteArray junk(10 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < junk.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(i * 7 + 1);
+            junk[i] = static_cast<char>(byte == '\n' || byte == '\r' ? 0xFF : byte);
+        }
+        QVERIFY(putFile(m_path, junk));
+        PrivateProfile profile(m_path);
+        QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), Default);
+        QCOMPARE(profile.readInt(u"General", u"X", 5), 5);
+
+        profile.writeString(u"Colors", u"BGCOLOR", u"000000");
+        QVERIFY(fileBytes(m_path) == junk + "\n[Colors]\nBGCOLOR=000000\n");
+        QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), "000000");
+    }
+
+    void writeFailsWhenParentIsAFile()
+    {
+        const QByteArray content = "[Colors]\nBGCOLOR=1\n";
+        QVERIFY(putFile(m_path, content));
+        PrivateProfile profile(m_path + "/sub/Huedora.ini");
+        QCOMPARE(writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); }), WriteError);
+        QCOMPARE(fileBytes(m_path), content);
+    }
+
+    void writeFailsWhenPathIsNoFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("directory") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void writeFailsWhenPathIsNoFile()
+    {
+        QFETCH(bool, fifo);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(m_dir->path()).mkpath("Huedora.ini/inside"));
+        PrivateProfile profile(m_path);
+        QCOMPARE(writeError([&] { profile.writeBool(u"Options", u"Hints", true); }), WriteError);
+        if (fifo)
+            QVERIFY(!QFileInfo(m_path).isFile() && QFileInfo(m_path).exists());
+        else
+            QVERIFY(QFileInfo(m_path + "/inside").isDir());
+        QCOMPARE(
+            QDir(m_dir->path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList {"Huedora.ini"});
+    }
+
+    // A full disk, made with a file size limit (permission bits do not stop
+    // root): the write fails and the old file stays as it was.
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("filler");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("fails while writing") << 256 * 1024 << 64 * 1024;
+        QTest::newRow("fails when committing") << 100 << 40;
+    }
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(int, filler);
+        QFETCH(int, limit);
+        const QByteArray content = "[Colors]\nBGCOLOR=1\n" + QByteArray(filler, 'x') + "\n";
+        QVERIFY(putFile(m_path, content));
+        PrivateProfile profile(m_path);
+
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = static_cast<rlim_t>(limit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QString error = writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(error, WriteError);
+        QVERIFY(fileBytes(m_path) == content);
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList {"Huedora.ini"});
+    }
+
+    void defaultPathIsInTheConfigFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+        const QString path = PrivateProfile::defaultPath();
+        if (wasSet)
+            qputenv("XDG_CONFIG_HOME", saved);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(path, m_dir->filePath("Huedora.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"
