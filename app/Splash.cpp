@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,7 +17,7 @@ TFormSplash::TFormSplash(QWidget *parent)
     setupUi(this);
     setFixedSize(310, 113);
     setFont(SystemFont(13));
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
+    // ICON ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
 
     QFont letterFont = SerifFont(48, true);
     letterFont.setItalic(true);

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs the Debian packages Huedora needs to build, run and test, and only
+# those that are missing. Runs apt-get through sudo when not root.
+set -eu
+
+packages="
+    g++ cmake ninja-build pkg-config fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    libx11-dev
+    xvfb xauth xdotool xclip x11-utils
+    clang libclang-rt-14-dev
+"
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

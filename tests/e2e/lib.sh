@@ -1,0 +1,93 @@
+# Shared by the end-to-end tests: a private X server, a private settings
+# folder, and small waits on what the real program shows.
+# shellcheck shell=bash
+
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+e2e_cleanup() {
+    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself.
+start_xvfb() {
+    exec 9>"$E2E_TMP/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$E2E_TMP/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+}
+
+# Milliseconds, for waits and the times the tests report.
+now() { date +%s%3N; }
+elapsed_since() { echo $(($(now) - $1)); }
+
+# Visible top-level windows titled exactly "Huedora", one id a line.
+huedora_windows() {
+    xdotool search --onlyvisible --name '^Huedora$' 2>/dev/null || true
+}
+
+window_size() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'
+}
+
+# Waits up to $1 seconds for a command to succeed.
+wait_until() {
+    local limit=$(($1 * 1000))
+    shift
+    local start
+    start=$(now)
+    until "$@"; do
+        [ "$(elapsed_since "$start")" -gt "$limit" ] && return 1
+        sleep 0.05
+    done
+}
+
+# Visible Huedora window of the given size, printed.
+window_of_size() {
+    local id
+    for id in $(huedora_windows); do
+        if [ "$(window_size "$id")" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The main window: the visible Huedora window 412 pixels wide.
+window_main() {
+    local id
+    for id in $(huedora_windows); do
+        case "$(window_size "$id")" in
+        412x*)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+
+app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+app_ended() { ! app_running; }
