@@ -1,6 +1,5 @@
 #include "Colr_frm.h"
 
-#include "Guard.h"
 #include "LegacyFonts.h"
 #include "QtDesktop.h"
 #include "WidgetColors.h"
@@ -14,11 +13,6 @@
 using namespace huedora;
 
 namespace {
-
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 void showInFront(QWidget *window)
 {
@@ -102,12 +96,6 @@ void TColor_Scan::applyDesignLook()
         FitFontToWidth(label);
 }
 
-template<class Handler>
-auto TColor_Scan::guard(Handler handler)
-{
-    return [this, handler] { Guarded(*desktop, this, [this, handler] { (this->*handler)(); }); };
-}
-
 void TColor_Scan::connectHandlers()
 {
     connect(TmrSplash, &QTimer::timeout, this, guard(&TColor_Scan::TmrSplashTimer));
@@ -125,6 +113,19 @@ void TColor_Scan::connectHandlers()
     connect(ScrollRed, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollRedScroll));
     connect(ScrollGreen, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollGreenScroll));
     connect(ScrollBlue, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollBlueScroll));
+
+    connect(SBCopy, &QToolButton::clicked, this, guard(&TColor_Scan::SBCopyClick));
+    connect(CopyScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBCopyClick));
+    connect(SBPaste, &QToolButton::clicked, this, guard(&TColor_Scan::SBPasteClick));
+    connect(PasteScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBPasteClick));
+    connect(CopyBackground1, &QAction::triggered, this, guard(&TColor_Scan::BGLblDblClick));
+    connect(CopyText1, &QAction::triggered, this, guard(&TColor_Scan::TextLblDblClick));
+    connect(CopyLink1, &QAction::triggered, this, guard(&TColor_Scan::LinkLblDblClick));
+    connect(CopyVLink1, &QAction::triggered, this, guard(&TColor_Scan::VLinkLblDblClick));
+    // Double-clicks on the value strip's labels (eventFilter).
+    for (QLabel *label :
+        {BGLbl, LblBGSum, TextLbl, LblTextSum, LinkLbl, LblLinkSum, VLinkLbl, LblVlinkSum})
+        label->installEventFilter(this);
 }
 
 void TColor_Scan::FormCreate()
@@ -178,125 +179,4 @@ void TColor_Scan::HlpUsageClick()
 void TColor_Scan::HlpAboutClick()
 {
     showInFront(AboutBox);
-}
-
-// Loads a property's colour into the sliders and boxes; its value label is
-// rebuilt from the colour, whatever text it held.
-void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
-{
-    ActiveProp = letter;
-    LblColor->setText(qs(HexText(color, 6)));
-    valueLabel->setText(qs(ReorderHex(LblColor->text().toStdString())));
-    LblColor->setText(valueLabel->text());
-    const QString working = LblColor->text();
-    const struct {
-        QLineEdit *hexBox;
-        QScrollBar *slider;
-        QLineEdit *decBox;
-        int shift;
-    } channels[] = {{EditRedHex, ScrollRed, EditRedDec, 0},
-        {EditGreenHex, ScrollGreen, EditGreenDec, 8}, {EditBlueHex, ScrollBlue, EditBlueDec, 16}};
-    for (const auto &channel : channels) {
-        channel.hexBox->setText(working.mid(channel.shift / 4, 2));
-        {
-            const QSignalBlocker quiet(channel.slider);
-            channel.slider->setValue((color >> channel.shift) & 0xFF);
-        }
-        channel.decBox->setText(qs(DecText(channel.slider->value())));
-    }
-}
-
-void TColor_Scan::RBBGColorClick()
-{
-    selectProperty('B', WidgetColor(ColorPanel, QPalette::Window), LblBGSum);
-}
-
-void TColor_Scan::RBTextClick()
-{
-    selectProperty('T', WidgetColor(LblText, QPalette::WindowText), LblTextSum);
-}
-
-void TColor_Scan::RBLinkClick()
-{
-    selectProperty('L', WidgetColor(LblLink, QPalette::WindowText), LblLinkSum);
-}
-
-void TColor_Scan::RBVlinkClick()
-{
-    selectProperty('V', WidgetColor(LblVLink, QPalette::WindowText), LblVlinkSum);
-}
-
-void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox)
-{
-    hexBox->setText(qs(HexText(slider->value(), 2)));
-    decBox->setText(qs(DecText(slider->value())));
-    LblColor->setText(EditRedHex->text() + EditGreenHex->text() + EditBlueHex->text());
-    applySlidersToActiveProp();
-}
-
-void TColor_Scan::ScrollRedScroll()
-{
-    scrolled(ScrollRed, EditRedHex, EditRedDec);
-}
-
-void TColor_Scan::ScrollGreenScroll()
-{
-    scrolled(ScrollGreen, EditGreenHex, EditGreenDec);
-}
-
-void TColor_Scan::ScrollBlueScroll()
-{
-    scrolled(ScrollBlue, EditBlueHex, EditBlueDec);
-}
-
-void TColor_Scan::applySlidersToActiveProp()
-{
-    switch (ActiveProp) {
-    case 'B':
-        SetBGColor();
-        break;
-    case 'T':
-        SetTextColor();
-        break;
-    case 'L':
-        SetLinkColor();
-        break;
-    case 'V':
-        SetVLinkColor();
-        break;
-    default:
-        break;
-    }
-}
-
-TColor TColor_Scan::slidersColor() const
-{
-    return SliderColor(ScrollRed->value(), ScrollGreen->value(), ScrollBlue->value());
-}
-
-void TColor_Scan::SetBGColor()
-{
-    LblBGSum->setText(LblColor->text());
-    SetWidgetColor(ColorPanel, QPalette::Window, slidersColor());
-    // The sample lines sit on the preview background.
-    for (QLabel *sample : {LblText, LblLink, LblVLink})
-        SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
-}
-
-void TColor_Scan::SetTextColor()
-{
-    SetWidgetColor(LblText, QPalette::WindowText, slidersColor());
-    LblTextSum->setText(LblColor->text());
-}
-
-void TColor_Scan::SetLinkColor()
-{
-    SetWidgetColor(LblLink, QPalette::WindowText, slidersColor());
-    LblLinkSum->setText(LblColor->text());
-}
-
-void TColor_Scan::SetVLinkColor()
-{
-    SetWidgetColor(LblVLink, QPalette::WindowText, slidersColor());
-    LblVlinkSum->setText(LblColor->text());
 }

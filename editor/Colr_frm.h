@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Desktop.h"
+#include "Guard.h"
 #include "colour.h"
+#include "scheme.h"
 #include "ui_Colr_frm.h"
 
 #include <QMainWindow>
@@ -51,12 +53,40 @@ public:
     void SetLinkColor();
     void SetVLinkColor();
 
+    void SBCopyClick();
+    void BGLblDblClick();
+    void TextLblDblClick();
+    void LinkLblDblClick();
+    void VLinkLblDblClick();
+    void SBPasteClick();
+    // Applies a scheme text (upper-case, as the paste makes it) to the
+    // window, property by property; a value that does not convert stops it
+    // with the conversion error, keeping what earlier properties received.
+    void ProcString(std::string_view text);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls that hold one property of the scheme.
+    struct PropertyControls {
+        QLabel *valueLabel;
+        QRadioButton *radio;
+        void (TColor_Scan::*select)();
+    };
+    PropertyControls controls(huedora::SchemeProp prop);
+    std::array<std::string, 4> valueTexts() const;
+    void setPropertyColor(huedora::SchemeProp prop, huedora::TColor color);
+    void copyProperty(huedora::SchemeProp prop);
+
+    // A handler as a slot: what it throws goes to the error box.
     template<class Handler>
-    auto guard(Handler handler);
+    auto guard(Handler handler)
+    {
+        return
+            [this, handler] { Guarded(*desktop, this, [this, handler] { (this->*handler)(); }); };
+    }
     void applyDesignLook();
     void connectHandlers();
     void selectProperty(char letter, huedora::TColor color, QLabel *valueLabel);

@@ -1,5 +1,4 @@
-#include "Colr_frm.h"
-#include "FakeDesktop.h"
+#include "EditorFixture.h"
 #include "Guard.h"
 #include "WidgetColors.h"
 #include "errors.h"
@@ -7,66 +6,6 @@
 #include <QtTest>
 
 using namespace huedora;
-
-namespace {
-
-struct Editor {
-    FakeDesktop *desktop;
-    std::unique_ptr<TColor_Scan> window;
-
-    Editor()
-    {
-        auto fake = std::make_unique<FakeDesktop>();
-        desktop = fake.get();
-        window = std::make_unique<TColor_Scan>(std::move(fake));
-    }
-
-    template<class T = QWidget>
-    T *get(const char *name) const
-    {
-        T *child = window->findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-    QString text(const char *name) const
-    {
-        if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name)))
-            return label->text();
-        return get<QLineEdit>(name)->text();
-    }
-    TColor fontColor(const char *name) const
-    {
-        return WidgetColor(get(name), QPalette::WindowText);
-    }
-    TColor background(const char *name) const { return WidgetColor(get(name), QPalette::Window); }
-    // What the boxes and sliders show, in one comparable line.
-    QString sliders() const
-    {
-        QStringList parts;
-        for (const char *channel : {"Red", "Green", "Blue"}) {
-            const QByteArray c(channel);
-            parts << text(("Edit" + c + "Hex").constData()) + '/' +
-                    text(("Edit" + c + "Dec").constData()) + '/' +
-                    QString::number(get<QScrollBar>(("Scroll" + c).constData())->value());
-        }
-        return parts.join(' ');
-    }
-    QString valueStrip() const
-    {
-        return QStringList {
-            text("LblBGSum"), text("LblTextSum"), text("LblLinkSum"), text("LblVlinkSum")}
-            .join(' ');
-    }
-    void click(const char *radio) const { get<QRadioButton>(radio)->click(); }
-    // A user move of a slider, as the platform reports it.
-    void scroll(const char *slider, int position) const
-    {
-        get<QScrollBar>(slider)->setValue(position);
-    }
-};
-
-} // namespace
 
 class TestEditor : public QObject {
     Q_OBJECT
@@ -220,17 +159,20 @@ private slots:
         }
     }
 
-    void laterCommandsAreDisabled()
+    // Commands without a handler yet are shown but cannot be chosen; every
+    // other command can.
+    void commandsWithoutHandlersAreDisabled()
     {
         Editor e;
-        for (const char *name : {"NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CopyScheme1",
-                 "PasteScheme1", "CustomColor1", "CopyBackground1", "CopyText1", "CopyLink1",
-                 "CopyVLink1", "HlpHints", "SaveSettings", "ToolBarMnu"})
-            QVERIFY2(!e.window->findChild<QAction *>(name)->isEnabled(), name);
-        for (const char *name : {"SBCopy", "SBPaste", "SBColor"})
-            QVERIFY2(!e.get(name)->isEnabled(), name);
-        for (const char *name : {"ExitMnu", "HlpUsage", "HlpAbout"})
-            QVERIFY2(e.window->findChild<QAction *>(name)->isEnabled(), name);
+        const QStringList waiting = {"NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CustomColor1",
+            "HlpHints", "SaveSettings", "ToolBarMnu", "SBColor"};
+        for (QAction *action : e.window->findChildren<QAction *>()) {
+            if (action->isSeparator() || action->menu() || action->objectName().isEmpty())
+                continue;
+            QCOMPARE(action->isEnabled(), !waiting.contains(action->objectName()));
+        }
+        for (QToolButton *button : e.get("PanelSB")->findChildren<QToolButton *>())
+            QCOMPARE(button->isEnabled(), !waiting.contains(button->objectName()));
     }
 
     void menuTree()

@@ -91,3 +91,32 @@ window_main() {
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
 app_ended() { ! app_running; }
+
+# Starts the program and waits for its main window after the hand-over;
+# MAIN holds the window's id.
+start_huedora() {
+    "$1" >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    MAIN=$(wait_until 20 window_main) || fail "the main window never showed"
+    xdotool windowfocus --sync "$MAIN"
+}
+
+# Chooses a menu item by its accelerators, e.g. menu_item e c for
+# Edit > Copy Scheme.
+menu_item() {
+    xdotool windowfocus --sync "$MAIN"
+    xdotool key --delay 100 "alt+$1"
+    sleep 0.3
+    xdotool key "$2"
+    sleep 0.3
+}
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+# Ends the program through File > Exit and checks it ended cleanly.
+exit_huedora() {
+    menu_item f x
+    wait_until 10 app_ended || fail "File > Exit did not end the program"
+    wait "$APP_PID" || fail "exit status $? ($(tail -n 20 "$E2E_TMP/app.log"))"
+    APP_PID=""
+}

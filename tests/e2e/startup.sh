@@ -21,11 +21,6 @@ echo "main window after $handover ms"
 [ "$handover" -gt 3500 ] && [ "$handover" -lt 9000 ] || fail "hand-over after $handover ms"
 window_of_size 310x113 >/dev/null && fail "the splash is still visible"
 
-xdotool windowfocus --sync "$main"
-xdotool key --delay 100 alt+f
-sleep 0.5
-xdotool key x
-wait_until 10 app_ended || fail "File > Exit did not end the program"
-wait "$APP_PID" || fail "exit status $? ($(tail -n 20 "$E2E_TMP/app.log"))"
-APP_PID=""
+MAIN=$main
+exit_huedora
 echo "PASS"

@@ -1,0 +1,128 @@
+#include "Colr_frm.h"
+
+#include "WidgetColors.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+using namespace huedora;
+
+TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        return {LblBGSum, RBBGColor, &TColor_Scan::RBBGColorClick};
+    case SchemeProp::Text:
+        return {LblTextSum, RBText, &TColor_Scan::RBTextClick};
+    case SchemeProp::Link:
+        return {LblLinkSum, RBLink, &TColor_Scan::RBLinkClick};
+    case SchemeProp::VLink:
+        break;
+    }
+    return {LblVlinkSum, RBVlink, &TColor_Scan::RBVlinkClick};
+}
+
+std::array<std::string, 4> TColor_Scan::valueTexts() const
+{
+    return {LblBGSum->text().toStdString(), LblTextSum->text().toStdString(),
+        LblLinkSum->text().toStdString(), LblVlinkSum->text().toStdString()};
+}
+
+void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        SetWidgetColor(ColorPanel, QPalette::Window, color);
+        for (QLabel *sample : {LblText, LblLink, LblVLink})
+            SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
+        break;
+    case SchemeProp::Text:
+        SetWidgetColor(LblText, QPalette::WindowText, color);
+        break;
+    case SchemeProp::Link:
+        SetWidgetColor(LblLink, QPalette::WindowText, color);
+        break;
+    case SchemeProp::VLink:
+        SetWidgetColor(LblVLink, QPalette::WindowText, color);
+        break;
+    }
+}
+
+void TColor_Scan::SBCopyClick()
+{
+    desktop->setClipboardText(QString::fromStdString(WholeSchemeText(valueTexts())));
+}
+
+void TColor_Scan::copyProperty(SchemeProp prop)
+{
+    const QString keyword = QString::fromLatin1(PropKeyword(prop));
+    if (!desktop->confirm(
+            this, QStringLiteral("Copy %1 setting to Windows Clip Board?").arg(keyword)))
+        return;
+    const QString value = controls(prop).valueLabel->text();
+    desktop->setClipboardText(QString::fromStdString(PropertyText(prop, value.toStdString())));
+}
+
+void TColor_Scan::BGLblDblClick()
+{
+    copyProperty(SchemeProp::BGColor);
+}
+
+void TColor_Scan::TextLblDblClick()
+{
+    copyProperty(SchemeProp::Text);
+}
+
+void TColor_Scan::LinkLblDblClick()
+{
+    copyProperty(SchemeProp::Link);
+}
+
+void TColor_Scan::VLinkLblDblClick()
+{
+    copyProperty(SchemeProp::VLink);
+}
+
+void TColor_Scan::SBPasteClick()
+{
+    // Twice the paste's limit in UTF-16 units always holds its limit in
+    // characters; the search text is cut exactly there. This keeps a huge
+    // clipboard text from being converted whole.
+    const QString text = desktop->clipboardText().left(2 * qsizetype(MaxPasteText));
+    ProcString(SchemeSearchText(text.toStdString()));
+}
+
+void TColor_Scan::ProcString(std::string_view text)
+{
+    for (const SchemeProp prop : SchemeProps) {
+        const std::optional<std::string> value = FindSchemeValue(text, PropKeyword(prop));
+        if (!value)
+            continue;
+        const PropertyControls control = controls(prop);
+        control.valueLabel->setText(QString::fromStdString(*value));
+        LblColor->setText(control.valueLabel->text());
+        setPropertyColor(prop, ValueTextColor(control.valueLabel->text().toStdString()));
+        if (control.radio->isChecked())
+            (this->*control.select)();
+    }
+}
+
+bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
+            {BGLbl, &TColor_Scan::BGLblDblClick}, {LblBGSum, &TColor_Scan::BGLblDblClick},
+            {TextLbl, &TColor_Scan::TextLblDblClick}, {LblTextSum, &TColor_Scan::TextLblDblClick},
+            {LinkLbl, &TColor_Scan::LinkLblDblClick}, {LblLinkSum, &TColor_Scan::LinkLblDblClick},
+            {VLinkLbl, &TColor_Scan::VLinkLblDblClick},
+            {LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
+        for (const auto &[label, handler] : copies) {
+            if (watched == label) {
+                guard(handler)();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Colr_frm.h"
+#include "FakeDesktop.h"
+#include "WidgetColors.h"
+
+#include <QtTest>
+
+// A main window on a fake desktop, and what a test reads off its controls.
+struct Editor {
+    FakeDesktop *desktop;
+    std::unique_ptr<TColor_Scan> window;
+
+    Editor()
+    {
+        auto fake = std::make_unique<FakeDesktop>();
+        desktop = fake.get();
+        window = std::make_unique<TColor_Scan>(std::move(fake));
+    }
+
+    template<class T = QWidget>
+    T *get(const char *name) const
+    {
+        T *child = window->findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QString text(const char *name) const
+    {
+        if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name)))
+            return label->text();
+        return get<QLineEdit>(name)->text();
+    }
+    huedora::TColor fontColor(const char *name) const
+    {
+        return WidgetColor(get(name), QPalette::WindowText);
+    }
+    huedora::TColor background(const char *name) const
+    {
+        return WidgetColor(get(name), QPalette::Window);
+    }
+    // What the boxes and sliders show, in one comparable line.
+    QString sliders() const
+    {
+        QStringList parts;
+        for (const char *channel : {"Red", "Green", "Blue"}) {
+            const QByteArray c(channel);
+            parts << text(("Edit" + c + "Hex").constData()) + '/' +
+                    text(("Edit" + c + "Dec").constData()) + '/' +
+                    QString::number(get<QScrollBar>(("Scroll" + c).constData())->value());
+        }
+        return parts.join(' ');
+    }
+    QString valueStrip() const
+    {
+        return QStringList {
+            text("LblBGSum"), text("LblTextSum"), text("LblLinkSum"), text("LblVlinkSum")}
+            .join(' ');
+    }
+    void click(const char *radio) const { get<QRadioButton>(radio)->click(); }
+    // A user move of a slider, as the platform reports it.
+    void scroll(const char *slider, int position) const
+    {
+        get<QScrollBar>(slider)->setValue(position);
+    }
+};

@@ -1,0 +1,219 @@
+#include "EditorFixture.h"
+
+using namespace huedora;
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copySchemeNeedsNoConfirmation_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("tool-bar button") << false;
+        QTest::newRow("Edit > Copy Scheme") << true;
+    }
+    void copySchemeNeedsNoConfirmation()
+    {
+        QFETCH(bool, fromMenu);
+        Editor e;
+        if (fromMenu)
+            e.window->findChild<QAction *>("CopyScheme1")->trigger();
+        else
+            QTest::mouseClick(e.get("SBCopy"), Qt::LeftButton);
+        QCOMPARE(e.desktop->clipboard,
+            "BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\" LINK=\"#008080\" VLINK=\"#00FFFF\"");
+        QVERIFY(e.desktop->confirmations.isEmpty());
+    }
+
+    void copyPropertyAsksFirst_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("copied");
+        const struct {
+            const char *caption, *value, *item, *keyword, *text;
+        } props[] = {
+            {"BGLbl", "LblBGSum", "CopyBackground1", "BGCOLOR", "BGCOLOR=\"#000000\""},
+            {"TextLbl", "LblTextSum", "CopyText1", "TEXT", "TEXT=\"#FFFFFF\""},
+            {"LinkLbl", "LblLinkSum", "CopyLink1", "LINK", "LINK=\"#008080\""},
+            {"VLinkLbl", "LblVlinkSum", "CopyVLink1", "VLINK", "VLINK=\"#00FFFF\""},
+        };
+        for (const auto &p : props) {
+            const QString question =
+                QStringLiteral("Copy %1 setting to Windows Clip Board?").arg(p.keyword);
+            QTest::newRow(p.caption) << QByteArray(p.caption) << false << question << p.text;
+            QTest::newRow(p.value) << QByteArray(p.value) << false << question << p.text;
+            QTest::newRow(p.item) << QByteArray(p.item) << true << question << p.text;
+        }
+    }
+    void copyPropertyAsksFirst()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, menu);
+        QFETCH(QString, question);
+        QFETCH(QString, copied);
+        for (const bool yes : {false, true}) {
+            Editor e;
+            e.desktop->clipboard = "kept";
+            e.desktop->confirmAnswers = {yes};
+            if (menu)
+                e.window->findChild<QAction *>(source)->trigger();
+            else
+                QTest::mouseDClick(e.get(source.constData()), Qt::LeftButton);
+            QCOMPARE(e.desktop->confirmations, QStringList {question});
+            QCOMPARE(e.desktop->clipboard, yes ? copied : QStringLiteral("kept"));
+            QCOMPARE(e.desktop->clipboardWrites, yes ? 1 : 0);
+        }
+    }
+
+    void pasteAppliesABodyTag()
+    {
+        Editor e;
+        e.desktop->clipboard =
+            "<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\" vlink=\"#800080\">";
+        QTest::mouseClick(e.get("SBPaste"), Qt::LeftButton);
+        QCOMPARE(e.valueStrip(), "FFFFFF 000000 0000FF 800080");
+        QCOMPARE(e.background("ColorPanel"), 0xFFFFFF);
+        for (const char *sample : {"LblText", "LblLink", "LblVLink"})
+            QCOMPARE(e.background(sample), 0xFFFFFF);
+        QCOMPARE(e.fontColor("LblText"), 0x000000);
+        QCOMPARE(e.fontColor("LblLink"), 0xFF0000);
+        QCOMPARE(e.fontColor("LblVLink"), 0x800080);
+        QCOMPARE(e.sliders(), "FF/255/255 FF/255/255 FF/255/255");
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    // Tags as real pages write them; the paste reads them as browsers do.
+    void pasteReadsRealTags_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("named colours")
+            << "<BODY BGCOLOR=\"white\" TEXT=\"black\" LINK=\"blue\" VLINK=\"purple\">"
+            << "FFFFFF 000000 0000FF 800080";
+        QTest::newRow("unquoted, shorthand, bare hex")
+            << "<body bgcolor=#fff text=000000 link='#c00' vlink=navy>"
+            << "FFFFFF 000000 CC0000 000080";
+        QTest::newRow("vlink and alink before link")
+            << "<body vlink=\"#551a8b\" alink=\"#ff0000\" link=\"#0000ee\" bgcolor=\"#e0e0e0\">"
+            << "E0E0E0 FFFFFF 0000EE 551A8B";
+        QTest::newRow("line breaks and blanks")
+            << "<body\r\n  bgcolor = \"#102030\"\n\ttext\n=\n'#405060'>"
+            << "102030 405060 008080 00FFFF";
+        QTest::newRow("attributes past 255 characters")
+            << "<body onload=\"" + QString(300, 'x') + "\" bgcolor=\"#123456\" link=\"#abcdef\">"
+            << "123456 FFFFFF ABCDEF 00FFFF";
+        QTest::newRow("a page's head before the tag")
+            << "<html><head><meta content=\"text/html\"><link rel=\"stylesheet\" href=\"a.css\">"
+               "</head><body text=\"#333333\" link=\"#0066cc\">"
+            << "000000 333333 0066CC 00FFFF";
+        QTest::newRow("transparent and empty values are not found")
+            << "<body bgcolor=\"transparent\" text=\"\" link=\"#010203\">"
+            << "000000 FFFFFF 010203 00FFFF";
+    }
+    void pasteReadsRealTags()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, strip);
+        Editor e;
+        e.desktop->clipboard = clipboard;
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(e.valueStrip(), strip);
+        QVERIFY(e.desktop->errors.isEmpty());
+        // The preview follows the labels.
+        QCOMPARE(e.background("ColorPanel"), ValueTextColor(e.text("LblBGSum").toStdString()));
+        QCOMPARE(e.fontColor("LblLink"), ValueTextColor(e.text("LblLinkSum").toStdString()));
+    }
+
+    void pastingTheOwnSchemeChangesNothing()
+    {
+        Editor e;
+        e.click("RBLink");
+        e.scroll("ScrollRed", 0x42);
+        const QString strip = e.valueStrip();
+        const QString sliders = e.sliders();
+        e.window->SBCopyClick();
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.sliders(), sliders);
+    }
+
+    void pastingOneValueReloadsItsSliders()
+    {
+        Editor e;
+        e.click("RBText");
+        e.desktop->clipboard = "TEXT=\"#FF0000\"";
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(e.valueStrip(), "000000 FF0000 008080 00FFFF");
+        QCOMPARE(e.fontColor("LblText"), 0x0000FF);
+        QCOMPARE(e.sliders(), "FF/255/255 00/0/0 00/0/0");
+        QCOMPARE(e.background("ColorPanel"), 0);
+    }
+
+    void aBadValueStopsThePaste_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("bad background") << "BGCOLOR=\"#ZZZZZZ\" TEXT=\"#111111\" LINK=\"#222222\""
+                                        << "ZZZZZZ FFFFFF 008080 00FFFF"
+                                        << "'$ZZZZZZ' is not a valid integer value.";
+        QTest::newRow("earlier properties kept")
+            << "BGCOLOR=\"#112233\" TEXT=\"#GG0000\" LINK=\"#445566\""
+            << "112233 GG0000 008080 00FFFF"
+            << "'$0000GG' is not a valid integer value.";
+        QTest::newRow("short compact value") << "BGCOLOR#FFF TEXT#123456"
+                                             << "FFF TE FFFFFF 008080 00FFFF"
+                                             << "'$TEF FF' is not a valid integer value.";
+    }
+    void aBadValueStopsThePaste()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, strip);
+        QFETCH(QString, error);
+        Editor e;
+        const TColor textBefore = e.fontColor("LblText");
+        e.desktop->clipboard = clipboard;
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.desktop->errors, QStringList {error});
+        QCOMPARE(e.fontColor("LblLink"), 0x808000);
+        if (strip.startsWith("ZZZZZZ")) {
+            QCOMPARE(e.background("ColorPanel"), 0);
+            QCOMPARE(e.fontColor("LblText"), textBefore);
+        }
+    }
+
+    // Whatever the clipboard holds, the paste ends in a clear state.
+    void anyClipboardTextIsSafe_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("empty") << QString() << "000000 FFFFFF 008080 00FFFF";
+        QTest::newRow("binary") << QString::fromLatin1(QByteArray("\0\x01\xff#BGCOLOR\0=\x7f", 13))
+                                << "000000 FFFFFF 008080 00FFFF";
+        QTest::newRow("invalid UTF-8")
+            << QString::fromUtf8("\xc3(bgcolor=\xe2\x82 text=#\xf0\x9f\x98\x80zz")
+            << "000000 000000 008080 00FFFF";
+        QTest::newRow("10 MB, tag first") << "<body bgcolor=\"#0a0b0c\">" + QString(10'000'000, 'y')
+                                          << "0A0B0C FFFFFF 008080 00FFFF";
+        QTest::newRow("10 MB, tag past the limit")
+            << QString(70'000, 'y') + "<body bgcolor=\"#0a0b0c\">"
+            << "000000 FFFFFF 008080 00FFFF";
+        QTest::newRow("keyword at the end") << "x BGCOLOR"
+                                            << "000000 FFFFFF 008080 00FFFF";
+    }
+    void anyClipboardTextIsSafe()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, strip);
+        Editor e;
+        e.desktop->clipboard = clipboard;
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(e.valueStrip(), strip);
+    }
+};
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"
