@@ -2,9 +2,6 @@
 
 #include "WidgetColors.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-
 using namespace huedora;
 
 TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop)
@@ -105,24 +102,4 @@ void TColor_Scan::ProcString(std::string_view text)
         if (control.radio->isChecked())
             (this->*control.select)();
     }
-}
-
-bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
-            {BGLbl, &TColor_Scan::BGLblDblClick}, {LblBGSum, &TColor_Scan::BGLblDblClick},
-            {TextLbl, &TColor_Scan::TextLblDblClick}, {LblTextSum, &TColor_Scan::TextLblDblClick},
-            {LinkLbl, &TColor_Scan::LinkLblDblClick}, {LblLinkSum, &TColor_Scan::LinkLblDblClick},
-            {VLinkLbl, &TColor_Scan::VLinkLblDblClick},
-            {LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
-        for (const auto &[label, handler] : copies) {
-            if (watched == label) {
-                guard(handler)();
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ClientArea->setFixedSize(412, 320);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     applyDesignLook();
 
     // The hand-over from the splash, counted from the window's creation.
@@ -122,30 +124,29 @@ void TColor_Scan::connectHandlers()
     connect(CopyText1, &QAction::triggered, this, guard(&TColor_Scan::TextLblDblClick));
     connect(CopyLink1, &QAction::triggered, this, guard(&TColor_Scan::LinkLblDblClick));
     connect(CopyVLink1, &QAction::triggered, this, guard(&TColor_Scan::VLinkLblDblClick));
-    // Double-clicks on the value strip's labels (eventFilter).
-    for (QLabel *label :
-        {BGLbl, LblBGSum, TextLbl, LblTextSum, LinkLbl, LblLinkSum, VLinkLbl, LblVlinkSum})
-        label->installEventFilter(this);
-}
 
-void TColor_Scan::FormCreate()
-{
-    ActiveProp = 'B';
-    // Hint balloons show from the start.
-    HlpHints->setChecked(true);
-    RBBGColorClick();
+    // The options' handlers flip their check marks themselves: undo the
+    // flip Qt makes on a checkable item before it reports the trigger.
+    const std::pair<QAction *, void (TColor_Scan::*)()> options[] = {
+        {ToolBarMnu, &TColor_Scan::ToolBarMnuClick}, {HlpHints, &TColor_Scan::HlpHintsClick},
+        {SaveSettings, &TColor_Scan::SaveSettingsClick}};
+    for (const auto &[item, handler] : options) {
+        connect(
+            item, &QAction::triggered, this, [this, item = item, handler = handler](bool checked) {
+                item->setChecked(!checked);
+                guard(handler)();
+            });
+    }
+    // Double-clicks on the value strip and hint balloons (eventFilter); the
+    // strip's labels are among the controls with hints.
+    for (QWidget *control : hintControls())
+        control->installEventFilter(this);
 }
 
 void TColor_Scan::closeEvent(QCloseEvent *event)
 {
     Guarded(*desktop, this, [this] { FormClose(); });
     event->accept();
-}
-
-void TColor_Scan::FormClose()
-{
-    if (FormSplash)
-        FormSplash->close();
 }
 
 void TColor_Scan::TmrSplashTimer()
@@ -179,4 +180,36 @@ void TColor_Scan::HlpUsageClick()
 void TColor_Scan::HlpAboutClick()
 {
     showInFront(AboutBox);
+}
+
+bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
+                {BGLbl, &TColor_Scan::BGLblDblClick}, {LblBGSum, &TColor_Scan::BGLblDblClick},
+                {TextLbl, &TColor_Scan::TextLblDblClick},
+                {LblTextSum, &TColor_Scan::TextLblDblClick},
+                {LinkLbl, &TColor_Scan::LinkLblDblClick},
+                {LblLinkSum, &TColor_Scan::LinkLblDblClick},
+                {VLinkLbl, &TColor_Scan::VLinkLblDblClick},
+                {LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
+            for (const auto &[label, handler] : copies) {
+                if (watched == label) {
+                    guard(handler)();
+                    return true;
+                }
+            }
+        }
+        break;
+    case QEvent::ToolTip:
+        // A control's balloon shows only while hint balloons are on.
+        if (!HlpHints->isChecked() && hintControls().contains(static_cast<QWidget *>(watched)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

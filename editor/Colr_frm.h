@@ -64,6 +64,12 @@ public:
     // with the conversion error, keeping what earlier properties received.
     void ProcString(std::string_view text);
 
+    void ToolBarMnuClick();
+    void HlpHintsClick();
+    void SaveSettingsClick();
+    void SwitchToolBar();
+    void SwitchHints();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +85,9 @@ private:
     std::array<std::string, 4> valueTexts() const;
     void setPropertyColor(huedora::SchemeProp prop, huedora::TColor color);
     void copyProperty(huedora::SchemeProp prop);
+    // The controls whose hint balloons the option turns on and off.
+    QList<QWidget *> hintControls() const;
+    void placeWindow(int x, int y);
 
     // A handler as a slot: what it throws goes to the error box.
     template<class Handler>
@@ -97,6 +106,12 @@ private:
     std::unique_ptr<Desktop> desktop;
     QTimer *TmrSplash = nullptr;
     char ActiveProp = 'B';
+    // What the settings held at the start, written back at the close when
+    // the settings are not to be saved.
+    std::array<QString, 4> InitColors;
+    int InitX = 0;
+    int InitY = 0;
+    bool InitHints = true;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;

@@ -11,7 +11,7 @@ trap 'rm -rf "$corpus"' EXIT
 
 ran=0
 for target in "$dir"/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
     mkdir -p "$corpus/$name"
     echo "== fuzzing $name for ${seconds}s"

@@ -8,14 +8,30 @@
 
 // A main window on a fake desktop, and what a test reads off its controls.
 struct Editor {
+    // Each window reads and writes its settings in a folder of its own.
+    QTemporaryDir config;
     FakeDesktop *desktop;
     std::unique_ptr<TColor_Scan> window;
 
-    Editor()
+    // Settings file lines written before the window is created.
+    explicit Editor(const QByteArray &settings = QByteArray())
     {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        if (!settings.isEmpty()) {
+            QFile file(settingsPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
+                qFatal("cannot write the settings fixture");
+        }
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
         window = std::make_unique<TColor_Scan>(std::move(fake));
+    }
+
+    QString settingsPath() const { return config.filePath(QStringLiteral("Huedora.ini")); }
+    QByteArray settingsFile() const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     template<class T = QWidget>

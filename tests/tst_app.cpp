@@ -12,7 +12,15 @@ using namespace huedora;
 class TestApp : public QObject {
     Q_OBJECT
 
+    QTemporaryDir config;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
     void splashAnimationSteps()
     {
         TFormSplash splash;

@@ -164,8 +164,8 @@ private slots:
     void commandsWithoutHandlersAreDisabled()
     {
         Editor e;
-        const QStringList waiting = {"NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CustomColor1",
-            "HlpHints", "SaveSettings", "ToolBarMnu", "SBColor"};
+        const QStringList waiting = {
+            "NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CustomColor1", "SBColor"};
         for (QAction *action : e.window->findChildren<QAction *>()) {
             if (action->isSeparator() || action->menu() || action->objectName().isEmpty())
                 continue;
