@@ -120,3 +120,12 @@ exit_huedora() {
     wait "$APP_PID" || fail "exit status $? ($(tail -n 20 "$E2E_TMP/app.log"))"
     APP_PID=""
 }
+
+# A visible window titled "Huedora" other than the main window: the error box.
+error_box() {
+    local id
+    for id in $(huedora_windows); do
+        [ "$id" != "$MAIN" ] && echo "$id" && return 0
+    done
+    return 1
+}
