@@ -1,5 +1,6 @@
 #include "Colr_frm.h"
 
+#include "CustomColors.h"
 #include "LegacyFonts.h"
 #include "QtDesktop.h"
 #include "WidgetColors.h"
@@ -28,7 +29,8 @@ void showInFront(QWidget *window)
 
 TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     : QMainWindow(parent),
-      desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>())
+      desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>()),
+      CustomColorList(huedora::DesignColorList())
 {
     setupUi(this);
     // Fixed border, system menu only: no minimise or maximise box.
@@ -125,6 +127,13 @@ void TColor_Scan::connectHandlers()
     connect(CopyLink1, &QAction::triggered, this, guard(&TColor_Scan::LinkLblDblClick));
     connect(CopyVLink1, &QAction::triggered, this, guard(&TColor_Scan::VLinkLblDblClick));
 
+    connect(SBColor, &QToolButton::clicked, this, guard(&TColor_Scan::ColorPanelClick));
+    connect(CustomColor1, &QAction::triggered, this, guard(&TColor_Scan::ColorPanelClick));
+    connect(NewMnu, &QAction::triggered, this, guard(&TColor_Scan::NewMnuClick));
+    connect(OpenMnu, &QAction::triggered, this, guard(&TColor_Scan::OpenMnuClick));
+    connect(SaveMnu, &QAction::triggered, this, guard(&TColor_Scan::SaveMnuClick));
+    connect(SaveAsMnu, &QAction::triggered, this, guard(&TColor_Scan::SaveAsMnuClick));
+
     // The options' handlers flip their check marks themselves: undo the
     // flip Qt makes on a checkable item before it reports the trigger.
     const std::pair<QAction *, void (TColor_Scan::*)()> options[] = {
@@ -201,6 +210,15 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
                     return true;
                 }
             }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click on the preview tile, its sample lines included.
+        if (watched == ColorPanel &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+            ColorPanel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            guard (&TColor_Scan::ColorPanelClick)();
+            return true;
         }
         break;
     case QEvent::ToolTip:

@@ -70,6 +70,14 @@ public:
     void SwitchToolBar();
     void SwitchHints();
 
+    void ColorPanelClick();
+    void NewMnuClick();
+    void OpenMnuClick();
+    void SaveMnuClick();
+    void SaveAsMnuClick();
+    // The custom colour list the colour dialog's sixteen slots are kept in.
+    const QStringList &customColors() const { return CustomColorList; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +96,7 @@ private:
     // The controls whose hint balloons the option turns on and off.
     QList<QWidget *> hintControls() const;
     void placeWindow(int x, int y);
+    void saveCustomColorsAs();
 
     // A handler as a slot: what it throws goes to the error box.
     template<class Handler>
@@ -112,6 +121,11 @@ private:
     int InitX = 0;
     int InitY = 0;
     bool InitHints = true;
+    QStringList CustomColorList;
+    // The file last opened, which "Save" writes without asking, and the
+    // name the save dialog proposes.
+    QString CurrentFile;
+    QString LastSaveName;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;

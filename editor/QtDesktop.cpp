@@ -1,11 +1,13 @@
 #include "QtDesktop.h"
 
+#include "CustomColors.h"
 #include "WidgetColors.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,7 +29,13 @@ std::optional<QString> askFileName(
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    QString name = dialog.selectedFiles().constFirst();
+    // Some platform dialogs ignore the default suffix: a name typed without
+    // an extension gets ".clr", unless it opens a file of exactly that name.
+    const bool existing = mode == QFileDialog::AcceptOpen && QFileInfo::exists(name);
+    if (QFileInfo(name).suffix().isEmpty() && !existing)
+        name += QStringLiteral(".clr");
+    return name;
 }
 
 } // namespace
@@ -52,17 +60,20 @@ bool QtDesktop::confirm(QWidget *parent, const QString &text)
 Desktop::ColorChoice QtDesktop::pickColor(
     QWidget *parent, huedora::TColor color, const SlotColors &slotColors)
 {
-    for (int i = 0; i < int(slotColors.size()); ++i)
-        QColorDialog::setCustomColor(i, ToQColor(slotColors[std::size_t(i)]));
+    // The dialog's static custom colours are the slots; Qt also keeps its
+    // own copy between runs, so every opening sets all sixteen.
+    const huedora::DialogSlotColors shown = huedora::SlotsToDialog(slotColors);
+    for (int i = 0; i < huedora::SlotCount; ++i)
+        QColorDialog::setCustomColor(i, QColor::fromRgb(shown[std::size_t(i)]));
     QColorDialog dialog(ToQColor(color), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     ColorChoice choice;
     choice.accepted = dialog.exec() == QDialog::Accepted;
-    const QColor chosen = choice.accepted ? dialog.selectedColor() : ToQColor(color);
-    choice.color = ToTColor(chosen);
-    for (int i = 0; i < int(slotColors.size()); ++i) {
-        choice.slotColors[std::size_t(i)] = ToTColor(QColorDialog::customColor(i));
-    }
+    choice.color = choice.accepted ? ToTColor(dialog.selectedColor()) : color;
+    huedora::DialogSlotColors returned {};
+    for (int i = 0; i < huedora::SlotCount; ++i)
+        returned[std::size_t(i)] = QColorDialog::customColor(i).rgb();
+    choice.slotColors = huedora::SlotsFromDialog(slotColors, returned);
     return choice;
 }
 

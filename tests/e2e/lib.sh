@@ -129,3 +129,8 @@ error_box() {
     done
     return 1
 }
+
+# A visible window with exactly this title, printed.
+window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}

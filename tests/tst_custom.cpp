@@ -1,0 +1,257 @@
+#include "EditorFixture.h"
+
+#include "CustomColors.h"
+
+using namespace huedora;
+
+namespace {
+
+Desktop::ColorChoice chosen(TColor color, bool accepted = true)
+{
+    Desktop::ColorChoice choice;
+    choice.accepted = accepted;
+    choice.color = color;
+    choice.slotColors.fill(-1);
+    return choice;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestCustom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWayOpensTheDialogOnTheSliderColour_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("tile click") << 0;
+        QTest::newRow("sample line click") << 1;
+        QTest::newRow("tool-bar button") << 2;
+        QTest::newRow("Edit > Custom Color") << 3;
+    }
+    void everyWayOpensTheDialogOnTheSliderColour()
+    {
+        QFETCH(int, way);
+        Editor e;
+        e.window->show();
+        e.click("RBLink");
+        switch (way) {
+        case 0:
+            QTest::mouseClick(e.get("ColorPanel"), Qt::LeftButton, {}, QPoint(300, 120));
+            break;
+        case 1:
+            QTest::mouseClick(e.get("LblText"), Qt::LeftButton);
+            break;
+        case 2:
+            QTest::mouseClick(e.get("SBColor"), Qt::LeftButton);
+            break;
+        default:
+            e.window->findChild<QAction *>("CustomColor1")->trigger();
+        }
+        QCOMPARE(e.desktop->colorDialogs, 1);
+        QCOMPARE(e.desktop->colorShown, 0x808000);
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    void okPutsTheColourEverywhere()
+    {
+        Editor e;
+        e.desktop->colorAnswers = {chosen(0x0000FF)};
+        e.window->ColorPanelClick();
+        QCOMPARE(e.sliders(), "FF/255/255 00/0/0 00/0/0");
+        QCOMPARE(e.text("LblBGSum"), "FF0000");
+        QCOMPARE(e.background("ColorPanel"), 0x0000FF);
+        QCOMPARE(e.background("LblVLink"), 0x0000FF);
+    }
+
+    void okWithAnotherPropertySelected()
+    {
+        Editor e;
+        e.click("RBVlink");
+        e.desktop->colorAnswers = {chosen(0x563412)};
+        e.window->ColorPanelClick();
+        QCOMPARE(e.sliders(), "12/18/18 34/52/52 56/86/86");
+        QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 123456");
+        QCOMPARE(e.fontColor("LblVLink"), 0x563412);
+        QCOMPARE(e.background("ColorPanel"), 0);
+    }
+
+    void cancelLeavesTheScheme()
+    {
+        Editor e;
+        e.click("RBText");
+        e.scroll("ScrollGreen", 0x40);
+        const QString strip = e.valueStrip();
+        const QString sliders = e.sliders();
+        e.desktop->colorAnswers = {chosen(0x0000FF, false)};
+        e.window->ColorPanelClick();
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.sliders(), sliders);
+        QCOMPARE(e.fontColor("LblText"), 0xFF40FF);
+    }
+
+    void slotsComeFromAndGoBackToTheList()
+    {
+        Editor e;
+        QCOMPARE(e.window->customColors(), DesignColorList());
+        Desktop::ColorChoice answer = chosen(0);
+        answer.slotColors[0] = 0xFF;
+        answer.slotColors[15] = 0xFFFFFF;
+        e.desktop->colorAnswers = {answer};
+        e.window->ColorPanelClick();
+        QStringList expected = DesignColorList();
+        for (int slot = 0; slot < SlotCount; ++slot)
+            expected << SlotName(slot) + "=" +
+                    (slot == 0           ? "FF"
+                            : slot == 15 ? "FFFFFF"
+                                         : "FFFFFFFF");
+        QCOMPARE(e.window->customColors(), expected);
+        // The next opening shows them, and the list does not grow.
+        e.window->ColorPanelClick();
+        QCOMPARE(e.desktop->slotsShown[0], 0xFF);
+        QCOMPARE(e.desktop->slotsShown[1], -1);
+        QCOMPARE(e.desktop->slotsShown[15], 0xFFFFFF);
+        QCOMPARE(e.window->customColors(), expected);
+    }
+
+    void aBadSlotValueStopsBeforeTheDialog()
+    {
+        Editor e;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.clr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ColorA=XYZ\r\n");
+        file.close();
+        e.desktop->fileAnswers = {path};
+        e.window->findChild<QAction *>("OpenMnu")->trigger();
+        QVERIFY(e.desktop->errors.isEmpty());
+        QTest::mouseClick(e.get("SBColor"), Qt::LeftButton);
+        QCOMPARE(e.desktop->errors, QStringList {"'$XYZ' is not a valid integer value."});
+        QCOMPARE(e.desktop->colorDialogs, 0);
+        QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
+    }
+
+    void saveNewOpenGivesTheListBack()
+    {
+        Editor e;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mine.clr");
+        e.desktop->colorAnswers = {chosen(0)};
+        e.window->ColorPanelClick();
+        const QStringList list = e.window->customColors();
+        e.desktop->fileAnswers = {path, path};
+        e.window->findChild<QAction *>("SaveAsMnu")->trigger();
+        QCOMPARE(readAll(path).left(30), QByteArray("$FFFFFF\r\n$FF00FF\r\n$00FF00\r\nCol"));
+        QVERIFY(readAll(path).endsWith("ColorP=FFFFFFFF\r\n"));
+        e.window->findChild<QAction *>("NewMnu")->trigger();
+        QVERIFY(e.window->customColors().isEmpty());
+        e.window->findChild<QAction *>("OpenMnu")->trigger();
+        QCOMPARE(e.window->customColors(), list);
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    void newEmptiesEverySlot()
+    {
+        Editor e;
+        e.window->findChild<QAction *>("NewMnu")->trigger();
+        e.window->ColorPanelClick();
+        for (TColor slot : e.desktop->slotsShown)
+            QCOMPARE(slot, -1);
+        QCOMPARE(e.window->customColors().size(), 16);
+        QCOMPARE(e.window->customColors().constFirst(), "ColorA=FFFFFFFF");
+    }
+
+    // "Save" writes the file last opened; without one it asks, and saving
+    // elsewhere does not change that.
+    void saveUsesTheFileLastOpened()
+    {
+        Editor e;
+        QTemporaryDir dir;
+        const QString opened = dir.filePath("opened.clr");
+        const QString other = dir.filePath("other.clr");
+        auto *save = e.window->findChild<QAction *>("SaveMnu");
+        auto *saveAs = e.window->findChild<QAction *>("SaveAsMnu");
+
+        e.window->findChild<QAction *>("NewMnu")->trigger();
+        e.desktop->fileAnswers = {other};
+        save->trigger(); // no current file: asks, and writes an empty file
+        QCOMPARE(e.desktop->fileDialogs, QStringList {"save:"});
+        QCOMPARE(readAll(other), QByteArray());
+
+        e.desktop->fileAnswers = {other};
+        save->trigger(); // still none: asks again, proposing the name used last
+        QCOMPARE(e.desktop->fileDialogs.last(), "save:" + other);
+
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("$123\r\n");
+        file.close();
+        e.desktop->fileAnswers = {opened};
+        e.window->findChild<QAction *>("OpenMnu")->trigger();
+        const qsizetype asked = e.desktop->fileDialogs.size();
+        e.window->NewMnuClick();
+        save->trigger();
+        QCOMPARE(e.desktop->fileDialogs.size(), asked);
+        QCOMPARE(readAll(opened), QByteArray());
+
+        e.desktop->fileAnswers = {other};
+        saveAs->trigger();
+        QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
+        save->trigger();
+        QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        Editor e;
+        e.desktop->fileAnswers = {QString(), QString()};
+        e.window->findChild<QAction *>("OpenMnu")->trigger();
+        e.window->findChild<QAction *>("SaveAsMnu")->trigger();
+        QCOMPARE(e.window->customColors(), DesignColorList());
+        QCOMPARE(e.desktop->fileDialogs.size(), 2);
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    void fileErrorsReachTheErrorBox_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("open a missing file")
+            << QByteArray("OpenMnu") << "missing.clr" << QByteArray() << "Cannot open file %1.";
+        QTest::newRow("line too long")
+            << QByteArray("OpenMnu") << "long.clr" << QByteArray(5000, 'x') << "Line too long.";
+        QTest::newRow("create in a missing folder") << QByteArray("SaveAsMnu") << "nowhere/new.clr"
+                                                    << QByteArray() << "Cannot create file %1.";
+    }
+    void fileErrorsReachTheErrorBox()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        Editor e;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        e.desktop->fileAnswers = {path};
+        e.window->findChild<QAction *>(command)->trigger();
+        QCOMPARE(e.desktop->errors, QStringList {error.arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(e.window->customColors(), DesignColorList());
+    }
+};
+
+QTEST_MAIN(TestCustom)
+#include "tst_custom.moc"
