@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Huedora"));
     QApplication::setApplicationVersion(QStringLiteral(HUEDORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.huedora.Huedora"));
     // The splash is the main window: closing it, and only it, ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
 

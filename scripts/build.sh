@@ -29,6 +29,7 @@ test)
     scripts/install-deps.sh
     build release
     suite release
+    scripts/check-install.sh build/release
     build asan
     # Any finding fails the run: errors abort, leaks make the exit code non-zero.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
