@@ -248,6 +248,12 @@ std::string CompactSchemeText(const std::array<std::string, 4> &values)
     return text;
 }
 
+std::string CssSchemeText(const std::array<std::string, 4> &values)
+{
+    return "body { background-color: #" + values[0] + "; color: #" + values[1] + "; }\n"
+        + "a:link { color: #" + values[2] + "; }\n" + "a:visited { color: #" + values[3] + "; }";
+}
+
 std::string SchemeSearchText(std::string_view clipboardText)
 {
     std::string text(clipboardText.substr(0, codePointPrefix(clipboardText, MaxPasteText).bytes));

@@ -57,6 +57,13 @@ std::string PropertyText(SchemeProp prop, std::string_view value);
 // keywords that the start-up search must find.
 std::string CompactSchemeText(const std::array<std::string, 4> &values);
 
+// The scheme as CSS rules for a style sheet, one rule a line, LF line ends,
+// no line end after the last:
+//   body { background-color: #v0; color: #v1; }
+//   a:link { color: #v2; }
+//   a:visited { color: #v3; }
+std::string CssSchemeText(const std::array<std::string, 4> &values);
+
 // How much of the clipboard's text the paste reads (in characters).
 inline constexpr std::size_t MaxPasteText = 65536;
 

@@ -50,6 +50,11 @@ void TColor_Scan::SBCopyClick()
     desktop->setClipboardText(QString::fromStdString(WholeSchemeText(valueTexts())));
 }
 
+void TColor_Scan::CopyCSSClick()
+{
+    desktop->setClipboardText(QString::fromStdString(CssSchemeText(valueTexts())));
+}
+
 void TColor_Scan::copyProperty(SchemeProp prop)
 {
     const QString keyword = QString::fromLatin1(PropKeyword(prop));

@@ -95,6 +95,11 @@ void TColor_Scan::applyDesignLook()
         label->setFont(SansFont(11, true));
         SetWidgetColor(label, QPalette::WindowText, 0);
     }
+    // Screen readers read the hints as descriptions.
+    for (QWidget *control : ClientArea->findChildren<QWidget *>()) {
+        if (!control->toolTip().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
+    }
     for (QLabel *label : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide, HexLbl, DecLbl, BGLbl,
              LblBGSum, TextLbl, LblTextSum, LinkLbl, LblLinkSum, VLinkLbl, LblVlinkSum})
         FitFontToWidth(label);
@@ -120,6 +125,7 @@ void TColor_Scan::connectHandlers()
 
     connect(SBCopy, &QToolButton::clicked, this, guard(&TColor_Scan::SBCopyClick));
     connect(CopyScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBCopyClick));
+    connect(CopyCSS1, &QAction::triggered, this, guard(&TColor_Scan::CopyCSSClick));
     connect(SBPaste, &QToolButton::clicked, this, guard(&TColor_Scan::SBPasteClick));
     connect(PasteScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBPasteClick));
     connect(CopyBackground1, &QAction::triggered, this, guard(&TColor_Scan::BGLblDblClick));

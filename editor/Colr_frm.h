@@ -54,6 +54,7 @@ public:
     void SetVLinkColor();
 
     void SBCopyClick();
+    void CopyCSSClick();
     void BGLblDblClick();
     void TextLblDblClick();
     void LinkLblDblClick();

@@ -25,6 +25,37 @@ private slots:
         QVERIFY(e.desktop->confirmations.isEmpty());
     }
 
+    void copyAsCss_data()
+    {
+        QTest::addColumn<QString>("bg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("css");
+        QTest::newRow("design values") << QString() << QString()
+                                       << "body { background-color: #000000; color: #FFFFFF; }\n"
+                                          "a:link { color: #008080; }\n"
+                                          "a:visited { color: #00FFFF; }";
+        // The value texts go out as the labels hold them.
+        QTest::newRow("irregular labels") << "abcdef"
+                                          << "ZZZ"
+                                          << "body { background-color: #abcdef; color: #ZZZ; }\n"
+                                             "a:link { color: #008080; }\n"
+                                             "a:visited { color: #00FFFF; }";
+    }
+    void copyAsCss()
+    {
+        QFETCH(QString, bg);
+        QFETCH(QString, text);
+        QFETCH(QString, css);
+        Editor e;
+        if (!bg.isNull()) {
+            e.get<QLabel>("LblBGSum")->setText(bg);
+            e.get<QLabel>("LblTextSum")->setText(text);
+        }
+        e.window->findChild<QAction *>("CopyCSS1")->trigger();
+        QCOMPARE(e.desktop->clipboard, css);
+        QVERIFY(e.desktop->confirmations.isEmpty());
+    }
+
     void copyPropertyAsksFirst_data()
     {
         QTest::addColumn<QByteArray>("source");

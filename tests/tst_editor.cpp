@@ -159,20 +159,14 @@ private slots:
         }
     }
 
-    // Commands without a handler yet are shown but cannot be chosen; every
-    // other command can.
-    void commandsWithoutHandlersAreDisabled()
+    // Nothing in the menus or on the tool bar is shown without working.
+    void everyCommandCanBeChosen()
     {
         Editor e;
-        const QStringList waiting = {
-            "NewMnu", "OpenMnu", "SaveMnu", "SaveAsMnu", "CustomColor1", "SBColor"};
-        for (QAction *action : e.window->findChildren<QAction *>()) {
-            if (action->isSeparator() || action->menu() || action->objectName().isEmpty())
-                continue;
-            QCOMPARE(action->isEnabled(), !waiting.contains(action->objectName()));
-        }
+        for (QAction *action : e.window->findChildren<QAction *>())
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
         for (QToolButton *button : e.get("PanelSB")->findChildren<QToolButton *>())
-            QCOMPARE(button->isEnabled(), !waiting.contains(button->objectName()));
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     }
 
     void menuTree()
@@ -188,7 +182,7 @@ private slots:
         }
         QCOMPARE(tree,
             QStringList({"&File: &New, &Open..., &Save, Save &As..., -, E&xit",
-                "&Edit: &Copy Scheme, &Paste Scheme, C&ustom Color, -, Copy "
+                "&Edit: &Copy Scheme, Copy as C&SS, &Paste Scheme, C&ustom Color, -, Copy "
                 "&Background, Copy &Text, Copy &Link, Copy &VLink",
                 "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*",
                 "&Help: &Usage, &About..."}));
