@@ -1,49 +1,6 @@
 #include "Colr_frm.h"
 
-#include "WidgetColors.h"
-
 using namespace huedora;
-
-TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop)
-{
-    switch (prop) {
-    case SchemeProp::BGColor:
-        return {LblBGSum, RBBGColor, &TColor_Scan::RBBGColorClick};
-    case SchemeProp::Text:
-        return {LblTextSum, RBText, &TColor_Scan::RBTextClick};
-    case SchemeProp::Link:
-        return {LblLinkSum, RBLink, &TColor_Scan::RBLinkClick};
-    case SchemeProp::VLink:
-        break;
-    }
-    return {LblVlinkSum, RBVlink, &TColor_Scan::RBVlinkClick};
-}
-
-std::array<std::string, 4> TColor_Scan::valueTexts() const
-{
-    return {LblBGSum->text().toStdString(), LblTextSum->text().toStdString(),
-        LblLinkSum->text().toStdString(), LblVlinkSum->text().toStdString()};
-}
-
-void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
-{
-    switch (prop) {
-    case SchemeProp::BGColor:
-        SetWidgetColor(ColorPanel, QPalette::Window, color);
-        for (QLabel *sample : {LblText, LblLink, LblVLink})
-            SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
-        break;
-    case SchemeProp::Text:
-        SetWidgetColor(LblText, QPalette::WindowText, color);
-        break;
-    case SchemeProp::Link:
-        SetWidgetColor(LblLink, QPalette::WindowText, color);
-        break;
-    case SchemeProp::VLink:
-        SetWidgetColor(LblVLink, QPalette::WindowText, color);
-        break;
-    }
-}
 
 void TColor_Scan::SBCopyClick()
 {

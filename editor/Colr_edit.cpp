@@ -107,29 +107,83 @@ TColor TColor_Scan::slidersColor() const
     return SliderColor(ScrollRed->value(), ScrollGreen->value(), ScrollBlue->value());
 }
 
+TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        return {LblBGSum, RBBGColor, &TColor_Scan::RBBGColorClick};
+    case SchemeProp::Text:
+        return {LblTextSum, RBText, &TColor_Scan::RBTextClick};
+    case SchemeProp::Link:
+        return {LblLinkSum, RBLink, &TColor_Scan::RBLinkClick};
+    case SchemeProp::VLink:
+        break;
+    }
+    return {LblVlinkSum, RBVlink, &TColor_Scan::RBVlinkClick};
+}
+
+std::array<std::string, 4> TColor_Scan::valueTexts() const
+{
+    return {LblBGSum->text().toStdString(), LblTextSum->text().toStdString(),
+        LblLinkSum->text().toStdString(), LblVlinkSum->text().toStdString()};
+}
+
+void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        SetWidgetColor(ColorPanel, QPalette::Window, color);
+        for (QLabel *sample : {LblText, LblLink, LblVLink})
+            SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
+        break;
+    case SchemeProp::Text:
+        SetWidgetColor(LblText, QPalette::WindowText, color);
+        break;
+    case SchemeProp::Link:
+        SetWidgetColor(LblLink, QPalette::WindowText, color);
+        break;
+    case SchemeProp::VLink:
+        SetWidgetColor(LblVLink, QPalette::WindowText, color);
+        break;
+    }
+    Q_EMIT schemeChanged();
+}
+
+SchemeColours TColor_Scan::schemeColours() const
+{
+    return {WidgetColor(ColorPanel, QPalette::Window), WidgetColor(LblText, QPalette::WindowText),
+        WidgetColor(LblLink, QPalette::WindowText), WidgetColor(LblVLink, QPalette::WindowText)};
+}
+
+void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)
+{
+    const PropertyControls control = controls(prop);
+    control.valueLabel->setText(qs(ValueText(color)));
+    setPropertyColor(prop, color);
+    if (control.radio->isChecked())
+        (this->*control.select)();
+}
+
 void TColor_Scan::SetBGColor()
 {
     LblBGSum->setText(LblColor->text());
-    SetWidgetColor(ColorPanel, QPalette::Window, slidersColor());
-    // The sample lines sit on the preview background.
-    for (QLabel *sample : {LblText, LblLink, LblVLink})
-        SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
+    setPropertyColor(SchemeProp::BGColor, slidersColor());
 }
 
 void TColor_Scan::SetTextColor()
 {
-    SetWidgetColor(LblText, QPalette::WindowText, slidersColor());
+    setPropertyColor(SchemeProp::Text, slidersColor());
     LblTextSum->setText(LblColor->text());
 }
 
 void TColor_Scan::SetLinkColor()
 {
-    SetWidgetColor(LblLink, QPalette::WindowText, slidersColor());
+    setPropertyColor(SchemeProp::Link, slidersColor());
     LblLinkSum->setText(LblColor->text());
 }
 
 void TColor_Scan::SetVLinkColor()
 {
-    SetWidgetColor(LblVLink, QPalette::WindowText, slidersColor());
+    setPropertyColor(SchemeProp::VLink, slidersColor());
     LblVlinkSum->setText(LblColor->text());
 }

@@ -1,5 +1,6 @@
 #include "Colr_frm.h"
 
+#include "ContrastWindow.h"
 #include "CustomColors.h"
 #include "LegacyFonts.h"
 #include "QtDesktop.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -133,6 +135,7 @@ void TColor_Scan::connectHandlers()
     connect(CopyLink1, &QAction::triggered, this, guard(&TColor_Scan::LinkLblDblClick));
     connect(CopyVLink1, &QAction::triggered, this, guard(&TColor_Scan::VLinkLblDblClick));
 
+    connect(CheckContrast1, &QAction::triggered, this, guard(&TColor_Scan::CheckContrastClick));
     connect(SBColor, &QToolButton::clicked, this, guard(&TColor_Scan::ColorPanelClick));
     connect(CustomColor1, &QAction::triggered, this, guard(&TColor_Scan::ColorPanelClick));
     connect(NewMnu, &QAction::triggered, this, guard(&TColor_Scan::NewMnuClick));
@@ -236,4 +239,25 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TColor_Scan::CheckContrastClick()
+{
+    if (!contrastWindow) {
+        contrastWindow = new ContrastWindow(this);
+        contrastWindow->adjustSize();
+        // Beside the main window, on the right where there is room, else on
+        // the left; always on the screen.
+        const QRect frame = frameGeometry();
+        const QRect area = screen() ? screen()->availableGeometry() : frame;
+        const QSize size = contrastWindow->size();
+        int x = frame.right() + 8;
+        if (x + size.width() > area.right())
+            x = frame.left() - 8 - size.width();
+        x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+        const int y = std::clamp(
+            frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+        contrastWindow->move(x, y);
+    }
+    showInFront(contrastWindow);
 }

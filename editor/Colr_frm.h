@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "Guard.h"
 #include "colour.h"
+#include "contrast.h"
 #include "scheme.h"
 #include "ui_Colr_frm.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class ContrastWindow;
 class QTimer;
 
 // The editing window. The scheme lives in its controls: the four value
@@ -76,8 +78,19 @@ public:
     void OpenMnuClick();
     void SaveMnuClick();
     void SaveAsMnuClick();
+    void CheckContrastClick();
+    // The four colours the preview shows, and an edit of one of them as if
+    // made with the sliders: value label, preview, and the sliders when the
+    // property is the one selected.
+    huedora::SchemeColours schemeColours() const;
+    void setSchemeColour(huedora::SchemeProp prop, huedora::TColor color);
+
     // The custom colour list the colour dialog's sixteen slots are kept in.
     const QStringList &customColors() const { return CustomColorList; }
+
+Q_SIGNALS:
+    // A colour of the scheme changed, by any road.
+    void schemeChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -127,6 +140,8 @@ private:
     // name the save dialog proposes.
     QString CurrentFile;
     QString LastSaveName;
+    // Made on first use.
+    QPointer<ContrastWindow> contrastWindow;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(tree,
             QStringList({"&File: &New, &Open..., &Save, Save &As..., -, E&xit",
                 "&Edit: &Copy Scheme, Copy as C&SS, &Paste Scheme, C&ustom Color, -, Copy "
-                "&Background, Copy &Text, Copy &Link, Copy &VLink",
+                "&Background, Copy &Text, Copy &Link, Copy &VLink, Check C&ontrast...",
                 "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*",
                 "&Help: &Usage, &About..."}));
     }

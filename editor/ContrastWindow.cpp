@@ -1,0 +1,185 @@
+#include "ContrastWindow.h"
+
+#include "Colr_frm.h"
+#include "WidgetColors.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
+
+using namespace huedora;
+
+// A colour as a small framed square; repainted only when it changes.
+class ContrastWindow::Swatch final : public QWidget {
+public:
+    explicit Swatch(QWidget *parent) : QWidget(parent) { setFixedSize(22, 22); }
+    void setColour(TColor colour, const QString &property)
+    {
+        if (colour == shown)
+            return;
+        shown = colour;
+        name = property;
+        update();
+    }
+
+protected:
+    // The balloon names the colour; made when asked for, not on every change.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                name + QStringLiteral(" #") + QString::fromStdString(ValueText(shown)), this);
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(shown));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    TColor shown = -1;
+    QString name;
+};
+
+namespace {
+
+QString propName(SchemeProp prop)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        return QStringLiteral("BGColor");
+    case SchemeProp::Text:
+        return QStringLiteral("Text");
+    case SchemeProp::Link:
+        return QStringLiteral("Link");
+    case SchemeProp::VLink:
+        break;
+    }
+    return QStringLiteral("VLink");
+}
+
+bool againstBackground(ContrastRow row)
+{
+    return RowReference(row) == SchemeProp::BGColor;
+}
+
+QString rowTitle(ContrastRow row)
+{
+    return propName(RowForeground(row)) +
+        (againstBackground(row) ? QStringLiteral(" on ") : QStringLiteral(" against ")) +
+        propName(RowReference(row));
+}
+
+QString passOrFail(bool passes)
+{
+    return passes ? QStringLiteral("pass") : QStringLiteral("fail");
+}
+
+QString verdictText(const RowCheck &check)
+{
+    if (againstBackground(check.row)) {
+        return QStringLiteral("AA %1, AAA %2, AA large text %3")
+            .arg(passOrFail(check.aa), passOrFail(check.aaa), passOrFail(check.aaLarge));
+    }
+    return QStringLiteral("told from text %1").arg(passOrFail(check.passes));
+}
+
+} // namespace
+
+ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
+    : QWidget(editorWindow, Qt::Window), editor(editorWindow)
+{
+    setObjectName(QStringLiteral("ContrastWindow"));
+    setWindowTitle(QStringLiteral("Contrast"));
+    auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(8);
+    for (const ContrastRow row : ContrastRows) {
+        const int r = int(row);
+        Row &widgets = rows[std::size_t(r)];
+        widgets.foreground = new Swatch(this);
+        widgets.other = new Swatch(this);
+        auto *title = new QLabel(rowTitle(row), this);
+        widgets.ratio = new QLabel(this);
+        widgets.ratio->setObjectName(QStringLiteral("Ratio%1").arg(r));
+        widgets.ratio->setMinimumWidth(
+            widgets.ratio->fontMetrics().horizontalAdvance("21.00:1") + 4);
+        widgets.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        widgets.verdict = new QLabel(this);
+        widgets.verdict->setObjectName(QStringLiteral("Verdict%1").arg(r));
+        widgets.fix = new QPushButton(QStringLiteral("Fix"), this);
+        widgets.fix->setObjectName(QStringLiteral("Fix%1").arg(r));
+        widgets.fix->setAccessibleName(QStringLiteral("Fix ") + rowTitle(row));
+        widgets.fix->setToolTip(QStringLiteral("Change %1 to the nearest colour that passes.")
+                                    .arg(propName(RowForeground(row))));
+        // A passing row keeps the button's place, so nothing jumps.
+        QSizePolicy keep = widgets.fix->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        widgets.fix->setSizePolicy(keep);
+        connect(widgets.fix, &QPushButton::clicked, this, [this, row] { fix(row); });
+        grid->addWidget(widgets.foreground, r, 0);
+        grid->addWidget(widgets.other, r, 1);
+        grid->addWidget(title, r, 2);
+        grid->addWidget(widgets.ratio, r, 3);
+        grid->addWidget(widgets.verdict, r, 4);
+        grid->addWidget(widgets.fix, r, 5);
+    }
+    note = new QLabel(this);
+    note->setObjectName(QStringLiteral("ContrastNote"));
+    note->setWordWrap(true);
+    grid->addWidget(note, int(rows.size()), 0, 1, 6);
+    connect(editor, &TColor_Scan::schemeChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    refresh();
+}
+
+void ContrastWindow::refresh()
+{
+    for (const RowCheck &check : CheckScheme(editor->schemeColours())) {
+        Row &widgets = rows[std::size_t(check.row)];
+        // A drag changes one colour: rows without it stay as they are.
+        if (widgets.shown == std::pair(check.foreground, check.other))
+            continue;
+        widgets.shown = {check.foreground, check.other};
+        widgets.foreground->setColour(check.foreground, propName(RowForeground(check.row)));
+        widgets.other->setColour(check.other, propName(RowReference(check.row)));
+        widgets.ratio->setText(
+            QString::fromStdString(RatioText(check.ratio)) + QStringLiteral(":1"));
+        widgets.verdict->setText(verdictText(check));
+        widgets.fix->setVisible(!check.passes);
+    }
+}
+
+void ContrastWindow::fix(ContrastRow row)
+{
+    const std::optional<Fix> fixed = FixRow(row, editor->schemeColours());
+    if (!fixed)
+        return;
+    const SchemeProp prop = RowForeground(row);
+    // Where no lightness meets both of a link's targets, 4.5:1 on the
+    // background wins; say so.
+    note->setText(fixed->textTargetDropped
+            ? QStringLiteral("No lightness of this %1 meets both 4.5:1 on BGColor and "
+                             "3:1 against Text; it meets 4.5:1 on BGColor.")
+                  .arg(propName(prop))
+            : QString());
+    editor->setSchemeColour(prop, fixed->color);
+}
+
+void ContrastWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,115 @@
+#include "EditorFixture.h"
+
+#include "contrast.h"
+
+#include <QPushButton>
+
+using namespace huedora;
+
+namespace {
+
+QWidget *openContrast(const Editor &e)
+{
+    e.window->findChild<QAction *>("CheckContrast1")->trigger();
+    auto *window = e.window->findChild<QWidget *>("ContrastWindow");
+    if (!window)
+        qFatal("no contrast window");
+    return window;
+}
+
+QString ratios(const QWidget *window)
+{
+    QStringList texts;
+    for (int row = 0; row < 5; ++row)
+        texts << window->findChild<QLabel *>(QStringLiteral("Ratio%1").arg(row))->text();
+    return texts.join(' ');
+}
+
+QString fixes(const QWidget *window)
+{
+    QString shown;
+    for (int row = 0; row < 5; ++row)
+        shown += window->findChild<QPushButton *>(QStringLiteral("Fix%1").arg(row))->isVisible()
+            ? 'F'
+            : '-';
+    return shown;
+}
+
+} // namespace
+
+class TestContrastWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensFromTheMenuOnTheScheme()
+    {
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), "Contrast");
+        QVERIFY(!window->isModal());
+        QCOMPARE(ratios(window), "21.00:1 4.39:1 16.74:1 4.77:1 1.25:1");
+        QCOMPARE(fixes(window), "-F--F");
+        QCOMPARE(window->findChild<QLabel *>("Verdict1")->text(),
+            "AA fail, AAA fail, AA large text pass");
+        QCOMPARE(window->findChild<QLabel *>("Verdict4")->text(), "told from text fail");
+        // On the screen, and beside the main window where there is room.
+        const QRect area = e.window->screen()->availableGeometry();
+        QVERIFY(area.contains(window->frameGeometry()));
+        if (area.width() >= e.window->frameGeometry().width() + window->frameGeometry().width() + 8)
+            QVERIFY(!window->frameGeometry().intersects(e.window->frameGeometry()));
+    }
+
+    void followsSlidersAndPaste()
+    {
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        e.click("RBText");
+        e.scroll("ScrollRed", 0);
+        e.scroll("ScrollGreen", 0);
+        // Text is now blue on black.
+        const double ratio = ContrastRatio(0xFF0000, 0x000000);
+        QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(),
+            QString::fromStdString(RatioText(ratio)) + ":1");
+        QCOMPARE(fixes(window).at(0), 'F');
+        e.desktop->clipboard = "<body bgcolor=white text=black link=#0000ee vlink=#551a8b>";
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QCOMPARE(ratios(window).left(7), "21.00:1");
+        QCOMPARE(fixes(window), "---FF");
+    }
+
+    void aFixIsAnOrdinaryEdit()
+    {
+        Editor e;
+        e.window->show();
+        e.click("RBLink");
+        QWidget *window = openContrast(e);
+        QTest::mouseClick(window->findChild<QPushButton *>("Fix1"), Qt::LeftButton);
+        const SchemeColours scheme = e.window->schemeColours();
+        const QString link = QString::fromStdString(ValueText(scheme[2]));
+        QVERIFY(link != "008080");
+        QCOMPARE(e.text("LblLinkSum"), link);
+        QCOMPARE(e.fontColor("LblLink"), scheme[2]);
+        QVERIFY(CheckRow(ContrastRow::LinkOnBackground, scheme).passes);
+        QCOMPARE(fixes(window).at(1), '-');
+        // The sliders follow the selected property, and the copy has it.
+        QCOMPARE(e.get<QScrollBar>("ScrollGreen")->value(), (scheme[2] >> 8) & 0xFF);
+        e.window->SBCopyClick();
+        QVERIFY(e.desktop->clipboard.contains("LINK=\"#" + link + "\""));
+    }
+
+    void closingOnlyHides()
+    {
+        Editor e;
+        QWidget *window = openContrast(e);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(openContrast(e), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestContrastWindow)
+#include "tst_contrastwindow.moc"
