@@ -6,7 +6,14 @@ namespace huedora {
 
 std::string CutText(std::string_view text)
 {
-    return std::string(text.substr(0, MaxText));
+    // Counts characters of UTF-8 text: a cut never splits a sequence.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == MaxText)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
 }
 
 TColor SliderColor(int red, int green, int blue)

@@ -14,6 +14,7 @@ using TColor = std::int32_t;
 // Every text the program handles is cut to this many characters.
 inline constexpr std::size_t MaxText = 255;
 
+// The first MaxText characters of a UTF-8 text.
 std::string CutText(std::string_view text);
 
 TColor SliderColor(int red, int green, int blue);

@@ -250,8 +250,8 @@ std::string CompactSchemeText(const std::array<std::string, 4> &values)
 
 std::string CssSchemeText(const std::array<std::string, 4> &values)
 {
-    return "body { background-color: #" + values[0] + "; color: #" + values[1] + "; }\n"
-        + "a:link { color: #" + values[2] + "; }\n" + "a:visited { color: #" + values[3] + "; }";
+    return "body { background-color: #" + values[0] + "; color: #" + values[1] + "; }\n" +
+        "a:link { color: #" + values[2] + "; }\n" + "a:visited { color: #" + values[3] + "; }";
 }
 
 std::string SchemeSearchText(std::string_view clipboardText)

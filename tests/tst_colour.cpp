@@ -149,11 +149,24 @@ private slots:
         }
     }
 
+    void cutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("short") << "abc"
+                               << "abc";
+        QTest::newRow("exactly 255") << QString(255, 'x') << QString(255, 'x');
+        QTest::newRow("ASCII") << QString(300, 'x') << QString(255, 'x');
+        // Characters, not bytes: two-byte and four-byte ones stay whole.
+        QTest::newRow("accents") << QString(300, QChar(0xE9)) << QString(255, QChar(0xE9));
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x8E\xA8").repeated(300)
+                               << QString::fromUtf8("\xF0\x9F\x8E\xA8").repeated(255);
+    }
     void cutText()
     {
-        const std::string longText(300, 'x');
-        QCOMPARE(CutText(longText).size(), MaxText);
-        QCOMPARE(CutText("abc"), std::string("abc"));
+        QFETCH(QString, text);
+        QFETCH(QString, cut);
+        QCOMPARE(QString::fromStdString(CutText(text.toStdString())), cut);
     }
 };
 

@@ -241,8 +241,12 @@ private slots:
         });
         QCOMPARE(desktop.errors, QStringList {"'$GG0000' is not a valid integer value."});
         QVERIFY(!after);
+        // A NUL quoted from a file does not cut the message short.
+        Guarded(desktop, nullptr, [] { throw ConvertError(std::string("$\0XY", 4)); });
+        QCOMPARE(
+            desktop.errors.last(), QString::fromUtf8("'$\0XY' is not a valid integer value.", 36));
         Guarded(desktop, nullptr, [] { throw std::bad_alloc(); });
-        QCOMPARE(desktop.errors.size(), 2);
+        QCOMPARE(desktop.errors.size(), 3);
         QVERIFY(desktop.errors.last().endsWith('.'));
     }
 
