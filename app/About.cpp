@@ -21,8 +21,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     for (QWidget *text : {static_cast<QWidget *>(ProductName), static_cast<QWidget *>(Version),
              static_cast<QWidget *>(Label2), static_cast<QWidget *>(OKButton)})
         text->setFont(SansFont(11, true));
-    for (QLabel *label : {ProductName, Version, Label2})
+    for (QLabel *label : {ProductName, Version, Label2}) {
         SetWidgetColor(label, QPalette::WindowText, 0);
+        FitFontToWidth(label);
+    }
 
     QFont letterFont = SansFont(11, true);
     letterFont.setItalic(true);

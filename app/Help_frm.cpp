@@ -14,6 +14,10 @@ THelpForm::THelpForm(QWidget *parent)
     setFixedSize(405, 238);
     setFont(SansFont(11, true));
     TabbedNotebook->tabBar()->setFont(SansFont(11));
+    // All five tabs in view at this width, whatever the desktop's font: the
+    // tab bar has no second row to wrap into.
+    TabbedNotebook->setUsesScrollButtons(false);
+    TabbedNotebook->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     if (const QScreen *where = screen())
         move(where->availableGeometry().center() - rect().center());
 }
