@@ -16,23 +16,8 @@ void TColor_Scan::ColorPanelClick()
     const TColor color = choice.accepted ? choice.color : shown;
 
     LblColor->setText(QString::fromStdString(HexText(color, 6)));
-    const QString bbggrr = LblColor->text();
-    const struct {
-        QLineEdit *hexBox;
-        QScrollBar *slider;
-        QLineEdit *decBox;
-        qsizetype at;
-    } channels[] = {{EditRedHex, ScrollRed, EditRedDec, 4},
-        {EditGreenHex, ScrollGreen, EditGreenDec, 2}, {EditBlueHex, ScrollBlue, EditBlueDec, 0}};
-    for (const auto &channel : channels) {
-        channel.hexBox->setText(bbggrr.mid(channel.at, 2));
-        {
-            const QSignalBlocker quiet(channel.slider);
-            channel.slider->setValue(StrToInt("$" + channel.hexBox->text().toStdString()));
-        }
-        // The decimal boxes follow the chosen colour too.
-        channel.decBox->setText(QString::number(channel.slider->value()));
-    }
+    // The decimal boxes follow the chosen colour too.
+    loadSliders(color);
     LblColor->setText(EditRedHex->text() + EditGreenHex->text() + EditBlueHex->text());
     applySlidersToActiveProp();
 }

@@ -21,7 +21,13 @@ void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
     LblColor->setText(qs(HexText(color, 6)));
     valueLabel->setText(qs(ReorderHex(LblColor->text().toStdString())));
     LblColor->setText(valueLabel->text());
-    const QString working = LblColor->text();
+    loadSliders(color);
+}
+
+// The three channels of a colour into the sliders and their boxes; setting
+// a slider from code raises no scroll notification.
+void TColor_Scan::loadSliders(TColor color)
+{
     const struct {
         QLineEdit *hexBox;
         QScrollBar *slider;
@@ -30,12 +36,13 @@ void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
     } channels[] = {{EditRedHex, ScrollRed, EditRedDec, 0},
         {EditGreenHex, ScrollGreen, EditGreenDec, 8}, {EditBlueHex, ScrollBlue, EditBlueDec, 16}};
     for (const auto &channel : channels) {
-        channel.hexBox->setText(working.mid(channel.shift / 4, 2));
+        const int value = (color >> channel.shift) & 0xFF;
+        channel.hexBox->setText(qs(HexText(value, 2)));
         {
             const QSignalBlocker quiet(channel.slider);
-            channel.slider->setValue((color >> channel.shift) & 0xFF);
+            channel.slider->setValue(value);
         }
-        channel.decBox->setText(qs(DecText(channel.slider->value())));
+        channel.decBox->setText(qs(DecText(value)));
     }
 }
 

@@ -122,6 +122,7 @@ private:
     void applyDesignLook();
     void connectHandlers();
     void selectProperty(char letter, huedora::TColor color, QLabel *valueLabel);
+    void loadSliders(huedora::TColor color);
     void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
     void applySlidersToActiveProp();
     huedora::TColor slidersColor() const;
