@@ -6,10 +6,32 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 
 using huedora::TColor;
+
+namespace {
+
+// The program picture from the raw pixels rendered at build time, used in
+// place: no image reader or icon engine before the first paint.
+QPixmap programPicture(int scale)
+{
+    const int size = 96 * scale;
+    const QResource pixels(QStringLiteral(":/icons/huedora-%1.argb").arg(size));
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(size) * size * 4)
+        return QPixmap();
+    const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
+} // namespace
 
 TFormSplash::TFormSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -17,8 +39,10 @@ TFormSplash::TFormSplash(QWidget *parent)
     setupUi(this);
     setFixedSize(310, 113);
     setFont(SystemFont(13));
-    // ICON ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
+    ProgramIcon->setPixmap(programPicture(devicePixelRatioF() > 1.0 ? 2 : 1));
 
+    // Fonts are set, not measured: their files load at the first paint,
+    // after the window is on the screen.
     QFont letterFont = SerifFont(48, true);
     letterFont.setItalic(true);
     const struct {
@@ -29,11 +53,9 @@ TFormSplash::TFormSplash(QWidget *parent)
     for (const auto &letter : letters) {
         letter.label->setFont(letterFont);
         SetWidgetColor(letter.label, QPalette::WindowText, letter.color);
-        letter.label->adjustSize();
     }
     LblVersion->setFont(SerifFont(44));
     SetWidgetColor(LblVersion, QPalette::WindowText, 0);
-    LblVersion->adjustSize();
     LblVersion->raise();
 
     if (const QScreen *where = screen())

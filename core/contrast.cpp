@@ -176,16 +176,21 @@ std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme)
     const TColor text = scheme[static_cast<std::size_t>(SchemeProp::Text)];
     const bool isLink = prop != SchemeProp::Text;
 
-    const auto meets = [&](TColor candidate, bool withText) {
-        if (ContrastRatio(candidate, background) < AA)
-            return false;
-        return !withText || ContrastRatio(candidate, text) >= LinkDistinct;
+    const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
+    const auto meetsBackground = [&](TColor c) { return ContrastRatio(c, background) >= AA; };
+    const auto meetsText = [&](TColor c) { return ContrastRatio(c, text) >= LinkDistinct; };
+    // The row's own target always; with both, the link's other one too.
+    const auto meets = [&](TColor candidate, bool both) {
+        const bool own = ownIsBackground ? meetsBackground(candidate) : meetsText(candidate);
+        if (!own || !both)
+            return own;
+        return ownIsBackground ? meetsText(candidate) : meetsBackground(candidate);
     };
 
     // Steps outward from the colour's own lightness, so the first distance
     // with a colour that meets the target is the smallest change.
     const int start = Lightness(foreground);
-    const auto nearest = [&](bool withText) -> std::optional<Fix> {
+    const auto nearest = [&](bool both) -> std::optional<Fix> {
         for (int distance = 0; distance <= 510; ++distance) {
             std::optional<Fix> best;
             double bestRatio = 0.0;
@@ -194,7 +199,7 @@ std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme)
                 if (k < 0 || k > 510 || (distance == 0 && best))
                     continue;
                 const TColor candidate = WithLightness(foreground, k);
-                if (!meets(candidate, withText))
+                if (!meets(candidate, both))
                     continue;
                 const double ratio = ContrastRatio(candidate, background);
                 if (!best || ratio > bestRatio) {
@@ -214,7 +219,7 @@ std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme)
         return both;
     auto alone = nearest(false);
     if (alone)
-        alone->textTargetDropped = true;
+        alone->otherTargetDropped = true;
     return alone;
 }
 

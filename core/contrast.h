@@ -81,18 +81,19 @@ TColor WithLightness(TColor color, int lightness);
 struct Fix {
     TColor color; // the new foreground
     int lightness; // its lightness step: WithLightness(foreground, lightness)
-    // Link rows: no lightness of this hue and saturation meets both AA
-    // against BGColor and LinkDistinct against Text, so AA against BGColor
-    // won and the colour meets that alone (it may be the foreground itself,
-    // when that already does).
-    bool textTargetDropped;
+    // Link rows: no lightness of this hue and saturation meets both the
+    // row's own target and the link's other one (4.5:1 on BGColor, 3:1
+    // against Text), so the row's own target won and the colour meets that
+    // alone.
+    bool otherTargetDropped;
 };
 
 // For a failing row, the foreground at the nearest lightness step that meets
-// the target: AA against BGColor; for Link and VLink also LinkDistinct
-// against Text where some step meets both. Of two steps equally near, the
-// one with the higher ratio against BGColor, then the darker. Nothing for a
-// row that passes.
+// the row's own target, so that the row passes: AA against BGColor, or
+// LinkDistinct against Text. A link's fix also keeps the link's other target
+// where some step meets both. Of two steps equally near, the one with the
+// higher ratio against BGColor, then the darker. Nothing for a row that
+// passes.
 std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme);
 
 } // namespace huedora

@@ -42,6 +42,13 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
+    // The menus' separators by the names the rest of the form uses.
+    for (QMenu *menu : {FileMnu, Edit1}) {
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                item->setObjectName(menu == FileMnu ? QStringLiteral("N2") : QStringLiteral("N1"));
+        }
+    }
 
     // The hand-over from the splash, counted from the window's creation.
     TmrSplash = new QTimer(this);

@@ -135,6 +135,7 @@ private:
     std::array<QString, 4> InitColors;
     int InitX = 0;
     int InitY = 0;
+    bool InitPlaced = false;
     bool InitHints = true;
     QStringList CustomColorList;
     // The file last opened, which "Save" writes without asking, and the

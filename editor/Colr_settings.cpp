@@ -52,9 +52,9 @@ void TColor_Scan::FormCreate()
     SaveSettings->setChecked(settings.readBool(Options, QStringLiteral("SaveSettings"), true));
     // A saved position decides where the window opens; without one the
     // desktop places it.
-    const bool placed = !settings.readString(General, QStringLiteral("X"), QString()).isEmpty() ||
+    InitPlaced = !settings.readString(General, QStringLiteral("X"), QString()).isEmpty() ||
         !settings.readString(General, QStringLiteral("Y"), QString()).isEmpty();
-    if (placed) {
+    if (InitPlaced) {
         placeWindow(settings.readInt(General, QStringLiteral("X"), 0),
             settings.readInt(General, QStringLiteral("Y"), 0));
     }
@@ -93,8 +93,12 @@ void TColor_Scan::FormClose()
         } else {
             // Only the option itself outlives the run; "ToolBar" keeps what
             // it held.
-            settings.writeInt(General, QStringLiteral("X"), InitX);
-            settings.writeInt(General, QStringLiteral("Y"), InitY);
+            // A start without a saved position leaves the placing to the
+            // desktop next time too.
+            if (InitPlaced) {
+                settings.writeInt(General, QStringLiteral("X"), InitX);
+                settings.writeInt(General, QStringLiteral("Y"), InitY);
+            }
             for (const SchemeProp prop : SchemeProps)
                 settings.writeString(Colors, keyword(prop), InitColors[std::size_t(prop)]);
             settings.writeBool(Options, QStringLiteral("Hints"), InitHints);

@@ -137,6 +137,8 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
     note = new QLabel(this);
     note->setObjectName(QStringLiteral("ContrastNote"));
     note->setWordWrap(true);
+    // Room for the longest note, so the window need not grow for it.
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
     grid->addWidget(note, int(rows.size()), 0, 1, 6);
     connect(editor, &TColor_Scan::schemeChanged, this, [this] {
         if (isVisible())
@@ -147,6 +149,7 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
 
 void ContrastWindow::refresh()
 {
+    note->clear();
     for (const RowCheck &check : CheckScheme(editor->schemeColours())) {
         Row &widgets = rows[std::size_t(check.row)];
         // A drag changes one colour: rows without it stay as they are.
@@ -168,14 +171,17 @@ void ContrastWindow::fix(ContrastRow row)
     if (!fixed)
         return;
     const SchemeProp prop = RowForeground(row);
-    // Where no lightness meets both of a link's targets, 4.5:1 on the
-    // background wins; say so.
-    note->setText(fixed->textTargetDropped
-            ? QStringLiteral("No lightness of this %1 meets both 4.5:1 on BGColor and "
-                             "3:1 against Text; it meets 4.5:1 on BGColor.")
-                  .arg(propName(prop))
-            : QString());
     editor->setSchemeColour(prop, fixed->color);
+    // Where no lightness meets both of a link's targets, the row's own won:
+    // say so, until the scheme changes again.
+    if (fixed->otherTargetDropped) {
+        const bool onBackground = RowReference(row) == SchemeProp::BGColor;
+        note->setText(QStringLiteral("No lightness of this %1 meets both 4.5:1 on BGColor and 3:1 "
+                                     "against Text; it now meets %2.")
+                          .arg(propName(prop),
+                              onBackground ? QStringLiteral("4.5:1 on BGColor")
+                                           : QStringLiteral("3:1 against Text")));
+    }
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)

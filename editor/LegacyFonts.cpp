@@ -13,9 +13,13 @@ QFont sized(QFont font, int pixels, bool bold)
     return font;
 }
 
-QFont family(const QString &name, QFont::StyleHint hint)
+// The layout's own family first, then a metric twin of it where the desktop
+// has one (fontconfig maps Arial and Times New Roman to Liberation fonts),
+// then any font of the kind.
+QFont family(const QStringList &names, QFont::StyleHint hint)
 {
-    QFont font(name);
+    QFont font(names.constFirst());
+    font.setFamilies(names);
     font.setStyleHint(hint);
     return font;
 }
@@ -29,12 +33,16 @@ QFont SystemFont(int pixels, bool bold)
 
 QFont SansFont(int pixels, bool bold)
 {
-    return sized(family(QStringLiteral("Sans Serif"), QFont::SansSerif), pixels, bold);
+    return sized(family({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                            QStringLiteral("Sans Serif")},
+                     QFont::SansSerif),
+        pixels, bold);
 }
 
 QFont SerifFont(int pixels, bool bold)
 {
-    return sized(family(QStringLiteral("Serif"), QFont::Serif), pixels, bold);
+    return sized(family({QStringLiteral("Times New Roman"), QStringLiteral("Serif")}, QFont::Serif),
+        pixels, bold);
 }
 
 void FitFontToWidth(QLabel *label)

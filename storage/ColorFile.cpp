@@ -1,5 +1,7 @@
 #include "ColorFile.h"
 
+#include "SaveFile.h"
+
 #include "colour.h"
 #include "errors.h"
 
@@ -135,9 +137,8 @@ void WriteColorFile(const QString &path, const QStringList &lines)
         file.cancelWriting();
         throw Error("Stream write error");
     }
-    // The bytes may reach the disk only now: a full disk shows up here, and
-    // commit() then discards the temporary file, keeping the old one.
-    if (!file.commit())
+    // The bytes may reach the disk only now: a full disk shows up here.
+    if (!CommitSaveFile(file))
         throw Error("Stream write error");
 }
 

@@ -1,5 +1,7 @@
 #include "PrivateProfile.h"
 
+#include "SaveFile.h"
+
 #include "colour.h"
 #include "errors.h"
 
@@ -15,11 +17,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
 
 namespace huedora {
 
@@ -265,17 +262,6 @@ bool writeAll(QIODevice &out, const std::string &bytes)
     return out.write(bytes.data(), size) == size;
 }
 
-bool syncToDisk(QFileDevice &file)
-{
-#ifdef Q_OS_UNIX
-    // EINVAL: a file system without sync; nothing more can be done there.
-    return ::fsync(file.handle()) == 0 || errno == EINVAL;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
-}
-
 [[noreturn]] void throwWriteError()
 {
     throw Error(std::string("Unable to write to ") + FileName);
@@ -441,15 +427,11 @@ void PrivateProfile::writeString(QStringView section, QStringView key, QStringVi
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
         throwWriteError();
-    // commit() renames the file even when flushing its last buffered bytes
-    // fails (seen with Qt 6.4 under a file size limit) and ignores a failed
-    // sync, so both are done and checked here first.
-    if (!copyWithValue(hasOld ? &old : nullptr, out, section, key, value) || !out.flush() ||
-        !syncToDisk(out)) {
+    if (!copyWithValue(hasOld ? &old : nullptr, out, section, key, value)) {
         out.cancelWriting();
         throwWriteError();
     }
-    if (!out.commit())
+    if (!CommitSaveFile(out))
         throwWriteError();
 }
 

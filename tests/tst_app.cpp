@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(splash.size(), QSize(310, 113));
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!splash.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
         const QRect screen = splash.screen()->availableGeometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
@@ -121,6 +122,7 @@ private slots:
         QVERIFY(ok->hasFocus());
         QVERIFY(ok->isDefault());
         QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3 for Windows 3.1");
+        QVERIFY(!about.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about.isVisible());
         about.show();

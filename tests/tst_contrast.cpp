@@ -419,25 +419,28 @@ private slots:
         QVERIFY(fix.has_value());
         QCOMPARE(QString::fromStdString(ValueText(fix->color)), QString("008282"));
         QCOMPARE(fix->lightness, 130);
-        QVERIFY(!fix->textTargetDropped);
+        QVERIFY(!fix->otherTargetDropped);
         QVERIFY(!FixRow(ContrastRow::TextOnBackground, design).has_value());
         QVERIFY(!FixRow(ContrastRow::LinkAgainstText, design).has_value());
     }
 
-    void linkFixDropsTextTargetWhenBothCannotHold()
+    void linkFixKeepsTheRowsOwnTargetWhenBothCannotHold()
     {
         // On 777777 (L 0.184475) AA needs L <= 0.234475 / 4.5 - 0.05 = 0.0021
         // (lighter would need L >= 1.005); 3:1 against black text needs
-        // L >= 0.1. No colour meets both, so AA against the background wins.
+        // L >= 0.1. No colour meets both: each row's own target wins, so the
+        // row passes after its fix.
         const SchemeColours colours = scheme("777777", "000000", "0000FF", "0000FF");
-        for (const ContrastRow row :
-            {ContrastRow::LinkOnBackground, ContrastRow::LinkAgainstText}) {
-            const auto fix = FixRow(row, colours);
-            QVERIFY(fix.has_value());
-            QVERIFY(fix->textTargetDropped);
-            QVERIFY(meetsBackground(fix->color, colours));
-            QVERIFY(!meetsText(fix->color, colours));
-        }
+        const auto onBackground = FixRow(ContrastRow::LinkOnBackground, colours);
+        QVERIFY(onBackground.has_value());
+        QVERIFY(onBackground->otherTargetDropped);
+        QVERIFY(meetsBackground(onBackground->color, colours));
+        QVERIFY(!meetsText(onBackground->color, colours));
+        const auto againstText = FixRow(ContrastRow::LinkAgainstText, colours);
+        QVERIFY(againstText.has_value());
+        QVERIFY(againstText->otherTargetDropped);
+        QVERIFY(meetsText(againstText->color, colours));
+        QVERIFY(!meetsBackground(againstText->color, colours));
     }
 
     void fixPromise_data()
@@ -489,9 +492,14 @@ private slots:
                 bothPossible =
                     bothPossible || (meetsBackground(c, colours) && meetsText(c, colours));
             }
-            const bool withText = link && bothPossible;
+            const bool both = link && bothPossible;
+            const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
             const auto meets = [&](TColor c) {
-                return meetsBackground(c, colours) && (!withText || meetsText(c, colours));
+                const bool own =
+                    ownIsBackground ? meetsBackground(c, colours) : meetsText(c, colours);
+                const bool other =
+                    ownIsBackground ? meetsText(c, colours) : meetsBackground(c, colours);
+                return own && (!both || other);
             };
             int nearest = -1;
             for (int k = 0; k <= 510; ++k) {
@@ -499,14 +507,14 @@ private slots:
                     (nearest < 0 || std::abs(k - start) < std::abs(nearest - start)))
                     nearest = k;
             }
-            QVERIFY2(nearest >= 0, "black or white always meets AA");
+            QVERIFY2(nearest >= 0, "black or white always meets 4.5:1, so 3:1 too");
             const int distance = std::abs(nearest - start);
 
             QVERIFY(fix.has_value());
             QCOMPARE(fix->color, WithLightness(foreground, fix->lightness));
             QVERIFY(meets(fix->color));
             QCOMPARE(std::abs(fix->lightness - start), distance);
-            QCOMPARE(fix->textTargetDropped, link && !bothPossible);
+            QCOMPARE(fix->otherTargetDropped, link && !bothPossible);
 
             // Of two steps equally near, the one with more contrast on BGColor.
             const int mirror = 2 * start - fix->lightness;
@@ -518,19 +526,19 @@ private slots:
                 }
             }
 
-            // After the fix the row, and for links both rows of that link, pass.
+            // After the fix the row passes, and for links the link's other
+            // row too unless that target had to go.
             SchemeColours fixed = colours;
             fixed[static_cast<std::size_t>(prop)] = fix->color;
-            if (!link) {
-                QVERIFY(CheckRow(row, fixed).passes);
-            } else {
+            QVERIFY(CheckRow(row, fixed).passes);
+            if (link) {
                 const bool isLink = prop == SchemeProp::Link;
                 const auto onBg =
                     isLink ? ContrastRow::LinkOnBackground : ContrastRow::VLinkOnBackground;
                 const auto onText =
                     isLink ? ContrastRow::LinkAgainstText : ContrastRow::VLinkAgainstText;
-                QVERIFY(CheckRow(onBg, fixed).passes);
-                QCOMPARE(CheckRow(onText, fixed).passes, !fix->textTargetDropped);
+                const auto other = ownIsBackground ? onText : onBg;
+                QCOMPARE(CheckRow(other, fixed).passes, !fix->otherTargetDropped);
             }
         }
     }

@@ -69,10 +69,8 @@ private slots:
         e.click("RBText");
         e.scroll("ScrollRed", 0);
         e.scroll("ScrollGreen", 0);
-        // Text is now blue on black.
-        const double ratio = ContrastRatio(0xFF0000, 0x000000);
-        QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(),
-            QString::fromStdString(RatioText(ratio)) + ":1");
+        // Text is now blue on black: (0.0722 + 0.05) / 0.05 = 2.444.
+        QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(), "2.44:1");
         QCOMPARE(fixes(window).at(0), 'F');
         e.desktop->clipboard = "<body bgcolor=white text=black link=#0000ee vlink=#551a8b>";
         e.window->findChild<QAction *>("PasteScheme1")->trigger();
@@ -98,6 +96,27 @@ private slots:
         QCOMPARE(e.get<QScrollBar>("ScrollGreen")->value(), (scheme[2] >> 8) & 0xFF);
         e.window->SBCopyClick();
         QVERIFY(e.desktop->clipboard.contains("LINK=\"#" + link + "\""));
+    }
+
+    // Where a link cannot meet both targets, its row against Text still
+    // passes after the fix, and the note says what was given up.
+    void aFixAgainstTextMakesThatRowPass()
+    {
+        Editor e;
+        e.desktop->clipboard = "<body bgcolor=white text=#333 link=#0645ad>";
+        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        QWidget *window = openContrast(e);
+        QCOMPARE(fixes(window).at(3), 'F');
+        QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
+        const SchemeColours scheme = e.window->schemeColours();
+        QVERIFY(CheckRow(ContrastRow::LinkAgainstText, scheme).passes);
+        QCOMPARE(fixes(window).at(3), '-');
+        const QString note = window->findChild<QLabel *>("ContrastNote")->text();
+        QVERIFY2(note.endsWith("it now meets 3:1 against Text."), qPrintable(note));
+        // The next change of the scheme clears it.
+        e.click("RBBGColor");
+        e.scroll("ScrollRed", 0xF0);
+        QVERIFY(window->findChild<QLabel *>("ContrastNote")->text().isEmpty());
     }
 
     void closingOnlyHides()

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "CustomColors.h"
+#include "FileSizeLimit.h"
 
 using namespace huedora;
 
@@ -206,6 +207,30 @@ private slots:
         QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
         save->trigger();
         QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
+    }
+
+    // A save that comes up short (a full disk) says so, and the file that was
+    // there stays as it was.
+    void aShortWriteKeepsTheOldFile()
+    {
+        Editor e;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.clr");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("$ABCDEF\r\n");
+        file.close();
+        e.desktop->colorAnswers = {chosen(0)};
+        e.window->ColorPanelClick(); // nineteen lines: more than the limit lets through
+        e.desktop->fileAnswers = {path};
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.active);
+            e.window->findChild<QAction *>("SaveAsMnu")->trigger();
+        }
+        QCOMPARE(e.desktop->errors, QStringList {"Stream write error."});
+        QCOMPARE(readAll(path), QByteArray("$ABCDEF\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"kept.clr"});
     }
 
     void cancelledDialogsChangeNothing()

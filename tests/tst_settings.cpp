@@ -247,6 +247,16 @@ private slots:
         QVERIFY(!next.window->findChild<QAction *>("SaveSettings")->isChecked());
     }
 
+    void withoutSaveSettingsAnUnsavedPositionStaysUnsaved()
+    {
+        Editor e;
+        e.window->findChild<QAction *>("SaveSettings")->trigger();
+        e.window->move(300, 300);
+        e.window->close();
+        QVERIFY(!e.settingsFile().contains("[General]"));
+        QVERIFY(e.settingsFile().contains("SaveSettings=0"));
+    }
+
     void aCloseThatCannotWriteStillEnds()
     {
         Editor e;

@@ -1,7 +1,9 @@
-// Renders an SVG picture to a PNG of the given size at build time, so the
-// splash can show the program picture without loading the SVG engine
-// before its first paint.
-// usage: render_icon INPUT.svg OUTPUT.png SIZE
+// Renders an SVG picture at build time, so the splash can show the program
+// picture without loading the SVG engine or any image reader before its
+// first paint: OUTPUT gets the raw premultiplied ARGB32 pixels, row by row,
+// in this machine's byte order.
+// usage: render_icon INPUT.svg OUTPUT SIZE
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png SIZE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT SIZE\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -27,5 +29,9 @@ int main(int argc, char *argv[])
     QPainter painter(&image);
     svg.render(&painter);
     painter.end();
-    return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    const bool written = out.open(QIODevice::WriteOnly) &&
+        out.write(reinterpret_cast<const char *>(image.constBits()), bytes) == bytes;
+    return written && out.flush() ? 0 : 1;
 }
