@@ -4,7 +4,6 @@
 #include "WidgetColors.h"
 
 #include <QIcon>
-#include <QScreen>
 
 using huedora::TColor;
 
@@ -40,8 +39,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     }
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TAboutBox::OKButtonClick()

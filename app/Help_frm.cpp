@@ -1,8 +1,8 @@
 #include "Help_frm.h"
 
 #include "LegacyFonts.h"
+#include "WidgetColors.h"
 
-#include <QScreen>
 #include <QTabBar>
 
 THelpForm::THelpForm(QWidget *parent)
@@ -18,6 +18,5 @@ THelpForm::THelpForm(QWidget *parent)
     // tab bar has no second row to wrap into.
     TabbedNotebook->setUsesScrollButtons(false);
     TabbedNotebook->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }

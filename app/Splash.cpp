@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <QScreen>
 #include <QTimer>
 
 using huedora::TColor;
@@ -58,8 +57,7 @@ TFormSplash::TFormSplash(QWidget *parent)
     SetWidgetColor(LblVersion, QPalette::WindowText, 0);
     LblVersion->raise();
 
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     TmrColor = new QTimer(this);
     TmrColor->setObjectName(QStringLiteral("TmrColor"));

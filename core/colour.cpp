@@ -40,7 +40,7 @@ std::string DecText(std::int64_t value)
     return std::to_string(value);
 }
 
-static int hexDigit(char c)
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -70,7 +70,7 @@ std::int32_t StrToInt(std::string_view text)
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (char c : rest) {
-        const int digit = hex ? hexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        const int digit = hex ? HexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
         if (digit < 0)
             throw ConvertError(std::string(text));
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);

@@ -25,6 +25,9 @@ std::string HexText(std::int64_t value, int minDigits);
 
 std::string DecText(std::int64_t value);
 
+// The value of a hex digit of either case, or -1 for any other character.
+int HexDigitValue(char c);
+
 // An integer literal: optional sign, then decimal digits or "$" and hex
 // digits (either case). Anything else, or a value outside 32 bits, throws
 // ConvertError naming the whole text.

@@ -91,15 +91,6 @@ bool isAsciiHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return c - 'A' + 10;
-}
-
 // The blanks that may surround "=" and "#" in an attribute text.
 bool isBlank(char c)
 {
@@ -362,7 +353,7 @@ std::optional<std::string> LegacyColourValue(std::string_view value)
     for (std::size_t c = 0; c < 3; ++c) {
         int component = 0;
         for (std::size_t i = 0; i < length; ++i)
-            component = component * 16 + hexDigitValue(digits[c * componentLength + offset + i]);
+            component = component * 16 + HexDigitValue(digits[c * componentLength + offset + i]);
         out += HexText(component, 2);
     }
     return out;

@@ -1,5 +1,6 @@
 #include "WidgetColors.h"
 
+#include <QScreen>
 #include <QWidget>
 
 QColor ToQColor(huedora::TColor color)
@@ -24,4 +25,10 @@ void SetWidgetColor(QWidget *widget, QPalette::ColorRole role, huedora::TColor c
     palette.setColor(QPalette::Inactive, role, ToQColor(color));
     palette.setColor(QPalette::Disabled, role, ToQColor(color));
     widget->setPalette(palette);
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    if (const QScreen *where = window->screen())
+        window->move(where->availableGeometry().center() - window->rect().center());
 }
