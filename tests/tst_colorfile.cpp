@@ -1,5 +1,6 @@
 #include "ColorFile.h"
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "errors.h"
 
 #include <QBuffer>
@@ -27,30 +28,6 @@ template<qsizetype N>
 QString latin1(const char (&text)[N])
 {
     return QString::fromLatin1(text, N - 1);
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot open>";
-    return file.readAll();
-}
-
-bool putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList entries(const QString &dir)

@@ -2,6 +2,7 @@
 
 #include "CustomColors.h"
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 
 using namespace huedora;
 
@@ -14,12 +15,6 @@ Desktop::ColorChoice chosen(TColor color, bool accepted = true)
     choice.color = color;
     choice.slotColors.fill(-1);
     return choice;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -126,10 +121,7 @@ private slots:
         Editor e;
         QTemporaryDir dir;
         const QString path = dir.filePath("bad.clr");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ColorA=XYZ\r\n");
-        file.close();
+        QVERIFY(putFile(path, "ColorA=XYZ\r\n"));
         e.desktop->fileAnswers = {path};
         e.window->findChild<QAction *>("OpenMnu")->trigger();
         QVERIFY(e.desktop->errors.isEmpty());
@@ -149,8 +141,8 @@ private slots:
         const QStringList list = e.window->customColors();
         e.desktop->fileAnswers = {path, path};
         e.window->findChild<QAction *>("SaveAsMnu")->trigger();
-        QCOMPARE(readAll(path).left(30), QByteArray("$FFFFFF\r\n$FF00FF\r\n$00FF00\r\nCol"));
-        QVERIFY(readAll(path).endsWith("ColorP=FFFFFFFF\r\n"));
+        QCOMPARE(fileBytes(path).left(30), QByteArray("$FFFFFF\r\n$FF00FF\r\n$00FF00\r\nCol"));
+        QVERIFY(fileBytes(path).endsWith("ColorP=FFFFFFFF\r\n"));
         e.window->findChild<QAction *>("NewMnu")->trigger();
         QVERIFY(e.window->customColors().isEmpty());
         e.window->findChild<QAction *>("OpenMnu")->trigger();
@@ -184,23 +176,20 @@ private slots:
         e.desktop->fileAnswers = {other};
         save->trigger(); // no current file: asks, and writes an empty file
         QCOMPARE(e.desktop->fileDialogs, QStringList {"save:"});
-        QCOMPARE(readAll(other), QByteArray());
+        QCOMPARE(fileBytes(other), QByteArray());
 
         e.desktop->fileAnswers = {other};
         save->trigger(); // still none: asks again, proposing the name used last
         QCOMPARE(e.desktop->fileDialogs.last(), "save:" + other);
 
-        QFile file(opened);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("$123\r\n");
-        file.close();
+        QVERIFY(putFile(opened, "$123\r\n"));
         e.desktop->fileAnswers = {opened};
         e.window->findChild<QAction *>("OpenMnu")->trigger();
         const qsizetype asked = e.desktop->fileDialogs.size();
         e.window->NewMnuClick();
         save->trigger();
         QCOMPARE(e.desktop->fileDialogs.size(), asked);
-        QCOMPARE(readAll(opened), QByteArray());
+        QCOMPARE(fileBytes(opened), QByteArray());
 
         e.desktop->fileAnswers = {other};
         saveAs->trigger();
@@ -216,10 +205,7 @@ private slots:
         Editor e;
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.clr");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("$ABCDEF\r\n");
-        file.close();
+        QVERIFY(putFile(path, "$ABCDEF\r\n"));
         e.desktop->colorAnswers = {chosen(0)};
         e.window->ColorPanelClick(); // nineteen lines: more than the limit lets through
         e.desktop->fileAnswers = {path};
@@ -229,7 +215,7 @@ private slots:
             e.window->findChild<QAction *>("SaveAsMnu")->trigger();
         }
         QCOMPARE(e.desktop->errors, QStringList {"Stream write error."});
-        QCOMPARE(readAll(path), QByteArray("$ABCDEF\r\n"));
+        QCOMPARE(fileBytes(path), QByteArray("$ABCDEF\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"kept.clr"});
     }
 
@@ -266,11 +252,8 @@ private slots:
         Editor e;
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        if (!content.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        if (!content.isEmpty())
+            QVERIFY(putFile(path, content));
         e.desktop->fileAnswers = {path};
         e.window->findChild<QAction *>(command)->trigger();
         QCOMPARE(e.desktop->errors, QStringList {error.arg(QDir::toNativeSeparators(path))});

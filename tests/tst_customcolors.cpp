@@ -1,4 +1,5 @@
 #include "CustomColors.h"
+#include "TestFiles.h"
 #include "errors.h"
 
 #include <QtTest>
@@ -38,16 +39,6 @@ QStringList slotLines(const QStringList &values)
 QStringList sixteen(const QString &value)
 {
     return QStringList(SlotCount, value);
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PrivateProfile.h"
+#include "TestFiles.h"
 #include "errors.h"
 
 #include <QDir>
@@ -22,20 +23,6 @@ template<std::size_t N>
 QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool putFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // The write error's message, or what happened instead.
