@@ -102,13 +102,28 @@ start_huedora() {
 }
 
 # Chooses a menu item by its accelerators, e.g. menu_item e c for
-# Edit > Copy Scheme.
+# Edit > Copy Scheme: opens the menu, waits for its popup to show, picks the
+# item and waits for the popup to go.
 menu_item() {
+    local popup
     xdotool windowfocus --sync "$MAIN"
-    xdotool key --delay 100 "alt+$1"
-    sleep 0.3
+    xdotool key "alt+$1"
+    popup=$(wait_until 10 other_window) || fail "the menu alt+$1 did not open"
     xdotool key "$2"
-    sleep 0.3
+    wait_until 10 window_gone "$popup" || fail "the menu alt+$1 did not close after $2"
+}
+
+# A visible window of the program's other than the main window, printed.
+other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --class Huedora 2>/dev/null); do
+        [ "$id" != "$MAIN" ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --class Huedora 2>/dev/null | grep -qx "$1"
 }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
