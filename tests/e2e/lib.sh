@@ -13,14 +13,26 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 e2e_cleanup() {
-    [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "${APP_PID:-}" ]; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    # Wait for the server to go: one still dying when the next test's server
+    # starts can take the display's socket away from it.
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_TMP/app.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 40 "$E2E_TMP/app.log" >&2
+    fi
     exit 1
 }
 
@@ -90,6 +102,9 @@ window_main() {
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# The main window's id, or nothing once the program has ended.
+main_or_ended() { window_main || ! app_running; }
 app_ended() { ! app_running; }
 
 # Starts the program and waits for its main window after the hand-over;
@@ -97,7 +112,8 @@ app_ended() { ! app_running; }
 start_huedora() {
     "$1" >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
-    MAIN=$(wait_until 20 window_main) || fail "the main window never showed"
+    MAIN=$(wait_until 20 main_or_ended) || fail "the main window never showed"
+    [ -n "$MAIN" ] || fail "the program ended before its main window showed"
     xdotool windowfocus --sync "$MAIN"
 }
 
