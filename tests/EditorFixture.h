@@ -74,6 +74,13 @@ struct Editor {
             text("LblBGSum"), text("LblTextSum"), text("LblLinkSum"), text("LblVlinkSum")}
             .join(' ');
     }
+    // Puts a text on the fake clipboard and pastes it, as Edit > Paste
+    // Scheme does, so that errors reach the fake error box.
+    void paste(const QString &text) const
+    {
+        desktop->clipboard = text;
+        window->findChild<QAction *>("PasteScheme1")->trigger();
+    }
     void click(const char *radio) const { get<QRadioButton>(radio)->click(); }
     // A user move of a slider, as the platform reports it.
     void scroll(const char *slider, int position) const

@@ -148,8 +148,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, strip);
         Editor e;
-        e.desktop->clipboard = clipboard;
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste(clipboard);
         QCOMPARE(e.valueStrip(), strip);
         QVERIFY(e.desktop->errors.isEmpty());
         // The preview follows the labels.
@@ -174,8 +173,7 @@ private slots:
     {
         Editor e;
         e.click("RBText");
-        e.desktop->clipboard = "TEXT=\"#FF0000\"";
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste("TEXT=\"#FF0000\"");
         QCOMPARE(e.valueStrip(), "000000 FF0000 008080 00FFFF");
         QCOMPARE(e.fontColor("LblText"), 0x0000FF);
         QCOMPARE(e.sliders(), "FF/255/255 00/0/0 00/0/0");
@@ -205,8 +203,7 @@ private slots:
         QFETCH(QString, error);
         Editor e;
         const TColor textBefore = e.fontColor("LblText");
-        e.desktop->clipboard = clipboard;
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste(clipboard);
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.desktop->errors, QStringList {error});
         QCOMPARE(e.fontColor("LblLink"), 0x808000);
@@ -240,8 +237,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, strip);
         Editor e;
-        e.desktop->clipboard = clipboard;
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste(clipboard);
         QCOMPARE(e.valueStrip(), strip);
     }
 };

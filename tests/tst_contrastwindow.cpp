@@ -72,8 +72,7 @@ private slots:
         // Text is now blue on black: (0.0722 + 0.05) / 0.05 = 2.444.
         QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(), "2.44:1");
         QCOMPARE(fixes(window).at(0), 'F');
-        e.desktop->clipboard = "<body bgcolor=white text=black link=#0000ee vlink=#551a8b>";
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste("<body bgcolor=white text=black link=#0000ee vlink=#551a8b>");
         QCOMPARE(ratios(window).left(7), "21.00:1");
         QCOMPARE(fixes(window), "---FF");
     }
@@ -103,8 +102,7 @@ private slots:
     void aFixAgainstTextMakesThatRowPass()
     {
         Editor e;
-        e.desktop->clipboard = "<body bgcolor=white text=#333 link=#0645ad>";
-        e.window->findChild<QAction *>("PasteScheme1")->trigger();
+        e.paste("<body bgcolor=white text=#333 link=#0645ad>");
         QWidget *window = openContrast(e);
         QCOMPARE(fixes(window).at(3), 'F');
         QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
