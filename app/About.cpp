@@ -1,26 +1,30 @@
 #include "About.h"
 
+#include "Guard.h"
 #include "LegacyFonts.h"
 #include "WidgetColors.h"
+#include "ui_About.h"
 
 #include <QIcon>
 
-using huedora::TColor;
+namespace huedora {
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent,
           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-              Qt::WindowCloseButtonHint)
+              Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TAboutBox>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     setFixedSize(298, 231);
     setFont(SystemFont(13));
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
+    ui->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/huedora.svg")).pixmap(96, 96));
 
-    for (QWidget *text : {static_cast<QWidget *>(ProductName), static_cast<QWidget *>(Version),
-             static_cast<QWidget *>(Label2), static_cast<QWidget *>(OKButton)})
+    for (QWidget *text :
+        {static_cast<QWidget *>(ui->ProductName), static_cast<QWidget *>(ui->Version),
+            static_cast<QWidget *>(ui->Label2), static_cast<QWidget *>(ui->OKButton)})
         text->setFont(SansFont(11, true));
-    for (QLabel *label : {ProductName, Version, Label2}) {
+    for (QLabel *label : {ui->ProductName, ui->Version, ui->Label2}) {
         SetWidgetColor(label, QPalette::WindowText, 0);
         FitFontToWidth(label);
     }
@@ -30,17 +34,20 @@ TAboutBox::TAboutBox(QWidget *parent)
     const struct {
         QLabel *label;
         TColor color;
-    } letters[] = {{Label1, 0x000080}, {Label4, 0x008000}, {Label5, 0x008080}, {Label6, 0x800000},
-        {Label7, 0x800080}, {Label8, 0x808000}, {Label9, 0x0000FF}};
+    } letters[] = {{ui->Label1, 0x000080}, {ui->Label4, 0x008000}, {ui->Label5, 0x008080},
+        {ui->Label6, 0x800000}, {ui->Label7, 0x800080}, {ui->Label8, 0x808000},
+        {ui->Label9, 0x0000FF}};
     for (const auto &letter : letters) {
         letter.label->setFont(letterFont);
         SetWidgetColor(letter.label, QPalette::WindowText, letter.color);
         letter.label->adjustSize();
     }
 
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    ConnectGuarded(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     CentreOnScreen(this);
 }
+
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::OKButtonClick()
 {
@@ -50,5 +57,7 @@ void TAboutBox::OKButtonClick()
 void TAboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    OKButton->setFocus();
+    ui->OKButton->setFocus();
 }
+
+} // namespace huedora

@@ -1,18 +1,30 @@
 #pragma once
 
-#include "ui_About.h"
-
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+namespace huedora {
+
 // Program name and version. Closing it only hides it.
-class TAboutBox : public QDialog, private Ui::TAboutBox {
+class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
     void OKButtonClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui;
 };
+
+} // namespace huedora

@@ -2,21 +2,30 @@
 
 #include "LegacyFonts.h"
 #include "WidgetColors.h"
+#include "ui_Help_frm.h"
 
 #include <QTabBar>
+
+namespace huedora {
 
 THelpForm::THelpForm(QWidget *parent)
     : QDialog(parent,
           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-              Qt::WindowCloseButtonHint)
+              Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::THelpForm>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     setFixedSize(405, 238);
     setFont(SansFont(11, true));
-    TabbedNotebook->tabBar()->setFont(SansFont(11));
+    ui->TabbedNotebook->tabBar()->setFont(SansFont(11));
     // All five tabs in view at this width, whatever the desktop's font: the
     // tab bar has no second row to wrap into.
-    TabbedNotebook->setUsesScrollButtons(false);
-    TabbedNotebook->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    ui->TabbedNotebook->setUsesScrollButtons(false);
+    ui->TabbedNotebook->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     CentreOnScreen(this);
 }
+
+THelpForm::~THelpForm() = default;
+
+} // namespace huedora

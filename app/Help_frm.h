@@ -1,14 +1,26 @@
 #pragma once
 
-#include "ui_Help_frm.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class THelpForm;
+}
+
+namespace huedora {
 
 // Five pages of help on tabs; opens on "Introduction", then keeps the page
 // last chosen. Closing it only hides it.
-class THelpForm : public QDialog, private Ui::THelpForm {
+class THelpForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit THelpForm(QWidget *parent = nullptr);
+    ~THelpForm() override;
+
+private:
+    std::unique_ptr<Ui::THelpForm> ui;
 };
+
+} // namespace huedora

@@ -1,7 +1,9 @@
 #include "Splash.h"
 
+#include "Guard.h"
 #include "LegacyFonts.h"
 #include "WidgetColors.h"
+#include "ui_Splash.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,7 +13,7 @@
 #include <QResource>
 #include <QTimer>
 
-using huedora::TColor;
+namespace huedora {
 
 namespace {
 
@@ -33,12 +35,13 @@ QPixmap programPicture(int scale)
 } // namespace
 
 TFormSplash::TFormSplash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ui(std::make_unique<Ui::TFormSplash>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     setFixedSize(310, 113);
     setFont(SystemFont(13));
-    ProgramIcon->setPixmap(programPicture(devicePixelRatioF() > 1.0 ? 2 : 1));
+    ui->ProgramIcon->setPixmap(programPicture(devicePixelRatioF() > 1.0 ? 2 : 1));
 
     // Fonts are set, not measured: their files load at the first paint,
     // after the window is on the screen.
@@ -47,25 +50,28 @@ TFormSplash::TFormSplash(QWidget *parent)
     const struct {
         QLabel *label;
         TColor color;
-    } letters[] = {{Label1, 0x8000FF}, {Label4, 0xFF8080}, {Label5, 0xFF0080}, {Label6, 0xD80000},
-        {Label7, 0xD000D0}, {Label8, 0xA0A000}, {Label9, 0x0000FF}};
+    } letters[] = {{ui->Label1, 0x8000FF}, {ui->Label4, 0xFF8080}, {ui->Label5, 0xFF0080},
+        {ui->Label6, 0xD80000}, {ui->Label7, 0xD000D0}, {ui->Label8, 0xA0A000},
+        {ui->Label9, 0x0000FF}};
     for (const auto &letter : letters) {
         letter.label->setFont(letterFont);
         SetWidgetColor(letter.label, QPalette::WindowText, letter.color);
     }
-    LblVersion->setFont(SerifFont(44));
-    SetWidgetColor(LblVersion, QPalette::WindowText, 0);
-    LblVersion->raise();
+    ui->LblVersion->setFont(SerifFont(44));
+    SetWidgetColor(ui->LblVersion, QPalette::WindowText, 0);
+    ui->LblVersion->raise();
 
     CentreOnScreen(this);
 
     TmrColor = new QTimer(this);
     TmrColor->setObjectName(QStringLiteral("TmrColor"));
     TmrColor->setInterval(100);
-    connect(TmrColor, &QTimer::timeout, this, &TFormSplash::TmrColorTimer);
+    ConnectGuarded(TmrColor, &QTimer::timeout, this, &TFormSplash::TmrColorTimer);
     FormCreate();
     TmrColor->start();
 }
+
+TFormSplash::~TFormSplash() = default;
 
 void TFormSplash::FormCreate()
 {
@@ -79,13 +85,13 @@ void TFormSplash::TmrColorTimer()
     Color += 527600;
     if (Color > 0x00FFFFFF)
         Color = 0;
-    SetWidgetColor(LblVersion, QPalette::WindowText, Color);
+    SetWidgetColor(ui->LblVersion, QPalette::WindowText, Color);
 }
 
 void TFormSplash::showPainted()
 {
     painted = false;
-    LblVersion->installEventFilter(this);
+    ui->LblVersion->installEventFilter(this);
     show();
     // The platform may never expose the window (no display server that
     // maps it): give up waiting after a short while rather than hang.
@@ -93,12 +99,12 @@ void TFormSplash::showPainted()
     waited.start();
     while (!painted && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    LblVersion->removeEventFilter(this);
+    ui->LblVersion->removeEventFilter(this);
 }
 
 bool TFormSplash::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == LblVersion && event->type() == QEvent::Paint)
+    if (watched == ui->LblVersion && event->type() == QEvent::Paint)
         painted = true;
     return QWidget::eventFilter(watched, event);
 }
@@ -114,3 +120,5 @@ void TFormSplash::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }
+
+} // namespace huedora

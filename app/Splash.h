@@ -1,19 +1,27 @@
 #pragma once
 
 #include "colour.h"
-#include "ui_Splash.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QTimer;
+
+namespace Ui {
+class TFormSplash;
+}
+
+namespace huedora {
 
 // The first window: shown at once while the rest of the program is built,
 // its version number cycling through colours. Closing it ends the program.
-class TFormSplash : public QWidget, private Ui::TFormSplash {
+class TFormSplash : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormSplash(QWidget *parent = nullptr);
+    ~TFormSplash() override;
 
     // Shows the window and returns once it has painted, so that nothing
     // built after it delays the first picture the user sees.
@@ -32,7 +40,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::TFormSplash> ui;
     QTimer *TmrColor = nullptr;
     huedora::TColor Color = 0;
     bool painted = false;
 };
+
+} // namespace huedora

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QIcon>
 
+using namespace huedora;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

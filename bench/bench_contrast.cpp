@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -34,6 +35,8 @@ double median(std::vector<double> values)
 
 } // namespace
 
+using namespace huedora;
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,11 +48,11 @@ int main(int argc, char *argv[])
     TColor_Scan open(std::make_unique<FakeDesktop>());
     closed.show();
     open.show();
-    open.findChild<QAction *>(QStringLiteral("CheckContrast1"))->trigger();
+    open.findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
     QApplication::processEvents();
     // Text selected: a move changes three of the five rows.
     for (TColor_Scan *window : {&closed, &open})
-        window->RBTextClick();
+        window->findChild<QRadioButton *>(QStringLiteral("RBText"))->click();
     auto *closedSlider = closed.findChild<QScrollBar *>(QStringLiteral("ScrollRed"));
     auto *openSlider = open.findChild<QScrollBar *>(QStringLiteral("ScrollRed"));
 

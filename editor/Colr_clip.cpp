@@ -1,13 +1,14 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
 
-using namespace huedora;
+namespace huedora {
 
 void TColor_Scan::SBCopyClick()
 {
     desktop->setClipboardText(QString::fromStdString(WholeSchemeText(valueTexts())));
 }
 
-void TColor_Scan::CopyCSSClick()
+void TColor_Scan::copyAsCss()
 {
     desktop->setClipboardText(QString::fromStdString(CssSchemeText(valueTexts())));
 }
@@ -59,9 +60,11 @@ void TColor_Scan::ProcString(std::string_view text)
             continue;
         const PropertyControls control = controls(prop);
         control.valueLabel->setText(QString::fromStdString(*value));
-        LblColor->setText(control.valueLabel->text());
+        ui->LblColor->setText(control.valueLabel->text());
         setPropertyColor(prop, ValueTextColor(control.valueLabel->text().toStdString()));
         if (control.radio->isChecked())
             (this->*control.select)();
     }
 }
+
+} // namespace huedora

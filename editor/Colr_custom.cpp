@@ -1,9 +1,10 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
 
 #include "ColorFile.h"
 #include "CustomColors.h"
 
-using namespace huedora;
+namespace huedora {
 
 void TColor_Scan::ColorPanelClick()
 {
@@ -15,10 +16,11 @@ void TColor_Scan::ColorPanelClick()
     WriteSlots(CustomColorList, choice.slotColors);
     const TColor color = choice.accepted ? choice.color : shown;
 
-    LblColor->setText(QString::fromStdString(HexText(color, 6)));
+    ui->LblColor->setText(QString::fromStdString(HexText(color, 6)));
     // The decimal boxes follow the chosen colour too.
     loadSliders(color);
-    LblColor->setText(EditRedHex->text() + EditGreenHex->text() + EditBlueHex->text());
+    ui->LblColor->setText(
+        ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
     applySlidersToActiveProp();
 }
 
@@ -59,3 +61,5 @@ void TColor_Scan::saveCustomColorsAs()
     LastSaveName = *name;
     WriteColorFile(*name, CustomColorList);
 }
+
+} // namespace huedora

@@ -1,8 +1,9 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
 
 #include "WidgetColors.h"
 
-using namespace huedora;
+namespace huedora {
 
 namespace {
 
@@ -18,9 +19,9 @@ QString qs(const std::string &text)
 void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
 {
     ActiveProp = letter;
-    LblColor->setText(qs(HexText(color, 6)));
-    valueLabel->setText(qs(ReorderHex(LblColor->text().toStdString())));
-    LblColor->setText(valueLabel->text());
+    ui->LblColor->setText(qs(HexText(color, 6)));
+    valueLabel->setText(qs(ReorderHex(ui->LblColor->text().toStdString())));
+    ui->LblColor->setText(valueLabel->text());
     loadSliders(color);
 }
 
@@ -33,8 +34,9 @@ void TColor_Scan::loadSliders(TColor color)
         QScrollBar *slider;
         QLineEdit *decBox;
         int shift;
-    } channels[] = {{EditRedHex, ScrollRed, EditRedDec, 0},
-        {EditGreenHex, ScrollGreen, EditGreenDec, 8}, {EditBlueHex, ScrollBlue, EditBlueDec, 16}};
+    } channels[] = {{ui->EditRedHex, ui->ScrollRed, ui->EditRedDec, 0},
+        {ui->EditGreenHex, ui->ScrollGreen, ui->EditGreenDec, 8},
+        {ui->EditBlueHex, ui->ScrollBlue, ui->EditBlueDec, 16}};
     for (const auto &channel : channels) {
         const int value = (color >> channel.shift) & 0xFF;
         channel.hexBox->setText(qs(HexText(value, 2)));
@@ -48,45 +50,46 @@ void TColor_Scan::loadSliders(TColor color)
 
 void TColor_Scan::RBBGColorClick()
 {
-    selectProperty('B', WidgetColor(ColorPanel, QPalette::Window), LblBGSum);
+    selectProperty('B', WidgetColor(ui->ColorPanel, QPalette::Window), ui->LblBGSum);
 }
 
 void TColor_Scan::RBTextClick()
 {
-    selectProperty('T', WidgetColor(LblText, QPalette::WindowText), LblTextSum);
+    selectProperty('T', WidgetColor(ui->LblText, QPalette::WindowText), ui->LblTextSum);
 }
 
 void TColor_Scan::RBLinkClick()
 {
-    selectProperty('L', WidgetColor(LblLink, QPalette::WindowText), LblLinkSum);
+    selectProperty('L', WidgetColor(ui->LblLink, QPalette::WindowText), ui->LblLinkSum);
 }
 
 void TColor_Scan::RBVlinkClick()
 {
-    selectProperty('V', WidgetColor(LblVLink, QPalette::WindowText), LblVlinkSum);
+    selectProperty('V', WidgetColor(ui->LblVLink, QPalette::WindowText), ui->LblVlinkSum);
 }
 
 void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox)
 {
     hexBox->setText(qs(HexText(slider->value(), 2)));
     decBox->setText(qs(DecText(slider->value())));
-    LblColor->setText(EditRedHex->text() + EditGreenHex->text() + EditBlueHex->text());
+    ui->LblColor->setText(
+        ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
     applySlidersToActiveProp();
 }
 
 void TColor_Scan::ScrollRedScroll()
 {
-    scrolled(ScrollRed, EditRedHex, EditRedDec);
+    scrolled(ui->ScrollRed, ui->EditRedHex, ui->EditRedDec);
 }
 
 void TColor_Scan::ScrollGreenScroll()
 {
-    scrolled(ScrollGreen, EditGreenHex, EditGreenDec);
+    scrolled(ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec);
 }
 
 void TColor_Scan::ScrollBlueScroll()
 {
-    scrolled(ScrollBlue, EditBlueHex, EditBlueDec);
+    scrolled(ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec);
 }
 
 void TColor_Scan::applySlidersToActiveProp()
@@ -111,46 +114,46 @@ void TColor_Scan::applySlidersToActiveProp()
 
 TColor TColor_Scan::slidersColor() const
 {
-    return SliderColor(ScrollRed->value(), ScrollGreen->value(), ScrollBlue->value());
+    return SliderColor(ui->ScrollRed->value(), ui->ScrollGreen->value(), ui->ScrollBlue->value());
 }
 
-TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop)
+TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop) const
 {
     switch (prop) {
     case SchemeProp::BGColor:
-        return {LblBGSum, RBBGColor, &TColor_Scan::RBBGColorClick};
+        return {ui->LblBGSum, ui->RBBGColor, &TColor_Scan::RBBGColorClick};
     case SchemeProp::Text:
-        return {LblTextSum, RBText, &TColor_Scan::RBTextClick};
+        return {ui->LblTextSum, ui->RBText, &TColor_Scan::RBTextClick};
     case SchemeProp::Link:
-        return {LblLinkSum, RBLink, &TColor_Scan::RBLinkClick};
+        return {ui->LblLinkSum, ui->RBLink, &TColor_Scan::RBLinkClick};
     case SchemeProp::VLink:
         break;
     }
-    return {LblVlinkSum, RBVlink, &TColor_Scan::RBVlinkClick};
+    return {ui->LblVlinkSum, ui->RBVlink, &TColor_Scan::RBVlinkClick};
 }
 
 std::array<std::string, 4> TColor_Scan::valueTexts() const
 {
-    return {LblBGSum->text().toStdString(), LblTextSum->text().toStdString(),
-        LblLinkSum->text().toStdString(), LblVlinkSum->text().toStdString()};
+    return {ui->LblBGSum->text().toStdString(), ui->LblTextSum->text().toStdString(),
+        ui->LblLinkSum->text().toStdString(), ui->LblVlinkSum->text().toStdString()};
 }
 
 void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
 {
     switch (prop) {
     case SchemeProp::BGColor:
-        SetWidgetColor(ColorPanel, QPalette::Window, color);
-        for (QLabel *sample : {LblText, LblLink, LblVLink})
-            SetWidgetColor(sample, QPalette::Window, WidgetColor(ColorPanel, QPalette::Window));
+        SetWidgetColor(ui->ColorPanel, QPalette::Window, color);
+        for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink})
+            SetWidgetColor(sample, QPalette::Window, WidgetColor(ui->ColorPanel, QPalette::Window));
         break;
     case SchemeProp::Text:
-        SetWidgetColor(LblText, QPalette::WindowText, color);
+        SetWidgetColor(ui->LblText, QPalette::WindowText, color);
         break;
     case SchemeProp::Link:
-        SetWidgetColor(LblLink, QPalette::WindowText, color);
+        SetWidgetColor(ui->LblLink, QPalette::WindowText, color);
         break;
     case SchemeProp::VLink:
-        SetWidgetColor(LblVLink, QPalette::WindowText, color);
+        SetWidgetColor(ui->LblVLink, QPalette::WindowText, color);
         break;
     }
     Q_EMIT schemeChanged();
@@ -158,8 +161,10 @@ void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
 
 SchemeColours TColor_Scan::schemeColours() const
 {
-    return {WidgetColor(ColorPanel, QPalette::Window), WidgetColor(LblText, QPalette::WindowText),
-        WidgetColor(LblLink, QPalette::WindowText), WidgetColor(LblVLink, QPalette::WindowText)};
+    return {WidgetColor(ui->ColorPanel, QPalette::Window),
+        WidgetColor(ui->LblText, QPalette::WindowText),
+        WidgetColor(ui->LblLink, QPalette::WindowText),
+        WidgetColor(ui->LblVLink, QPalette::WindowText)};
 }
 
 void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)
@@ -173,24 +178,26 @@ void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)
 
 void TColor_Scan::SetBGColor()
 {
-    LblBGSum->setText(LblColor->text());
+    ui->LblBGSum->setText(ui->LblColor->text());
     setPropertyColor(SchemeProp::BGColor, slidersColor());
 }
 
 void TColor_Scan::SetTextColor()
 {
     setPropertyColor(SchemeProp::Text, slidersColor());
-    LblTextSum->setText(LblColor->text());
+    ui->LblTextSum->setText(ui->LblColor->text());
 }
 
 void TColor_Scan::SetLinkColor()
 {
     setPropertyColor(SchemeProp::Link, slidersColor());
-    LblLinkSum->setText(LblColor->text());
+    ui->LblLinkSum->setText(ui->LblColor->text());
 }
 
 void TColor_Scan::SetVLinkColor()
 {
     setPropertyColor(SchemeProp::VLink, slidersColor());
-    LblVlinkSum->setText(LblColor->text());
+    ui->LblVlinkSum->setText(ui->LblColor->text());
 }
+
+} // namespace huedora

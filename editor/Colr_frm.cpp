@@ -1,4 +1,7 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
+
+#include "Guard.h"
 
 #include "ContrastWindow.h"
 #include "CustomColors.h"
@@ -14,7 +17,7 @@
 
 #include <algorithm>
 
-using namespace huedora;
+namespace huedora {
 
 namespace {
 
@@ -30,23 +33,25 @@ void showInFront(QWidget *window)
 } // namespace
 
 TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
-    : QMainWindow(parent),
+    : QMainWindow(parent), ui(std::make_unique<Ui::TColor_Scan>()),
       desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>()),
-      CustomColorList(huedora::DesignColorList())
+      CustomColorList(DesignColorList())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    SetErrorDesktop(desktop.get());
     // Fixed border, system menu only: no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    ClientArea->setFixedSize(412, 320);
+    ui->ClientArea->setFixedSize(412, 320);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
     // The menus' separators by the names the rest of the form uses.
-    for (QMenu *menu : {FileMnu, Edit1}) {
+    for (QMenu *menu : {ui->FileMnu, ui->Edit1}) {
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
-                item->setObjectName(menu == FileMnu ? QStringLiteral("N2") : QStringLiteral("N1"));
+                item->setObjectName(
+                    menu == ui->FileMnu ? QStringLiteral("N2") : QStringLiteral("N1"));
         }
     }
 
@@ -57,11 +62,14 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     TmrSplash->setSingleShot(true);
 
     connectHandlers();
-    Guarded(*desktop, this, [this] { FormCreate(); });
+    Guarded(this, [this] { FormCreate(); });
     TmrSplash->start();
 }
 
-TColor_Scan::~TColor_Scan() = default;
+TColor_Scan::~TColor_Scan()
+{
+    UnsetErrorDesktop(desktop.get());
+}
 
 void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
 {
@@ -74,93 +82,95 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
 void TColor_Scan::applyDesignLook()
 {
     setFont(SystemFont(13));
-    for (QLabel *label : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide})
+    for (QLabel *label : {ui->LabelRedSlide, ui->LabelGreenSlide, ui->LabelBlueSlide})
         label->setFont(SystemFont(13, true));
-    SetWidgetColor(LabelRedSlide, QPalette::WindowText, 0x0000FF);
-    SetWidgetColor(LabelGreenSlide, QPalette::WindowText, 0x00FF00);
-    SetWidgetColor(LabelBlueSlide, QPalette::WindowText, 0xFF0000);
+    SetWidgetColor(ui->LabelRedSlide, QPalette::WindowText, 0x0000FF);
+    SetWidgetColor(ui->LabelGreenSlide, QPalette::WindowText, 0x00FF00);
+    SetWidgetColor(ui->LabelBlueSlide, QPalette::WindowText, 0xFF0000);
 
-    RBBGColor->setFont(SystemFont(11, true));
-    SetWidgetColor(RBBGColor, QPalette::WindowText, 0);
+    ui->RBBGColor->setFont(SystemFont(11, true));
+    SetWidgetColor(ui->RBBGColor, QPalette::WindowText, 0);
 
-    SetWidgetColor(ColorPanel, QPalette::Window, 0);
-    LblText->setFont(SystemFont(13, true));
+    SetWidgetColor(ui->ColorPanel, QPalette::Window, 0);
+    ui->LblText->setFont(SystemFont(13, true));
     QFont underlined = SystemFont(13, true);
     underlined.setUnderline(true);
-    LblLink->setFont(underlined);
-    LblVLink->setFont(underlined);
-    SetWidgetColor(LblText, QPalette::WindowText, 0xFFFFFF);
-    SetWidgetColor(LblLink, QPalette::WindowText, 0x808000);
-    SetWidgetColor(LblVLink, QPalette::WindowText, 0xFFFF00);
-    for (QLabel *sample : {LblText, LblLink, LblVLink}) {
+    ui->LblLink->setFont(underlined);
+    ui->LblVLink->setFont(underlined);
+    SetWidgetColor(ui->LblText, QPalette::WindowText, 0xFFFFFF);
+    SetWidgetColor(ui->LblLink, QPalette::WindowText, 0x808000);
+    SetWidgetColor(ui->LblVLink, QPalette::WindowText, 0xFFFF00);
+    for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink}) {
         sample->setAutoFillBackground(true);
         SetWidgetColor(sample, QPalette::Window, 0);
         // The tile has room: let a wider font's sample line grow.
         sample->resize(std::max(sample->width(), sample->sizeHint().width()), sample->height());
     }
 
-    for (QLabel *label :
-        {BGLbl, LblBGSum, TextLbl, LblTextSum, LinkLbl, LblLinkSum, VLinkLbl, LblVlinkSum}) {
+    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
+             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum}) {
         label->setFont(SansFont(11, true));
         SetWidgetColor(label, QPalette::WindowText, 0);
     }
     // Screen readers read the hints as descriptions.
-    for (QWidget *control : ClientArea->findChildren<QWidget *>()) {
+    for (QWidget *control : ui->ClientArea->findChildren<QWidget *>()) {
         if (!control->toolTip().isEmpty())
             control->setAccessibleDescription(control->toolTip());
     }
-    for (QLabel *label : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide, HexLbl, DecLbl, BGLbl,
-             LblBGSum, TextLbl, LblTextSum, LinkLbl, LblLinkSum, VLinkLbl, LblVlinkSum})
+    for (QLabel *label : {ui->LabelRedSlide, ui->LabelGreenSlide, ui->LabelBlueSlide, ui->HexLbl,
+             ui->DecLbl, ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
+             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
         FitFontToWidth(label);
 }
 
 void TColor_Scan::connectHandlers()
 {
-    connect(TmrSplash, &QTimer::timeout, this, guard(&TColor_Scan::TmrSplashTimer));
-    connect(ExitMnu, &QAction::triggered, this, guard(&TColor_Scan::ExitMnuClick));
-    connect(SBQuit, &QToolButton::clicked, this, guard(&TColor_Scan::SBQuitClick));
-    connect(SBHelp, &QToolButton::clicked, this, guard(&TColor_Scan::SBHelpClick));
-    connect(HlpUsage, &QAction::triggered, this, guard(&TColor_Scan::HlpUsageClick));
-    connect(HlpAbout, &QAction::triggered, this, guard(&TColor_Scan::HlpAboutClick));
+    ConnectGuarded(TmrSplash, &QTimer::timeout, this, &TColor_Scan::TmrSplashTimer);
+    ConnectGuarded(ui->ExitMnu, &QAction::triggered, this, &TColor_Scan::ExitMnuClick);
+    ConnectGuarded(ui->SBQuit, &QToolButton::clicked, this, &TColor_Scan::SBQuitClick);
+    ConnectGuarded(ui->SBHelp, &QToolButton::clicked, this, &TColor_Scan::SBHelpClick);
+    ConnectGuarded(ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
+    ConnectGuarded(ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
 
-    connect(RBBGColor, &QRadioButton::clicked, this, guard(&TColor_Scan::RBBGColorClick));
-    connect(RBText, &QRadioButton::clicked, this, guard(&TColor_Scan::RBTextClick));
-    connect(RBLink, &QRadioButton::clicked, this, guard(&TColor_Scan::RBLinkClick));
-    connect(RBVlink, &QRadioButton::clicked, this, guard(&TColor_Scan::RBVlinkClick));
+    ConnectGuarded(ui->RBBGColor, &QRadioButton::clicked, this, &TColor_Scan::RBBGColorClick);
+    ConnectGuarded(ui->RBText, &QRadioButton::clicked, this, &TColor_Scan::RBTextClick);
+    ConnectGuarded(ui->RBLink, &QRadioButton::clicked, this, &TColor_Scan::RBLinkClick);
+    ConnectGuarded(ui->RBVlink, &QRadioButton::clicked, this, &TColor_Scan::RBVlinkClick);
     // Every user move of a slider; positions set from code are blocked.
-    connect(ScrollRed, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollRedScroll));
-    connect(ScrollGreen, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollGreenScroll));
-    connect(ScrollBlue, &QScrollBar::valueChanged, this, guard(&TColor_Scan::ScrollBlueScroll));
+    ConnectGuarded(ui->ScrollRed, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollRedScroll);
+    ConnectGuarded(
+        ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
+    ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
 
-    connect(SBCopy, &QToolButton::clicked, this, guard(&TColor_Scan::SBCopyClick));
-    connect(CopyScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBCopyClick));
-    connect(CopyCSS1, &QAction::triggered, this, guard(&TColor_Scan::CopyCSSClick));
-    connect(SBPaste, &QToolButton::clicked, this, guard(&TColor_Scan::SBPasteClick));
-    connect(PasteScheme1, &QAction::triggered, this, guard(&TColor_Scan::SBPasteClick));
-    connect(CopyBackground1, &QAction::triggered, this, guard(&TColor_Scan::BGLblDblClick));
-    connect(CopyText1, &QAction::triggered, this, guard(&TColor_Scan::TextLblDblClick));
-    connect(CopyLink1, &QAction::triggered, this, guard(&TColor_Scan::LinkLblDblClick));
-    connect(CopyVLink1, &QAction::triggered, this, guard(&TColor_Scan::VLinkLblDblClick));
+    ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
+    ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);
+    ConnectGuarded(ui->copyCssAction, &QAction::triggered, this, &TColor_Scan::copyAsCss);
+    ConnectGuarded(ui->SBPaste, &QToolButton::clicked, this, &TColor_Scan::SBPasteClick);
+    ConnectGuarded(ui->PasteScheme1, &QAction::triggered, this, &TColor_Scan::SBPasteClick);
+    ConnectGuarded(ui->CopyBackground1, &QAction::triggered, this, &TColor_Scan::BGLblDblClick);
+    ConnectGuarded(ui->CopyText1, &QAction::triggered, this, &TColor_Scan::TextLblDblClick);
+    ConnectGuarded(ui->CopyLink1, &QAction::triggered, this, &TColor_Scan::LinkLblDblClick);
+    ConnectGuarded(ui->CopyVLink1, &QAction::triggered, this, &TColor_Scan::VLinkLblDblClick);
 
-    connect(CheckContrast1, &QAction::triggered, this, guard(&TColor_Scan::CheckContrastClick));
-    connect(SBColor, &QToolButton::clicked, this, guard(&TColor_Scan::ColorPanelClick));
-    connect(CustomColor1, &QAction::triggered, this, guard(&TColor_Scan::ColorPanelClick));
-    connect(NewMnu, &QAction::triggered, this, guard(&TColor_Scan::NewMnuClick));
-    connect(OpenMnu, &QAction::triggered, this, guard(&TColor_Scan::OpenMnuClick));
-    connect(SaveMnu, &QAction::triggered, this, guard(&TColor_Scan::SaveMnuClick));
-    connect(SaveAsMnu, &QAction::triggered, this, guard(&TColor_Scan::SaveAsMnuClick));
+    ConnectGuarded(ui->checkContrastAction, &QAction::triggered, this, &TColor_Scan::showContrast);
+    ConnectGuarded(ui->SBColor, &QToolButton::clicked, this, &TColor_Scan::ColorPanelClick);
+    ConnectGuarded(ui->CustomColor1, &QAction::triggered, this, &TColor_Scan::ColorPanelClick);
+    ConnectGuarded(ui->NewMnu, &QAction::triggered, this, &TColor_Scan::NewMnuClick);
+    ConnectGuarded(ui->OpenMnu, &QAction::triggered, this, &TColor_Scan::OpenMnuClick);
+    ConnectGuarded(ui->SaveMnu, &QAction::triggered, this, &TColor_Scan::SaveMnuClick);
+    ConnectGuarded(ui->SaveAsMnu, &QAction::triggered, this, &TColor_Scan::SaveAsMnuClick);
 
     // The options' handlers flip their check marks themselves: undo the
     // flip Qt makes on a checkable item before it reports the trigger.
     const std::pair<QAction *, void (TColor_Scan::*)()> options[] = {
-        {ToolBarMnu, &TColor_Scan::ToolBarMnuClick}, {HlpHints, &TColor_Scan::HlpHintsClick},
-        {SaveSettings, &TColor_Scan::SaveSettingsClick}};
+        {ui->ToolBarMnu, &TColor_Scan::ToolBarMnuClick},
+        {ui->HlpHints, &TColor_Scan::HlpHintsClick},
+        {ui->SaveSettings, &TColor_Scan::SaveSettingsClick}};
     for (const auto &[item, handler] : options) {
-        connect(
-            item, &QAction::triggered, this, [this, item = item, handler = handler](bool checked) {
-                item->setChecked(!checked);
-                guard(handler)();
-            });
+        ConnectGuarded(item, &QAction::triggered, this, [this, item = item, handler = handler] {
+            item->setChecked(!item->isChecked());
+            (this->*handler)();
+        });
     }
     // Double-clicks on the value strip and hint balloons (eventFilter); the
     // strip's labels are among the controls with hints.
@@ -170,7 +180,7 @@ void TColor_Scan::connectHandlers()
 
 void TColor_Scan::closeEvent(QCloseEvent *event)
 {
-    Guarded(*desktop, this, [this] { FormClose(); });
+    FormClose();
     event->accept();
 }
 
@@ -213,16 +223,17 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
-                {BGLbl, &TColor_Scan::BGLblDblClick}, {LblBGSum, &TColor_Scan::BGLblDblClick},
-                {TextLbl, &TColor_Scan::TextLblDblClick},
-                {LblTextSum, &TColor_Scan::TextLblDblClick},
-                {LinkLbl, &TColor_Scan::LinkLblDblClick},
-                {LblLinkSum, &TColor_Scan::LinkLblDblClick},
-                {VLinkLbl, &TColor_Scan::VLinkLblDblClick},
-                {LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
+                {ui->BGLbl, &TColor_Scan::BGLblDblClick},
+                {ui->LblBGSum, &TColor_Scan::BGLblDblClick},
+                {ui->TextLbl, &TColor_Scan::TextLblDblClick},
+                {ui->LblTextSum, &TColor_Scan::TextLblDblClick},
+                {ui->LinkLbl, &TColor_Scan::LinkLblDblClick},
+                {ui->LblLinkSum, &TColor_Scan::LinkLblDblClick},
+                {ui->VLinkLbl, &TColor_Scan::VLinkLblDblClick},
+                {ui->LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
             for (const auto &[label, handler] : copies) {
                 if (watched == label) {
-                    guard(handler)();
+                    Guarded(this, [this, handler = handler] { (this->*handler)(); });
                     return true;
                 }
             }
@@ -230,16 +241,17 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         // A click on the preview tile, its sample lines included.
-        if (watched == ColorPanel &&
+        if (watched == ui->ColorPanel &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-            ColorPanel->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-            guard (&TColor_Scan::ColorPanelClick)();
+            ui->ColorPanel->rect().contains(
+                static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            Guarded(this, [this] { ColorPanelClick(); });
             return true;
         }
         break;
     case QEvent::ToolTip:
         // A control's balloon shows only while hint balloons are on.
-        if (!HlpHints->isChecked() && hintControls().contains(static_cast<QWidget *>(watched)))
+        if (!ui->HlpHints->isChecked() && hintControls().contains(static_cast<QWidget *>(watched)))
             return true;
         break;
     default:
@@ -248,7 +260,7 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TColor_Scan::CheckContrastClick()
+void TColor_Scan::showContrast()
 {
     if (!contrastWindow) {
         contrastWindow = new ContrastWindow(this);
@@ -268,3 +280,5 @@ void TColor_Scan::CheckContrastClick()
     }
     showInFront(contrastWindow);
 }
+
+} // namespace huedora

@@ -1,24 +1,36 @@
 #pragma once
 
 #include "Desktop.h"
-#include "Guard.h"
 #include "colour.h"
 #include "contrast.h"
 #include "scheme.h"
-#include "ui_Colr_frm.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace Ui {
+class TColor_Scan;
+}
+
+namespace huedora {
 
 class ContrastWindow;
-class QTimer;
 
 // The editing window. The scheme lives in its controls: the four value
 // labels hold the value texts, the preview tile and its sample lines the
 // colours, the sliders and boxes the property being edited.
-class TColor_Scan : public QMainWindow, private Ui::TColor_Scan {
+class TColor_Scan : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -33,7 +45,24 @@ public:
 
     // The letter of the property the sliders edit: 'B', 'T', 'L' or 'V'.
     char activeProp() const { return ActiveProp; }
+    // The custom colour list the colour dialog's sixteen slots are kept in.
+    const QStringList &customColors() const { return CustomColorList; }
 
+    // The four colours the preview shows, and an edit of one of them as if
+    // made with the sliders: value label, preview, and the sliders when the
+    // property is the one selected.
+    SchemeColours schemeColours() const;
+    void setSchemeColour(SchemeProp prop, TColor color);
+
+Q_SIGNALS:
+    // A colour of the scheme changed, by any road.
+    void schemeChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     void FormCreate();
     void FormClose();
     void TmrSplashTimer();
@@ -56,7 +85,7 @@ public:
     void SetVLinkColor();
 
     void SBCopyClick();
-    void CopyCSSClick();
+    void copyAsCss();
     void BGLblDblClick();
     void TextLblDblClick();
     void LinkLblDblClick();
@@ -78,55 +107,32 @@ public:
     void OpenMnuClick();
     void SaveMnuClick();
     void SaveAsMnuClick();
-    void CheckContrastClick();
-    // The four colours the preview shows, and an edit of one of them as if
-    // made with the sliders: value label, preview, and the sliders when the
-    // property is the one selected.
-    huedora::SchemeColours schemeColours() const;
-    void setSchemeColour(huedora::SchemeProp prop, huedora::TColor color);
+    void showContrast();
 
-    // The custom colour list the colour dialog's sixteen slots are kept in.
-    const QStringList &customColors() const { return CustomColorList; }
-
-Q_SIGNALS:
-    // A colour of the scheme changed, by any road.
-    void schemeChanged();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // The controls that hold one property of the scheme.
     struct PropertyControls {
         QLabel *valueLabel;
         QRadioButton *radio;
         void (TColor_Scan::*select)();
     };
-    PropertyControls controls(huedora::SchemeProp prop);
+    PropertyControls controls(SchemeProp prop) const;
     std::array<std::string, 4> valueTexts() const;
-    void setPropertyColor(huedora::SchemeProp prop, huedora::TColor color);
-    void copyProperty(huedora::SchemeProp prop);
+    void setPropertyColor(SchemeProp prop, TColor color);
+    void copyProperty(SchemeProp prop);
     // The controls whose hint balloons the option turns on and off.
     QList<QWidget *> hintControls() const;
     void placeWindow(int x, int y);
     void saveCustomColorsAs();
 
-    // A handler as a slot: what it throws goes to the error box.
-    template<class Handler>
-    auto guard(Handler handler)
-    {
-        return
-            [this, handler] { Guarded(*desktop, this, [this, handler] { (this->*handler)(); }); };
-    }
     void applyDesignLook();
     void connectHandlers();
-    void selectProperty(char letter, huedora::TColor color, QLabel *valueLabel);
-    void loadSliders(huedora::TColor color);
+    void selectProperty(char letter, TColor color, QLabel *valueLabel);
+    void loadSliders(TColor color);
     void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
     void applySlidersToActiveProp();
-    huedora::TColor slidersColor() const;
+    TColor slidersColor() const;
 
+    std::unique_ptr<Ui::TColor_Scan> ui;
     std::unique_ptr<Desktop> desktop;
     QTimer *TmrSplash = nullptr;
     char ActiveProp = 'B';
@@ -148,3 +154,5 @@ private:
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;
 };
+
+} // namespace huedora

@@ -1,11 +1,16 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
+
+namespace huedora {
 
 QList<QWidget *> TColor_Scan::hintControls() const
 {
-    return {ColorPanel, LblText, LblLink, LblVLink, ScrollRed, ScrollGreen, ScrollBlue, EditRedHex,
-        EditGreenHex, EditBlueHex, EditRedDec, EditGreenDec, EditBlueDec, RBBGColor, RBText, RBLink,
-        RBVlink, BGLbl, TextLbl, LinkLbl, VLinkLbl, LblBGSum, LblTextSum, LblLinkSum, LblVlinkSum,
-        PanelDigit, SBCopy, SBPaste, SBColor, SBHelp, SBQuit, HexLbl, DecLbl};
+    return {ui->ColorPanel, ui->LblText, ui->LblLink, ui->LblVLink, ui->ScrollRed, ui->ScrollGreen,
+        ui->ScrollBlue, ui->EditRedHex, ui->EditGreenHex, ui->EditBlueHex, ui->EditRedDec,
+        ui->EditGreenDec, ui->EditBlueDec, ui->RBBGColor, ui->RBText, ui->RBLink, ui->RBVlink,
+        ui->BGLbl, ui->TextLbl, ui->LinkLbl, ui->VLinkLbl, ui->LblBGSum, ui->LblTextSum,
+        ui->LblLinkSum, ui->LblVlinkSum, ui->PanelDigit, ui->SBCopy, ui->SBPaste, ui->SBColor,
+        ui->SBHelp, ui->SBQuit, ui->HexLbl, ui->DecLbl};
 }
 
 void TColor_Scan::ToolBarMnuClick()
@@ -20,31 +25,34 @@ void TColor_Scan::HlpHintsClick()
 
 void TColor_Scan::SaveSettingsClick()
 {
-    SaveSettings->setChecked(!SaveSettings->isChecked());
+    ui->SaveSettings->setChecked(!ui->SaveSettings->isChecked());
 }
 
 // Shows or hides the tool bar, moving the rest of the window with it; the
 // window's width and its left and top edges stay.
 void TColor_Scan::SwitchToolBar()
 {
-    const int height = PanelSB->height();
-    const bool hide = ToolBarMnu->isChecked();
-    ToolBarMnu->setChecked(!hide);
+    const int height = ui->PanelSB->height();
+    const bool hide = ui->ToolBarMnu->isChecked();
+    ui->ToolBarMnu->setChecked(!hide);
     if (hide)
-        PanelSB->hide();
+        ui->PanelSB->hide();
     const int move = hide ? -height : height;
-    const QList<QWidget *> moving = {ColorPanel, GBProperty, LabelRedSlide, LabelGreenSlide,
-        LabelBlueSlide, ScrollRed, ScrollGreen, ScrollBlue, HexLbl, DecLbl, EditRedHex, EditRedDec,
-        EditGreenHex, EditGreenDec, EditBlueHex, EditBlueDec, PanelDigit};
+    const QList<QWidget *> moving = {ui->ColorPanel, ui->GBProperty, ui->LabelRedSlide,
+        ui->LabelGreenSlide, ui->LabelBlueSlide, ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue,
+        ui->HexLbl, ui->DecLbl, ui->EditRedHex, ui->EditRedDec, ui->EditGreenHex, ui->EditGreenDec,
+        ui->EditBlueHex, ui->EditBlueDec, ui->PanelDigit};
     for (QWidget *control : moving)
         control->move(control->x(), control->y() + move);
-    ClientArea->setFixedHeight(ClientArea->height() + move);
+    ui->ClientArea->setFixedHeight(ui->ClientArea->height() + move);
     if (!hide)
-        PanelSB->show();
+        ui->PanelSB->show();
 }
 
 // The balloons themselves are held back in eventFilter.
 void TColor_Scan::SwitchHints()
 {
-    HlpHints->setChecked(!HlpHints->isChecked());
+    ui->HlpHints->setChecked(!ui->HlpHints->isChecked());
 }
+
+} // namespace huedora

@@ -1,4 +1,5 @@
 #include "Colr_frm.h"
+#include "ui_Colr_frm.h"
 
 #include "Guard.h"
 #include "PrivateProfile.h"
@@ -6,7 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-using namespace huedora;
+namespace huedora {
 
 namespace {
 
@@ -47,9 +48,9 @@ void TColor_Scan::FormCreate()
         controls(prop).valueLabel->setText(
             settings.readString(Colors, keyword(prop), QString::fromLatin1(PropDefault(prop))));
     }
-    HlpHints->setChecked(settings.readBool(Options, QStringLiteral("Hints"), true));
-    ToolBarMnu->setChecked(settings.readBool(Options, QStringLiteral("ToolBar"), true));
-    SaveSettings->setChecked(settings.readBool(Options, QStringLiteral("SaveSettings"), true));
+    ui->HlpHints->setChecked(settings.readBool(Options, QStringLiteral("Hints"), true));
+    ui->ToolBarMnu->setChecked(settings.readBool(Options, QStringLiteral("ToolBar"), true));
+    ui->SaveSettings->setChecked(settings.readBool(Options, QStringLiteral("SaveSettings"), true));
     // A saved position decides where the window opens; without one the
     // desktop places it.
     InitPlaced = !settings.readString(General, QStringLiteral("X"), QString()).isEmpty() ||
@@ -58,7 +59,7 @@ void TColor_Scan::FormCreate()
         placeWindow(settings.readInt(General, QStringLiteral("X"), 0),
             settings.readInt(General, QStringLiteral("Y"), 0));
     }
-    InitHints = HlpHints->isChecked();
+    InitHints = ui->HlpHints->isChecked();
     for (const SchemeProp prop : SchemeProps)
         InitColors[std::size_t(prop)] = controls(prop).valueLabel->text().left(6);
     InitX = x();
@@ -66,12 +67,12 @@ void TColor_Scan::FormCreate()
 
     // A stored colour that does not convert is reported, and the options
     // still take effect: the check marks must name the window's state.
-    Guarded(*desktop, this, [this] { ProcString(CompactSchemeText(valueTexts())); });
-    HlpHints->setChecked(!HlpHints->isChecked());
+    Guarded(this, [this] { ProcString(CompactSchemeText(valueTexts())); });
+    ui->HlpHints->setChecked(!ui->HlpHints->isChecked());
     SwitchHints();
     // The window is laid out with the tool bar shown.
-    if (!ToolBarMnu->isChecked()) {
-        ToolBarMnu->setChecked(true);
+    if (!ui->ToolBarMnu->isChecked()) {
+        ui->ToolBarMnu->setChecked(true);
         SwitchToolBar();
     }
 }
@@ -80,14 +81,15 @@ void TColor_Scan::FormClose()
 {
     // Settings that cannot be written are reported, and the program still
     // ends: there would be no other way to quit.
-    Guarded(*desktop, this, [this] {
+    Guarded(this, [this] {
         PrivateProfile settings(PrivateProfile::defaultPath());
-        if (SaveSettings->isChecked()) {
+        if (ui->SaveSettings->isChecked()) {
             for (const SchemeProp prop : SchemeProps)
                 settings.writeString(Colors, keyword(prop), controls(prop).valueLabel->text());
-            settings.writeBool(Options, QStringLiteral("Hints"), HlpHints->isChecked());
-            settings.writeBool(Options, QStringLiteral("ToolBar"), ToolBarMnu->isChecked());
-            settings.writeBool(Options, QStringLiteral("SaveSettings"), SaveSettings->isChecked());
+            settings.writeBool(Options, QStringLiteral("Hints"), ui->HlpHints->isChecked());
+            settings.writeBool(Options, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
+            settings.writeBool(
+                Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
             settings.writeInt(General, QStringLiteral("X"), x());
             settings.writeInt(General, QStringLiteral("Y"), y());
         } else {
@@ -102,9 +104,12 @@ void TColor_Scan::FormClose()
             for (const SchemeProp prop : SchemeProps)
                 settings.writeString(Colors, keyword(prop), InitColors[std::size_t(prop)]);
             settings.writeBool(Options, QStringLiteral("Hints"), InitHints);
-            settings.writeBool(Options, QStringLiteral("SaveSettings"), SaveSettings->isChecked());
+            settings.writeBool(
+                Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
         }
     });
     if (FormSplash)
         FormSplash->close();
 }
+
+} // namespace huedora

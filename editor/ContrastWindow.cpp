@@ -1,6 +1,7 @@
 #include "ContrastWindow.h"
 
 #include "Colr_frm.h"
+#include "Guard.h"
 #include "WidgetColors.h"
 
 #include <QGridLayout>
@@ -12,7 +13,7 @@
 #include <QScreen>
 #include <QToolTip>
 
-using namespace huedora;
+namespace huedora {
 
 // A colour as a small framed square; repainted only when it changes.
 class ContrastWindow::Swatch final : public QWidget {
@@ -126,7 +127,7 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
         QSizePolicy keep = widgets.fix->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         widgets.fix->setSizePolicy(keep);
-        connect(widgets.fix, &QPushButton::clicked, this, [this, row] { fix(row); });
+        ConnectGuarded(widgets.fix, &QPushButton::clicked, this, [this, row] { fix(row); });
         grid->addWidget(widgets.foreground, r, 0);
         grid->addWidget(widgets.other, r, 1);
         grid->addWidget(title, r, 2);
@@ -140,7 +141,7 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
     // Room for the longest note, so the window need not grow for it.
     note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
     grid->addWidget(note, int(rows.size()), 0, 1, 6);
-    connect(editor, &TColor_Scan::schemeChanged, this, [this] {
+    ConnectGuarded(editor, &TColor_Scan::schemeChanged, this, [this] {
         if (isVisible())
             refresh();
     });
@@ -186,6 +187,8 @@ void ContrastWindow::fix(ContrastRow row)
 
 void ContrastWindow::showEvent(QShowEvent *event)
 {
-    refresh();
+    Guarded(this, [this] { refresh(); });
     QWidget::showEvent(event);
 }
+
+} // namespace huedora

@@ -10,6 +10,8 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+
+namespace huedora {
 class TColor_Scan;
 
 // The contrast of the whole scheme, live: text and links on the background
@@ -45,3 +47,5 @@ private:
     std::array<Row, 5> rows {};
     QLabel *note = nullptr;
 };
+
+} // namespace huedora

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace huedora {
+
 // Everything modal or system-wide the main window needs: message boxes,
 // the colour and file dialogs, the clipboard. Widget tests replace it with
 // a scripted fake, so they need no real dialogs and no display.
@@ -38,3 +40,5 @@ public:
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
 };
+
+} // namespace huedora

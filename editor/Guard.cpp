@@ -1,16 +1,45 @@
 #include "Guard.h"
 
+#include "Desktop.h"
+#include "QtDesktop.h"
 #include "errors.h"
 
 #include <QString>
 
-void ReportError(Desktop &desktop, QWidget *parent, const std::exception &error)
+namespace huedora {
+
+namespace {
+
+Desktop *errorDesktop = nullptr;
+
+} // namespace
+
+void SetErrorDesktop(Desktop *desktop) noexcept
+{
+    errorDesktop = desktop;
+}
+
+void UnsetErrorDesktop(const Desktop *desktop) noexcept
+{
+    if (errorDesktop == desktop)
+        errorDesktop = nullptr;
+}
+
+void ReportError(QWidget *parent, const std::exception &error) noexcept
 {
     // Showing the box can itself fail (out of memory): never let that escape.
     try {
-        const auto *own = dynamic_cast<const huedora::Error *>(&error);
+        const auto *own = dynamic_cast<const Error *>(&error);
         const std::string message = own ? own->message() : std::string(error.what());
-        desktop.showError(parent, QString::fromStdString(message) + QLatin1Char('.'));
+        const QString text = QString::fromStdString(message) + QLatin1Char('.');
+        if (errorDesktop) {
+            errorDesktop->showError(parent, text);
+        } else {
+            QtDesktop desktop;
+            desktop.showError(parent, text);
+        }
     } catch (...) {
     }
 }
+
+} // namespace huedora

@@ -1,22 +1,55 @@
 #pragma once
 
-#include "Desktop.h"
+#include <QObject>
 
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
+class QWidget;
+
+namespace huedora {
+
+class Desktop;
+
 // The application's one error handler: the message with "." appended, in
-// the error box.
-void ReportError(Desktop &desktop, QWidget *parent, const std::exception &error);
+// the error box of the desktop set below, or a plain critical box while none
+// is set (only the splash lives then).
+void ReportError(QWidget *parent, const std::exception &error) noexcept;
+
+// The desktop whose error box ReportError uses; the main window sets its own
+// while it lives. Unsetting only clears it when it is still the one set.
+void SetErrorDesktop(Desktop *desktop) noexcept;
+void UnsetErrorDesktop(const Desktop *desktop) noexcept;
 
 // Runs a handler so that nothing it throws unwinds through Qt's event
 // dispatch; what it already did stays done.
 template<class Handler>
-void Guarded(Desktop &desktop, QWidget *parent, Handler &&handler) noexcept
+void Guarded(QWidget *parent, Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception &error) {
-        ReportError(desktop, parent, error);
+        ReportError(parent, error);
     }
 }
+
+// Connects a signal to a handler of the receiving window, run through Guarded
+// with that window as the error box's parent. The handler is a method of the
+// receiver taking no arguments, or any callable taking none.
+template<class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection ConnectGuarded(
+    const Sender *sender, Signal signal, Receiver *receiver, Handler handler)
+{
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        Guarded(receiver, [receiver, &handler] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                std::invoke(handler, receiver);
+            else
+                handler();
+        });
+    });
+}
+
+} // namespace huedora

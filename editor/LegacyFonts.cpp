@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+namespace huedora {
+
 namespace {
 
 QFont sized(QFont font, int pixels, bool bold)
@@ -54,3 +56,5 @@ void FitFontToWidth(QLabel *label)
     }
     label->setFont(font);
 }
+
+} // namespace huedora

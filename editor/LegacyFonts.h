@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+class QLabel;
+
+namespace huedora {
+
 // The platform fonts the windows were laid out with, matched by kind:
 // "System" is the desktop's UI font, "MS Sans Serif" a sans, "Times New
 // Roman" a serif. Sizes are in pixels, as the layout was.
@@ -9,8 +13,8 @@ QFont SystemFont(int pixels, bool bold = false);
 QFont SansFont(int pixels, bool bold = false);
 QFont SerifFont(int pixels, bool bold = false);
 
-class QLabel;
-
 // The layout was made for narrower fonts than most desktops have: shrink a
 // label's font, a pixel at a time, until its text fits the label's width.
 void FitFontToWidth(QLabel *label);
+
+} // namespace huedora

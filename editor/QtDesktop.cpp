@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace huedora {
+
 namespace {
 
 const QString colorFilter = QStringLiteral("Color Files (*.clr)");
@@ -98,3 +100,5 @@ void QtDesktop::setClipboardText(const QString &text)
     clipboard->clear(QClipboard::Clipboard);
     clipboard->setText(text, QClipboard::Clipboard);
 }
+
+} // namespace huedora

@@ -2,6 +2,8 @@
 
 #include "Desktop.h"
 
+namespace huedora {
+
 // The real desktop: QMessageBox, QColorDialog, QFileDialog, QClipboard.
 class QtDesktop final : public Desktop {
 public:
@@ -14,3 +16,5 @@ public:
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 };
+
+} // namespace huedora

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace huedora {
+
 QColor ToQColor(huedora::TColor color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -32,3 +34,5 @@ void CentreOnScreen(QWidget *window)
     if (const QScreen *where = window->screen())
         window->move(where->availableGeometry().center() - window->rect().center());
 }
+
+} // namespace huedora

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace huedora {
+
 QColor ToQColor(huedora::TColor color);
 huedora::TColor ToTColor(const QColor &color);
 
@@ -16,3 +18,5 @@ void SetWidgetColor(QWidget *widget, QPalette::ColorRole role, huedora::TColor c
 
 // Puts a window in the middle of its screen's available area.
 void CentreOnScreen(QWidget *window);
+
+} // namespace huedora

@@ -5,13 +5,14 @@
 #include "WidgetColors.h"
 
 #include <QtTest>
+#include <QtWidgets>
 
 // A main window on a fake desktop, and what a test reads off its controls.
 struct Editor {
     // Each window reads and writes its settings in a folder of its own.
     QTemporaryDir config;
     FakeDesktop *desktop;
-    std::unique_ptr<TColor_Scan> window;
+    std::unique_ptr<huedora::TColor_Scan> window;
 
     // Settings file lines written before the window is created.
     explicit Editor(const QByteArray &settings = QByteArray())
@@ -24,7 +25,7 @@ struct Editor {
         }
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
-        window = std::make_unique<TColor_Scan>(std::move(fake));
+        window = std::make_unique<huedora::TColor_Scan>(std::move(fake));
     }
 
     QString settingsPath() const { return config.filePath(QStringLiteral("Huedora.ini")); }
@@ -50,11 +51,11 @@ struct Editor {
     }
     huedora::TColor fontColor(const char *name) const
     {
-        return WidgetColor(get(name), QPalette::WindowText);
+        return huedora::WidgetColor(get(name), QPalette::WindowText);
     }
     huedora::TColor background(const char *name) const
     {
-        return WidgetColor(get(name), QPalette::Window);
+        return huedora::WidgetColor(get(name), QPalette::Window);
     }
     // What the boxes and sliders show, in one comparable line.
     QString sliders() const

@@ -8,7 +8,7 @@
 #include <deque>
 
 // Records what the window asked of the desktop and answers from a script.
-class FakeDesktop final : public Desktop {
+class FakeDesktop final : public huedora::Desktop {
 public:
     QStringList errors;
     QStringList confirmations;

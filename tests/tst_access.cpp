@@ -60,7 +60,7 @@ private slots:
             QVERIFY2(!action->shortcut().isEmpty(), name);
         }
         const QList<QAction *> edit = e.window->findChild<QMenu *>("Edit1")->actions();
-        QCOMPARE(edit.at(1)->objectName(), "CopyCSS1");
+        QCOMPARE(edit.at(1)->objectName(), "copyCssAction");
         QCOMPARE(edit.at(1)->text(), "Copy as C&SS");
     }
 

@@ -6,6 +6,7 @@
 #include "WidgetColors.h"
 
 #include <QtTest>
+#include <QtWidgets>
 
 using namespace huedora;
 
@@ -77,13 +78,21 @@ private slots:
         splash.showPainted();
         TColor_Scan editor(std::make_unique<FakeDesktop>());
         editor.setWindows(&splash, nullptr, nullptr);
+        auto *timer = editor.findChild<QTimer *>("TmrSplash");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 5000);
+        QVERIFY(timer->isSingleShot());
         QVERIFY(splash.isVisible());
         QVERIFY(!editor.isVisible());
-        editor.TmrSplashTimer();
-        QVERIFY(editor.isVisible());
+        timer->start(0);
+        QTRY_VERIFY(editor.isVisible());
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.findChild<QTimer *>("TmrColor")->isActive());
-        QVERIFY(!editor.findChild<QTimer *>("TmrSplash")->isActive());
+        QVERIFY(!timer->isActive());
+        // Shown again later by hand, the splash stays: nothing hands over twice.
+        splash.show();
+        QTest::qWait(50);
+        QVERIFY(splash.isVisible());
     }
 
     void helpOpensOnIntroductionThenKeepsThePage()
@@ -129,15 +138,20 @@ private slots:
         QVERIFY(about.isVisible());
     }
 
-    void helpAboutAndEditorOpenTogether()
+    void helpAndAboutCommandsShowTheirWindows()
     {
         TColor_Scan editor(std::make_unique<FakeDesktop>());
         THelpForm help;
         TAboutBox about;
         editor.setWindows(nullptr, &help, &about);
         editor.show();
-        editor.HlpUsageClick();
-        editor.HlpAboutClick();
+        editor.findChild<QAction *>("HlpUsage")->trigger();
+        QVERIFY(help.isVisible());
+        help.hide();
+        QTest::mouseClick(editor.findChild<QToolButton *>("SBHelp"), Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        QVERIFY(!about.isVisible());
+        editor.findChild<QAction *>("HlpAbout")->trigger();
         QVERIFY(editor.isVisible() && help.isVisible() && about.isVisible());
         help.close();
         about.close();

@@ -51,7 +51,7 @@ private slots:
             e.get<QLabel>("LblBGSum")->setText(bg);
             e.get<QLabel>("LblTextSum")->setText(text);
         }
-        e.window->findChild<QAction *>("CopyCSS1")->trigger();
+        e.window->findChild<QAction *>("copyCssAction")->trigger();
         QCOMPARE(e.desktop->clipboard, css);
         QVERIFY(e.desktop->confirmations.isEmpty());
     }
@@ -163,7 +163,7 @@ private slots:
         e.scroll("ScrollRed", 0x42);
         const QString strip = e.valueStrip();
         const QString sliders = e.sliders();
-        e.window->SBCopyClick();
+        e.window->findChild<QAction *>("CopyScheme1")->trigger();
         e.window->findChild<QAction *>("PasteScheme1")->trigger();
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.sliders(), sliders);

@@ -10,7 +10,7 @@ namespace {
 
 QWidget *openContrast(const Editor &e)
 {
-    e.window->findChild<QAction *>("CheckContrast1")->trigger();
+    e.window->findChild<QAction *>("checkContrastAction")->trigger();
     auto *window = e.window->findChild<QWidget *>("ContrastWindow");
     if (!window)
         qFatal("no contrast window");
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(fixes(window).at(1), '-');
         // The sliders follow the selected property, and the copy has it.
         QCOMPARE(e.get<QScrollBar>("ScrollGreen")->value(), (scheme[2] >> 8) & 0xFF);
-        e.window->SBCopyClick();
+        e.window->findChild<QAction *>("CopyScheme1")->trigger();
         QVERIFY(e.desktop->clipboard.contains("LINK=\"#" + link + "\""));
     }
 

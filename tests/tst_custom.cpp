@@ -59,7 +59,7 @@ private slots:
     {
         Editor e;
         e.desktop->colorAnswers = {chosen(0x0000FF)};
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         QCOMPARE(e.sliders(), "FF/255/255 00/0/0 00/0/0");
         QCOMPARE(e.text("LblBGSum"), "FF0000");
         QCOMPARE(e.background("ColorPanel"), 0x0000FF);
@@ -71,7 +71,7 @@ private slots:
         Editor e;
         e.click("RBVlink");
         e.desktop->colorAnswers = {chosen(0x563412)};
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         QCOMPARE(e.sliders(), "12/18/18 34/52/52 56/86/86");
         QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 123456");
         QCOMPARE(e.fontColor("LblVLink"), 0x563412);
@@ -86,7 +86,7 @@ private slots:
         const QString strip = e.valueStrip();
         const QString sliders = e.sliders();
         e.desktop->colorAnswers = {chosen(0x0000FF, false)};
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.sliders(), sliders);
         QCOMPARE(e.fontColor("LblText"), 0xFF40FF);
@@ -100,7 +100,7 @@ private slots:
         answer.slotColors[0] = 0xFF;
         answer.slotColors[15] = 0xFFFFFF;
         e.desktop->colorAnswers = {answer};
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         QStringList expected = DesignColorList();
         for (int slot = 0; slot < SlotCount; ++slot)
             expected << SlotName(slot) + "=" +
@@ -109,7 +109,7 @@ private slots:
                                          : "FFFFFFFF");
         QCOMPARE(e.window->customColors(), expected);
         // The next opening shows them, and the list does not grow.
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         QCOMPARE(e.desktop->slotsShown[0], 0xFF);
         QCOMPARE(e.desktop->slotsShown[1], -1);
         QCOMPARE(e.desktop->slotsShown[15], 0xFFFFFF);
@@ -137,7 +137,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("mine.clr");
         e.desktop->colorAnswers = {chosen(0)};
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         const QStringList list = e.window->customColors();
         e.desktop->fileAnswers = {path, path};
         e.window->findChild<QAction *>("SaveAsMnu")->trigger();
@@ -154,7 +154,7 @@ private slots:
     {
         Editor e;
         e.window->findChild<QAction *>("NewMnu")->trigger();
-        e.window->ColorPanelClick();
+        e.window->findChild<QAction *>("CustomColor1")->trigger();
         for (TColor slot : e.desktop->slotsShown)
             QCOMPARE(slot, -1);
         QCOMPARE(e.window->customColors().size(), 16);
@@ -186,7 +186,7 @@ private slots:
         e.desktop->fileAnswers = {opened};
         e.window->findChild<QAction *>("OpenMnu")->trigger();
         const qsizetype asked = e.desktop->fileDialogs.size();
-        e.window->NewMnuClick();
+        e.window->findChild<QAction *>("NewMnu")->trigger();
         save->trigger();
         QCOMPARE(e.desktop->fileDialogs.size(), asked);
         QCOMPARE(fileBytes(opened), QByteArray());
@@ -207,7 +207,8 @@ private slots:
         const QString path = dir.filePath("kept.clr");
         QVERIFY(putFile(path, "$ABCDEF\r\n"));
         e.desktop->colorAnswers = {chosen(0)};
-        e.window->ColorPanelClick(); // nineteen lines: more than the limit lets through
+        e.window->findChild<QAction *>("CustomColor1")
+            ->trigger(); // nineteen lines: more than the limit lets through
         e.desktop->fileAnswers = {path};
         {
             const FileSizeLimit full(64);

@@ -214,61 +214,30 @@ private slots:
         QVERIFY(e.desktop->errors.isEmpty());
     }
 
-    void helpAndAboutCommandsShowTheirWindows()
-    {
-        Editor e;
-        QWidget help;
-        QWidget about;
-        e.window->setWindows(nullptr, &help, &about);
-        e.window->findChild<QAction *>("HlpUsage")->trigger();
-        QVERIFY(help.isVisible());
-        help.hide();
-        QTest::mouseClick(e.get("SBHelp"), Qt::LeftButton);
-        QVERIFY(help.isVisible());
-        QVERIFY(!about.isVisible());
-        e.window->findChild<QAction *>("HlpAbout")->trigger();
-        QVERIFY(about.isVisible());
-        QVERIFY(help.isVisible());
-    }
-
     void errorsReachTheErrorBox()
     {
         FakeDesktop desktop;
-        bool after = false;
-        Guarded(desktop, nullptr, [&] {
+        SetErrorDesktop(&desktop);
+        // A handler connected to a signal: the error stops it, the steps it
+        // took stay done, and the emit returns normally.
+        QAction sender;
+        QWidget receiver;
+        QStringList steps;
+        ConnectGuarded(&sender, &QAction::triggered, &receiver, [&steps] {
+            steps << "before";
             throw ConvertError("$GG0000");
-            after = true;
         });
+        sender.trigger();
+        QCOMPARE(steps, QStringList {"before"});
         QCOMPARE(desktop.errors, QStringList {"'$GG0000' is not a valid integer value."});
-        QVERIFY(!after);
         // A NUL quoted from a file does not cut the message short.
-        Guarded(desktop, nullptr, [] { throw ConvertError(std::string("$\0XY", 4)); });
+        Guarded(nullptr, [] { throw ConvertError(std::string("$\0XY", 4)); });
         QCOMPARE(
             desktop.errors.last(), QString::fromUtf8("'$\0XY' is not a valid integer value.", 36));
-        Guarded(desktop, nullptr, [] { throw std::bad_alloc(); });
+        Guarded(nullptr, [] { throw std::bad_alloc(); });
         QCOMPARE(desktop.errors.size(), 3);
         QVERIFY(desktop.errors.last().endsWith('.'));
-    }
-
-    void handOverHappensOnce()
-    {
-        Editor e;
-        QWidget splash;
-        splash.show();
-        e.window->setWindows(&splash, nullptr, nullptr);
-        auto *timer = e.window->findChild<QTimer *>("TmrSplash");
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 5000);
-        QVERIFY(timer->isSingleShot());
-        QVERIFY(!e.window->isVisible());
-        timer->start(10);
-        QTRY_VERIFY(e.window->isVisible());
-        QVERIFY(!splash.isVisible());
-        QVERIFY(!timer->isActive());
-        // Shown again later by hand, the splash stays: nothing hands over twice.
-        splash.show();
-        QTest::qWait(50);
-        QVERIFY(splash.isVisible());
+        UnsetErrorDesktop(&desktop);
     }
 };
 

@@ -67,8 +67,8 @@ private slots:
         QHash<QString, QRect> before;
         for (QWidget *w : e.window->centralWidget()->findChildren<QWidget *>())
             before[w->objectName()] = w->geometry();
-        e.window->ToolBarMnuClick();
-        e.window->ToolBarMnuClick();
+        e.window->findChild<QAction *>("ToolBarMnu")->trigger();
+        e.window->findChild<QAction *>("ToolBarMnu")->trigger();
         for (QWidget *w : e.window->centralWidget()->findChildren<QWidget *>())
             QCOMPARE(w->geometry(), before[w->objectName()]);
     }
