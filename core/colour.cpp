@@ -1,19 +1,15 @@
 #include "colour.h"
 
 #include "errors.h"
+#include "text.h"
+
+#include <array>
 
 namespace huedora {
 
 std::string CutText(std::string_view text)
 {
-    // Counts characters of UTF-8 text: a cut never splits a sequence.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == MaxText)
-            return std::string(text.substr(0, i));
-    }
-    return std::string(text);
+    return std::string(text.substr(0, CharacterPrefix(text, MaxText).bytes));
 }
 
 TColor SliderColor(int red, int green, int blue)
@@ -85,12 +81,19 @@ std::int32_t StrToInt(std::string_view text)
 
 std::string ReorderHex(std::string_view text)
 {
-    static constexpr std::size_t order[] = {4, 5, 2, 3, 0, 1};
-    std::string out(6, '?');
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (order[i] < text.size())
-            out[i] = text[order[i]];
+    // By characters, so that a quoted text in an error message never splits
+    // a UTF-8 sequence.
+    std::array<std::string_view, 6> characters;
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < characters.size() && pos < text.size(); ++i) {
+        const std::size_t length = CodePointAt(text, pos).length;
+        characters[i] = text.substr(pos, length);
+        pos += length;
     }
+    static constexpr std::size_t order[] = {4, 5, 2, 3, 0, 1};
+    std::string out;
+    for (const std::size_t i : order)
+        out += characters[i].empty() ? std::string_view("?") : characters[i];
     return out;
 }
 

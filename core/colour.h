@@ -19,6 +19,19 @@ std::string CutText(std::string_view text);
 
 TColor SliderColor(int red, int green, int blue);
 
+// The three 8-bit channels of a colour; bits 24-31 are not read.
+struct Channels {
+    int red;
+    int green;
+    int blue;
+};
+constexpr Channels ChannelsOf(TColor color)
+{
+    const auto bits = static_cast<std::uint32_t>(color);
+    return {static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+        static_cast<int>((bits >> 16) & 0xFFu)};
+}
+
 // The value as an unsigned 32-bit number in upper-case hex, padded with "0"
 // to minDigits and never cut (-1 gives "FFFFFFFF").
 std::string HexText(std::int64_t value, int minDigits);

@@ -9,19 +9,6 @@ namespace huedora {
 
 namespace {
 
-struct Channels {
-    int red;
-    int green;
-    int blue;
-};
-
-Channels channelsOf(TColor color)
-{
-    const auto bits = static_cast<std::uint32_t>(color);
-    return {static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
-        static_cast<int>((bits >> 16) & 0xFFu)};
-}
-
 // Linear light of each 8-bit channel value, built once: the slider drag
 // recomputes five rows per move and the fix search hundreds of colours, so
 // neither calls pow(). No c / 255 lies between 0.03928 (older texts of the
@@ -44,7 +31,7 @@ const std::array<double, 256> &linearTable()
 double RelativeLuminance(TColor color)
 {
     const auto &linear = linearTable();
-    const Channels c = channelsOf(color);
+    const Channels c = ChannelsOf(color);
     // Weights scaled to integers so that white sums to exactly 1.
     return (2126.0 * linear[static_cast<std::size_t>(c.red)] +
                7152.0 * linear[static_cast<std::size_t>(c.green)] +
@@ -136,14 +123,14 @@ std::array<RowCheck, 5> CheckScheme(const SchemeColours &scheme)
 
 int Lightness(TColor color)
 {
-    const Channels c = channelsOf(color);
+    const Channels c = ChannelsOf(color);
     return std::max({c.red, c.green, c.blue}) + std::min({c.red, c.green, c.blue});
 }
 
 TColor WithLightness(TColor color, int lightness)
 {
     const int k = std::clamp(lightness, 0, 510);
-    const Channels c = channelsOf(color);
+    const Channels c = ChannelsOf(color);
     const int top = std::max({c.red, c.green, c.blue});
     const int bottom = std::min({c.red, c.green, c.blue});
     if (top == bottom) {

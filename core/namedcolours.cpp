@@ -1,4 +1,5 @@
 #include "scheme.h"
+#include "text.h"
 
 #include <algorithm>
 #include <array>
@@ -174,10 +175,8 @@ std::optional<std::string_view> NamedColourValue(std::string_view name)
     if (name.empty() || name.size() > maxNameLength)
         return std::nullopt;
     std::array<char, maxNameLength> folded {};
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    for (std::size_t i = 0; i < name.size(); ++i)
+        folded[i] = AsciiLower(name[i]);
     const std::string_view key(folded.data(), name.size());
     const auto it = std::lower_bound(namedColours.begin(), namedColours.end(), key,
         [](const NamedColour &entry, std::string_view k) { return entry.name < k; });

@@ -1,85 +1,13 @@
 #include "scheme.h"
 
 #include "colour.h"
+#include "text.h"
 
 #include <cstdint>
 
 namespace huedora {
 
 namespace {
-
-// A byte that does not start a well-formed UTF-8 sequence counts as one
-// character of its own, shown as this.
-constexpr char32_t invalidCodePoint = 0xFFFD;
-
-struct CodePoint {
-    char32_t value;
-    std::size_t length; // in bytes, at least 1
-};
-
-// The character starting at text[pos] (pos < text.size()). Never reads past
-// the end: a sequence cut short by the end of the text is invalid.
-CodePoint codePointAt(std::string_view text, std::size_t pos)
-{
-    const auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byteAt(pos);
-    if (lead < 0x80)
-        return {lead, 1};
-
-    std::size_t length = 0;
-    char32_t value = 0;
-    // Bounds of the second byte; they exclude overlong forms, surrogates and
-    // values above U+10FFFF.
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return {invalidCodePoint, 1};
-    }
-    if (text.size() - pos < length)
-        return {invalidCodePoint, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byteAt(pos + i);
-        if (next < low || next > high)
-            return {invalidCodePoint, 1};
-        low = 0x80;
-        high = 0xBF;
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    return {value, length};
-}
-
-struct Prefix {
-    std::size_t bytes;
-    std::size_t codePoints;
-};
-
-// The longest start of the text holding at most maxCodePoints characters.
-Prefix codePointPrefix(std::string_view text, std::size_t maxCodePoints)
-{
-    Prefix prefix {0, 0};
-    while (prefix.codePoints < maxCodePoints && prefix.bytes < text.size()) {
-        prefix.bytes += codePointAt(text, prefix.bytes).length;
-        ++prefix.codePoints;
-    }
-    return prefix;
-}
 
 bool isAsciiLetter(char c)
 {
@@ -110,23 +38,10 @@ bool isHtmlWhitespace(char c)
     return isBlank(c) || c == '\f';
 }
 
-bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase)
-{
-    if (text.size() != lowerCase.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (folded != lowerCase[i])
-            return false;
-    }
-    return true;
-}
-
 // The up to six characters of a value text after its "#".
 std::string sixCharacters(std::string_view afterHash)
 {
-    return std::string(afterHash.substr(0, codePointPrefix(afterHash, 6).bytes));
+    return std::string(afterHash.substr(0, CharacterPrefix(afterHash, 6).bytes));
 }
 
 // The value of an attribute, from just after its "=": quoted up to the
@@ -158,7 +73,7 @@ std::optional<std::string> attributeValueText(std::string_view value)
     if (value.front() == '#') {
         const std::string_view digits = value.substr(1);
         // Counting to seven tells exactly six from more.
-        if (codePointPrefix(digits, 7).codePoints == 6)
+        if (CharacterPrefix(digits, 7).characters == 6)
             return std::string(digits);
     }
     return LegacyColourValue(value);
@@ -247,11 +162,9 @@ std::string CssSchemeText(const std::array<std::string, 4> &values)
 
 std::string SchemeSearchText(std::string_view clipboardText)
 {
-    std::string text(clipboardText.substr(0, codePointPrefix(clipboardText, MaxPasteText).bytes));
-    for (char &c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    std::string text(clipboardText.substr(0, CharacterPrefix(clipboardText, MaxPasteText).bytes));
+    for (char &c : text)
+        c = AsciiUpper(c);
     return text;
 }
 
@@ -282,7 +195,7 @@ std::optional<std::string> LegacyColourValue(std::string_view value)
     while (!input.empty() && isHtmlWhitespace(input.back()))
         input.remove_suffix(1);
 
-    if (equalsIgnoringAsciiCase(input, "transparent"))
+    if (EqualsIgnoringAsciiCase(input, "transparent"))
         return std::nullopt;
     if (const auto named = NamedColourValue(input))
         return std::string(*named);
@@ -294,8 +207,7 @@ std::optional<std::string> LegacyColourValue(std::string_view value)
         std::string out;
         for (std::size_t i = 1; i < 4; ++i) {
             const char digit = input[i];
-            const char upper =
-                digit >= 'a' && digit <= 'f' ? static_cast<char>(digit - 'a' + 'A') : digit;
+            const char upper = AsciiUpper(digit);
             out += upper;
             out += upper;
         }
@@ -309,7 +221,7 @@ std::optional<std::string> LegacyColourValue(std::string_view value)
     std::string digits;
     digits.reserve(maxDigits + 1);
     for (std::size_t pos = 0; pos < input.size() && digits.size() < maxDigits;) {
-        const CodePoint cp = codePointAt(input, pos);
+        const CodePoint cp = CodePointAt(input, pos);
         pos += cp.length;
         if (cp.value > 0xFFFF)
             digits += "00";

@@ -1,6 +1,7 @@
 #include "CustomColors.h"
 
 #include "errors.h"
+#include "text.h"
 
 namespace huedora {
 
@@ -11,11 +12,6 @@ constexpr TColor EmptySlot = -1;
 constexpr QLatin1StringView NamePrefix("Color");
 constexpr qsizetype NameLength = 6; // "Color" and one letter
 
-char16_t asciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
-}
-
 // The slot whose name the text before the line's first "=" is, or -1. Names
 // are ASCII, so only ASCII letters match regardless of case: a character
 // that folds to an ASCII letter elsewhere in Unicode (the Kelvin sign) names
@@ -25,10 +21,10 @@ int lineSlot(const QString &line)
     if (line.indexOf(u'=') != NameLength)
         return -1;
     for (qsizetype i = 0; i < NamePrefix.size(); ++i) {
-        if (asciiUpper(line.at(i).unicode()) != asciiUpper(NamePrefix.at(i).unicode()))
+        if (AsciiUpper(line.at(i).unicode()) != AsciiUpper(NamePrefix.at(i).unicode()))
             return -1;
     }
-    const char16_t letter = asciiUpper(line.at(NameLength - 1).unicode());
+    const char16_t letter = AsciiUpper(line.at(NameLength - 1).unicode());
     if (letter < u'A' || letter >= u'A' + SlotCount)
         return -1;
     return letter - u'A';
@@ -99,7 +95,12 @@ DialogSlotColors SlotsToDialog(const SlotColors &colors)
     DialogSlotColors shown;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const TColor c = colors[slot];
-        shown[slot] = isColor(c) ? qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : White;
+        if (isColor(c)) {
+            const Channels rgb = ChannelsOf(c);
+            shown[slot] = qRgb(rgb.red, rgb.green, rgb.blue);
+        } else {
+            shown[slot] = White;
+        }
     }
     return shown;
 }

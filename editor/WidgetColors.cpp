@@ -7,7 +7,8 @@ namespace huedora {
 
 QColor ToQColor(huedora::TColor color)
 {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const Channels c = ChannelsOf(color);
+    return QColor(c.red, c.green, c.blue);
 }
 
 huedora::TColor ToTColor(const QColor &color)

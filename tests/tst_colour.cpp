@@ -115,6 +115,11 @@ private slots:
                               << "FF8000";
         QTest::newRow("extra ignored") << "12345678"
                                        << "563412";
+        // Characters, not bytes: a multi-byte one moves whole.
+        QTest::newRow("accent") << QString::fromUtf8("A\u00C4BCDE")
+                                << QString::fromUtf8("DEBCA\u00C4");
+        QTest::newRow("emoji short")
+            << QString::fromUtf8("AB\U0001F600") << QString::fromUtf8("??\U0001F600?AB");
     }
     void reorderHex()
     {
@@ -136,6 +141,8 @@ private slots:
                               << "'$F?FFFF' is not a valid integer value";
         QTest::newRow("three") << "FFF"
                                << "'$??F?FF' is not a valid integer value";
+        QTest::newRow("accent") << QString::fromUtf8("A\u00C4BCDE")
+                                << QString::fromUtf8("'$DEBCA\u00C4' is not a valid integer value");
     }
     void shortValueTextFails()
     {
@@ -167,6 +174,26 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, cut);
         QCOMPARE(QString::fromStdString(CutText(text.toStdString())), cut);
+    }
+
+    // Bytes that start no UTF-8 sequence count as one character each, as
+    // everywhere else the program counts characters: the cut is bounded.
+    void cutTextCountsInvalidBytes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("cut");
+        QTest::newRow("stray continuation bytes")
+            << QByteArray(1000, '\x80') << QByteArray(255, '\x80');
+        QTest::newRow("sequence cut short at the end")
+            << QByteArray(254, 'x') + "\xE2\x82" << QByteArray(254, 'x') + "\xE2";
+        QTest::newRow("whole sequence at the end")
+            << QByteArray(254, 'x') + "\xE2\x82\xAC" + "y" << QByteArray(254, 'x') + "\xE2\x82\xAC";
+    }
+    void cutTextCountsInvalidBytes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, cut);
+        QCOMPARE(QByteArray::fromStdString(CutText(text.toStdString())), cut);
     }
 };
 
