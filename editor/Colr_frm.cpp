@@ -46,6 +46,10 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
+    // Labels show value texts from the clipboard and the settings file:
+    // plain text, whatever they hold.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     // The menus' separators by the names the rest of the form uses.
     for (QMenu *menu : {ui->FileMnu, ui->Edit1}) {
         for (QAction *item : menu->actions()) {

@@ -46,6 +46,8 @@ void QtDesktop::showError(QWidget *parent, const QString &text)
 {
     QMessageBox box(
         QMessageBox::Critical, QStringLiteral("Huedora"), text, QMessageBox::Ok, parent);
+    // Messages quote pasted and file text: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -55,6 +57,7 @@ bool QtDesktop::confirm(QWidget *parent, const QString &text)
         QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

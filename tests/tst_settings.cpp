@@ -165,6 +165,16 @@ private slots:
         }
     }
 
+    // Stored text is shown as it stands, never drawn as markup.
+    void storedMarkupIsShownAsPlainText()
+    {
+        Editor e("[Colors]\nTEXT=<b>bold</b>\n");
+        auto *label = e.get<QLabel>("LblTextSum");
+        QVERIFY(label->text().startsWith("<b>"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(e.desktop->errors, QStringList {"'$ol>b<b' is not a valid integer value."});
+    }
+
     void lowerCaseValueIsRewrittenWhenSelected()
     {
         Editor e("[Colors]\nTEXT=ffffff\n");
