@@ -192,6 +192,10 @@ void TColor_Scan::TmrSplashTimer()
 {
     if (FormSplash)
         FormSplash->hide();
+    // By now Qt has the window manager's answer about the frame, which may
+    // also have moved the unmapped window: place the frame again as it maps.
+    if (PlacedFrame && !isVisible())
+        move(*PlacedFrame);
     showInFront(this);
     TmrSplash->stop();
 }

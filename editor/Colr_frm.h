@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -142,6 +143,8 @@ private:
     int InitX = 0;
     int InitY = 0;
     bool InitPlaced = false;
+    // Where the saved position puts the frame's top-left.
+    std::optional<QPoint> PlacedFrame;
     bool InitHints = true;
     QStringList CustomColorList;
     // The file last opened, which "Save" writes without asking, and the

@@ -1,8 +1,10 @@
 #include "Colr_frm.h"
 #include "ui_Colr_frm.h"
 
+#include "FrameExtents.h"
 #include "Guard.h"
 #include "PrivateProfile.h"
+#include "WidgetColors.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,22 +24,25 @@ QString keyword(SchemeProp prop)
 
 } // namespace
 
-// Puts the window at a saved position, kept inside the available area of
-// the screen it was on, or of the primary screen when that one is gone.
+// Puts the window's frame at a saved position, its title bar kept inside the
+// available area of the screen it was on, or of the primary screen when that
+// one is gone. The close saves the frame's top-left, which is what the user
+// moves; restoring that same point keeps runs from creeping by the title
+// bar's height under a window manager.
 void TColor_Scan::placeWindow(int x, int y)
 {
-    const QScreen *screen = QGuiApplication::screenAt(QPoint(x, y));
+    // Qt knows no frame before the window maps and would place the client
+    // area at the point: ask the window manager what its frame will be, so
+    // that the hand-over can place the frame itself.
+    const QMargins frame = RequestFrameExtents(this).value_or(QMargins());
+    QPoint at(x, y);
+    const QScreen *screen = QGuiApplication::screenAt(at);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        move(x, y);
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    move(x, y);
+    if (screen)
+        at = KeepOnScreen(at, size().grownBy(frame), screen->availableGeometry());
+    PlacedFrame = at;
+    move(at);
 }
 
 void TColor_Scan::FormCreate()

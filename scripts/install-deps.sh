@@ -6,7 +6,7 @@ set -eu
 packages="
     g++ cmake ninja-build pkg-config fonts-dejavu-core fonts-liberation2
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-    libx11-dev
+    libx11-dev libxcb1-dev
     xvfb xauth xdotool xclip x11-utils
     desktop-file-utils appstream
     clang libclang-rt-14-dev
