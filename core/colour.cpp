@@ -16,6 +16,46 @@ std::string CutText(std::string_view text)
     return std::string(text);
 }
 
+std::size_t CharacterLength(std::string_view text, std::size_t pos)
+{
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byteAt(pos);
+    std::size_t length = 1;
+    // Bounds of the second byte: they exclude overlong forms, surrogates and
+    // values above U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    }
+    if (length == 1 || text.size() - pos < length)
+        return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byteAt(pos + i);
+        if (next < low || next > high)
+            return 1;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count && bytes < text.size(); ++i)
+        bytes += CharacterLength(text, bytes);
+    return text.substr(0, bytes);
+}
+
 TColor SliderColor(int red, int green, int blue)
 {
     return blue * 65536 + green * 256 + red;

@@ -17,6 +17,14 @@ inline constexpr std::size_t MaxText = 255;
 // The first MaxText characters of a UTF-8 text.
 std::string CutText(std::string_view text);
 
+// Bytes of the character starting at text[pos] (pos < text.size()): a
+// well-formed UTF-8 sequence, or 1 for a byte that starts none, which counts
+// as a character of its own. Never reaches past the end of the text.
+std::size_t CharacterLength(std::string_view text, std::size_t pos);
+
+// The first `count` characters of a text, as CharacterLength counts them.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
 TColor SliderColor(int red, int green, int blue);
 
 // The value as an unsigned 32-bit number in upper-case hex, padded with "0"

@@ -149,6 +149,57 @@ private slots:
         }
     }
 
+    void firstCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("ASCII") << QByteArray("abcdef") << 3 << QByteArray("abc");
+        QTest::newRow("none") << QByteArray("abc") << 0 << QByteArray();
+        QTest::newRow("more than there are") << QByteArray("abc") << 9 << QByteArray("abc");
+        QTest::newRow("NUL is a character") << QByteArray("a\0bc", 4) << 2 << QByteArray("a\0", 2);
+        QTest::newRow("two-byte sequences whole")
+            << QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9") << 2 << QByteArray("\xC3\xA9\xC3\xA9");
+        QTest::newRow("three-byte sequences whole")
+            << QByteArray("\xE2\x82\xAC\xE2\x82\xAC") << 1 << QByteArray("\xE2\x82\xAC");
+        QTest::newRow("four-byte sequences whole")
+            << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80x") << 2
+            << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+        QTest::newRow("lowest three-byte")
+            << QByteArray("\xE0\xA0\x80z") << 1 << QByteArray("\xE0\xA0\x80");
+        QTest::newRow("highest four-byte")
+            << QByteArray("\xF4\x8F\xBF\xBFz") << 1 << QByteArray("\xF4\x8F\xBF\xBF");
+        // A byte that starts no well-formed sequence is a character of its own.
+        QTest::newRow("invalid bytes") << QByteArray("\xFF\xFE"
+                                                     "ab")
+                                       << 3
+                                       << QByteArray("\xFF\xFE"
+                                                     "a");
+        QTest::newRow("stray continuation bytes") << QByteArray("\x80\x80"
+                                                                "ab")
+                                                  << 2 << QByteArray("\x80\x80");
+        QTest::newRow("sequence broken off") << QByteArray("\xF0\x9F\x98"
+                                                           "ab")
+                                             << 2 << QByteArray("\xF0\x9F");
+        QTest::newRow("sequence cut by the end")
+            << QByteArray("a\xE2\x82") << 2 << QByteArray("a\xE2");
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << 1 << QByteArray("\xC0");
+        QTest::newRow("overlong three-byte")
+            << QByteArray("\xE0\x80\xAF") << 1 << QByteArray("\xE0");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << 1 << QByteArray("\xED");
+        QTest::newRow("above U+10FFFF")
+            << QByteArray("\xF4\x90\x80\x80") << 1 << QByteArray("\xF4");
+    }
+    void firstCharacters()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QFETCH(QByteArray, first);
+        const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+        const std::string_view got = FirstCharacters(view, static_cast<std::size_t>(count));
+        QCOMPARE(QByteArray(got.data(), static_cast<qsizetype>(got.size())), first);
+    }
+
     void cutText_data()
     {
         QTest::addColumn<QString>("text");
