@@ -2,6 +2,8 @@
 
 #include "errors.h"
 
+#include <array>
+
 namespace huedora {
 
 std::string CutText(std::string_view text)
@@ -125,12 +127,20 @@ std::int32_t StrToInt(std::string_view text)
 
 std::string ReorderHex(std::string_view text)
 {
-    static constexpr std::size_t order[] = {4, 5, 2, 3, 0, 1};
-    std::string out(6, '?');
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (order[i] < text.size())
-            out[i] = text[order[i]];
+    // By characters, not bytes: a value text may hold any, and a message
+    // quoting the result must not split one.
+    std::array<std::string_view, 6> characters {};
+    std::size_t pos = 0;
+    for (std::string_view &character : characters) {
+        if (pos == text.size())
+            break;
+        character = text.substr(pos, CharacterLength(text, pos));
+        pos += character.size();
     }
+    static constexpr std::size_t order[] = {4, 5, 2, 3, 0, 1};
+    std::string out;
+    for (const std::size_t i : order)
+        out += characters[i].empty() ? "?" : characters[i];
     return out;
 }
 

@@ -107,20 +107,34 @@ private slots:
 
     void reorderHex_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("reordered");
-        QTest::newRow("swap") << "FF8000"
-                              << "0080FF";
-        QTest::newRow("back") << "0080FF"
-                              << "FF8000";
-        QTest::newRow("extra ignored") << "12345678"
-                                       << "563412";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("reordered");
+        QTest::newRow("swap") << QByteArray("FF8000") << QByteArray("0080FF");
+        QTest::newRow("back") << QByteArray("0080FF") << QByteArray("FF8000");
+        QTest::newRow("extra ignored") << QByteArray("12345678") << QByteArray("563412");
+        // Characters move whole.
+        QTest::newRow("two-byte character") << QByteArray("A\xC3\x84"
+                                                          "BCDE")
+                                            << QByteArray("DEBCA\xC3\x84");
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80"
+                                             "BCDEF")
+                               << QByteArray("EFCD\xF0\x9F\x98\x80"
+                                             "B");
+        QTest::newRow("short text of wide characters")
+            << QByteArray("\xC3\x84\xC3\x96\xC3\x9C") << QByteArray("??\xC3\x9C?\xC3\x84\xC3\x96");
+        QTest::newRow("an invalid byte is one character") << QByteArray("\xFF"
+                                                                        "BCDEF")
+                                                          << QByteArray("EFCD\xFF"
+                                                                        "B");
+        QTest::newRow("a broken sequence is one character per byte") << QByteArray("\xE2\x82"
+                                                                                   "CDEF")
+                                                                     << QByteArray("EFCD\xE2\x82");
     }
     void reorderHex()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, reordered);
-        QCOMPARE(QString::fromStdString(ReorderHex(text.toStdString())), reordered);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, reordered);
+        QCOMPARE(QByteArray::fromStdString(ReorderHex(text.toStdString())), reordered);
     }
 
     // A value text shorter than six characters must never become a colour.
@@ -136,6 +150,9 @@ private slots:
                               << "'$F?FFFF' is not a valid integer value";
         QTest::newRow("three") << "FFF"
                                << "'$??F?FF' is not a valid integer value";
+        QTest::newRow("a two-byte character")
+            << QString::fromUtf8("A\u00C4BCDE")
+            << QString::fromUtf8("'$DEBCA\u00C4' is not a valid integer value");
     }
     void shortValueTextFails()
     {
