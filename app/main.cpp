@@ -6,10 +6,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 using namespace huedora;
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Past a file size limit (ulimit -f) a write then fails and is reported,
+    // instead of the signal ending the program with its work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Huedora"));
     QApplication::setApplicationVersion(QStringLiteral(HUEDORA_VERSION));

@@ -46,8 +46,9 @@ int HexDigitValue(char c);
 // ConvertError naming the whole text.
 std::int32_t StrToInt(std::string_view text);
 
-// Characters 5, 6, 3, 4, 1, 2 of the text: BBGGRR <-> RRGGBB. Positions past
-// the end of a short text yield "?", so such a text never converts.
+// Characters 5, 6, 3, 4, 1, 2 of the text, as CodePointAt (text.h) counts them:
+// BBGGRR <-> RRGGBB. Positions past the end of a short text yield "?", so such
+// a text never converts.
 std::string ReorderHex(std::string_view text);
 
 // RRGGBB value text of a colour, and back ("$" + reordered text, converted).

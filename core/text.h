@@ -43,4 +43,9 @@ struct TextPrefix {
 // The longest start of the text holding at most maxCharacters characters.
 TextPrefix CharacterPrefix(std::string_view text, std::size_t maxCharacters);
 
+inline std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    return text.substr(0, CharacterPrefix(text, count).bytes);
+}
+
 } // namespace huedora

@@ -139,7 +139,7 @@ private:
     char ActiveProp = 'B';
     // What the settings held at the start, written back at the close when
     // the settings are not to be saved.
-    std::array<QString, 4> InitColors;
+    std::array<QByteArray, 4> InitColors; // bytes as the settings file holds them
     int InitX = 0;
     int InitY = 0;
     bool InitPlaced = false;

@@ -49,6 +49,7 @@ void TColor_Scan::FormCreate()
 {
     ActiveProp = 'B';
     const PrivateProfile settings(PrivateProfile::defaultPath());
+    settings.removeSaveLeftovers();
     for (const SchemeProp prop : SchemeProps) {
         controls(prop).valueLabel->setText(
             settings.readString(Colors, keyword(prop), QString::fromLatin1(PropDefault(prop))));
@@ -65,10 +66,13 @@ void TColor_Scan::FormCreate()
             settings.readInt(General, QStringLiteral("Y"), 0));
     }
     InitHints = ui->HlpHints->isChecked();
+    // As the file holds them, so that a close that keeps them writes the same
+    // bytes.
     for (const SchemeProp prop : SchemeProps)
-        InitColors[std::size_t(prop)] = controls(prop).valueLabel->text().left(6);
-    InitX = x();
-    InitY = y();
+        InitColors[std::size_t(prop)] =
+            settings.readBytes(Colors, keyword(prop), PropDefault(prop), 6);
+    InitX = PlacedFrame ? PlacedFrame->x() : x();
+    InitY = PlacedFrame ? PlacedFrame->y() : y();
 
     // A stored colour that does not convert is reported, and the options
     // still take effect: the check marks must name the window's state.
@@ -88,30 +92,31 @@ void TColor_Scan::FormClose()
     // ends: there would be no other way to quit.
     Guarded(this, [this] {
         PrivateProfile settings(PrivateProfile::defaultPath());
+        // One replace of the file: a crash leaves the old settings or the new.
+        PrivateProfile::Batch batch;
         if (ui->SaveSettings->isChecked()) {
             for (const SchemeProp prop : SchemeProps)
-                settings.writeString(Colors, keyword(prop), controls(prop).valueLabel->text());
-            settings.writeBool(Options, QStringLiteral("Hints"), ui->HlpHints->isChecked());
-            settings.writeBool(Options, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
-            settings.writeBool(
-                Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
-            settings.writeInt(General, QStringLiteral("X"), x());
-            settings.writeInt(General, QStringLiteral("Y"), y());
+                batch.writeString(Colors, keyword(prop), controls(prop).valueLabel->text());
+            batch.writeBool(Options, QStringLiteral("Hints"), ui->HlpHints->isChecked());
+            batch.writeBool(Options, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
+            batch.writeBool(Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+            batch.writeInt(General, QStringLiteral("X"), x());
+            batch.writeInt(General, QStringLiteral("Y"), y());
         } else {
             // Only the option itself outlives the run; "ToolBar" keeps what
             // it held.
             // A start without a saved position leaves the placing to the
             // desktop next time too.
             if (InitPlaced) {
-                settings.writeInt(General, QStringLiteral("X"), InitX);
-                settings.writeInt(General, QStringLiteral("Y"), InitY);
+                batch.writeInt(General, QStringLiteral("X"), InitX);
+                batch.writeInt(General, QStringLiteral("Y"), InitY);
             }
             for (const SchemeProp prop : SchemeProps)
-                settings.writeString(Colors, keyword(prop), InitColors[std::size_t(prop)]);
-            settings.writeBool(Options, QStringLiteral("Hints"), InitHints);
-            settings.writeBool(
-                Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+                batch.writeBytes(Colors, keyword(prop), InitColors[std::size_t(prop)]);
+            batch.writeBool(Options, QStringLiteral("Hints"), InitHints);
+            batch.writeBool(Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
         }
+        settings.write(batch);
     });
     if (FormSplash)
         FormSplash->close();

@@ -129,9 +129,12 @@ QStringList ReadColorFile(const QString &path)
 
 void WriteColorFile(const QString &path, const QStringList &lines)
 {
+    // A file the reader would refuse is not written.
+    if (lines.size() > MaxColorLines)
+        throw Error("Too many lines");
     const QByteArray bytes = FormatColorLines(lines);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!OpenSaveFile(file, InPlace::Allow))
         throw Error("Cannot create file " + nativePath(path).toStdString());
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -17,9 +17,12 @@ namespace huedora {
 // Longest line the reader accepts, in bytes before its line end.
 inline constexpr qsizetype MaxColorLineBytes = 4096;
 
-// Most lines a file may hold. A real file holds a few dozen; the limit keeps a
-// huge file of short lines from exhausting memory.
-inline constexpr qsizetype MaxColorLines = 65536;
+// Most lines a file may hold, read or written. A real file holds a few dozen;
+// the limit keeps a huge file of short lines from exhausting memory. It leaves
+// room for the sixteen slot lines the colour dialog may add to a list read
+// from a file of 65,536 lines, and the writer keeps to it too, so that every
+// file the program writes opens again.
+inline constexpr qsizetype MaxColorLines = 65536 + 16;
 
 // The lines of a custom colour file read from the device's current position.
 // A line ends at CR (an LF right after it belongs to the same line end), at
@@ -39,8 +42,11 @@ QByteArray FormatColorLines(const QStringList &lines);
 QStringList ReadColorFile(const QString &path);
 
 // Replaces the file at path with these lines, atomically: on any failure the
-// file that was there stays as it was and no partial file is left. Throws
-// huedora::Error "Cannot create file <path>" or "Stream write error".
+// file that was there stays as it was and no partial file is left. Where the
+// folder lets no new file be made but the file itself may be written, the
+// file is overwritten in place instead (see OpenSaveFile). Throws
+// huedora::Error "Too many lines" for more than MaxColorLines lines, before
+// anything is written, "Cannot create file <path>" or "Stream write error".
 void WriteColorFile(const QString &path, const QStringList &lines);
 
 } // namespace huedora

@@ -4,15 +4,19 @@
 
 #include "colour.h"
 #include "errors.h"
+#include "text.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +31,20 @@ constexpr char FileName[] = "Huedora.ini";
 
 constexpr qint64 ChunkSize = 64 * 1024;
 
+// The scan and the copy each read through a buffer of their own, made once per
+// thread: one write runs several of them, and a fuzzer millions.
+char *scanBuffer()
+{
+    thread_local const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    return buffer.get();
+}
+
+char *copyBuffer()
+{
+    thread_local const auto buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    return buffer.get();
+}
+
 // Bytes of a name or value kept per line. Past them a line is only looked at
 // for non-blank bytes, so a line of any length costs bounded memory. At most
 // four bytes per character, this always holds the 255 characters a value is
@@ -36,23 +54,6 @@ constexpr std::size_t FieldLimit = 4096;
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The program's names are ASCII; bytes outside it must be equal.
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 enum class LineEnd { None, Lf, Cr, CrLf };
@@ -97,7 +98,10 @@ struct Field {
                 bytes.pop_back();
         }
     }
-    bool matches(std::string_view name) const { return !longer && sameName(bytes, name); }
+    bool matches(std::string_view name) const
+    {
+        return !longer && EqualsIgnoringAsciiCase(bytes, name);
+    }
 };
 
 struct Line {
@@ -145,15 +149,15 @@ bool scanLines(QIODevice &in, OnLine &&onLine)
     // A UTF-8 byte order mark opens the first line but takes no part in it.
     const qint64 skip = in.peek(3) == "\xEF\xBB\xBF" ? 3 : 0;
 
-    std::vector<char> buffer(static_cast<std::size_t>(ChunkSize));
+    char *const buffer = scanBuffer();
     for (;;) {
-        const qint64 count = in.read(buffer.data(), ChunkSize);
+        const qint64 count = in.read(buffer, ChunkSize);
         if (count < 0)
             return false;
         if (count == 0)
             break;
         for (qint64 i = 0; i < count; ++i, ++offset) {
-            const char c = buffer[static_cast<std::size_t>(i)];
+            const char c = buffer[i];
             if (pendingCr) {
                 pendingCr = false;
                 if (c == '\n') {
@@ -240,16 +244,16 @@ QString cutCharacters(QString text, std::size_t limit)
 // Copies `limit` bytes (all that are left when negative) from in to out.
 bool copyBytes(QIODevice &in, QIODevice &out, qint64 limit)
 {
-    std::vector<char> buffer(static_cast<std::size_t>(ChunkSize));
+    char *const buffer = copyBuffer();
     qint64 left = limit;
     while (limit < 0 || left > 0) {
         const qint64 want = limit < 0 ? ChunkSize : std::min(left, ChunkSize);
-        const qint64 count = in.read(buffer.data(), want);
+        const qint64 count = in.read(buffer, want);
         if (count < 0)
             return false;
         if (count == 0)
             return limit < 0; // a file that shrank since it was scanned
-        if (out.write(buffer.data(), count) != count)
+        if (out.write(buffer, count) != count)
             return false;
         left -= count;
     }
@@ -267,35 +271,34 @@ bool writeAll(QIODevice &out, const std::string &bytes)
     throw Error(std::string("Unable to write to ") + FileName);
 }
 
-} // namespace
+using Entry = PrivateProfile::Batch::Entry;
 
-PrivateProfile::PrivateProfile(QString path) : m_path(std::move(path)) { }
-
-QString PrivateProfile::defaultPath()
+std::string utf8(QStringView text)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QString::fromLatin1(FileName));
+    return text.toUtf8().toStdString();
 }
 
-std::optional<QString> PrivateProfile::findValue(
-    QIODevice &in, QStringView section, QStringView key)
+std::string newLineOf(std::optional<LineEnd> firstLineEnd)
 {
-    const std::string sectionName = section.toUtf8().toStdString();
-    const std::string keyName = key.toUtf8().toStdString();
-    std::optional<QString> found;
+    // New lines follow the file's own CR LF; LF otherwise.
+    return firstLineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+}
+
+// The kept bytes of the value, trimmed; nothing for a missing section or key
+// or a read error (the caller's default stands).
+std::optional<std::string> findRaw(QIODevice &in, std::string_view section, std::string_view key)
+{
+    std::optional<std::string> found;
     bool inSection = false;
-    // A read error leaves nothing found: the caller's default stands.
     scanLines(in, [&](const Line &line) {
         if (line.kind == Line::Kind::Section) {
             if (inSection)
                 return false; // the first matching section has ended
-            inSection = line.name.matches(sectionName);
+            inSection = line.name.matches(section);
             return true;
         }
-        if (inSection && line.kind == Line::Kind::Entry && line.name.matches(keyName)) {
-            const std::string &bytes = line.value.bytes;
-            found = cutCharacters(
-                QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), MaxText);
+        if (inSection && line.kind == Line::Kind::Entry && line.name.matches(key)) {
+            found = line.value.bytes;
             return false;
         }
         return true;
@@ -303,14 +306,9 @@ std::optional<QString> PrivateProfile::findValue(
     return found;
 }
 
-bool PrivateProfile::copyWithValue(
-    QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value)
+// One write: copies `in` to `out` with the entry's key set.
+bool copyWithOne(QIODevice *in, QIODevice &out, const Entry &entry)
 {
-    const std::string sectionName = section.toUtf8().toStdString();
-    const std::string keyName = key.toUtf8().toStdString();
-    std::string valueText = value.toUtf8().toStdString();
-    valueText.resize(std::min(valueText.find_first_of("\r\n"), valueText.size()));
-
     enum class Mode { AppendSection, InsertKey, ReplaceKey };
     Mode mode = Mode::AppendSection;
     qint64 cut = 0; // bytes kept before the new text
@@ -331,7 +329,7 @@ bool PrivateProfile::copyWithValue(
             if (line.kind == Line::Kind::Section) {
                 if (inSection)
                     return false;
-                if (line.name.matches(sectionName)) {
+                if (line.name.matches(entry.section)) {
                     inSection = true;
                     mode = Mode::InsertKey;
                     cut = line.end;
@@ -340,7 +338,7 @@ bool PrivateProfile::copyWithValue(
                 return true;
             }
             if (inSection && line.kind == Line::Kind::Entry) {
-                if (line.name.matches(keyName)) {
+                if (line.name.matches(entry.key)) {
                     mode = Mode::ReplaceKey;
                     cut = line.begin;
                     resume = line.end;
@@ -357,23 +355,22 @@ bool PrivateProfile::copyWithValue(
             return false;
     }
 
-    // New lines follow the file's own CR LF; LF otherwise.
-    const std::string newLine = firstLineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    const std::string newLine = newLineOf(firstLineEnd);
     std::string text;
     switch (mode) {
     case Mode::ReplaceKey:
-        text = fileKey + "=" + valueText + std::string(lineEndBytes(cutLineEnd));
+        text = fileKey + "=" + entry.value + std::string(lineEndBytes(cutLineEnd));
         break;
     case Mode::InsertKey:
         if (cutLineEnd == LineEnd::None)
             text = newLine; // after a last line without a line end
-        text += keyName + "=" + valueText + newLine;
+        text += entry.key + "=" + entry.value + newLine;
         resume = cut;
         break;
     case Mode::AppendSection:
         if (size > 0 && lastLineEnd == LineEnd::None)
             text = newLine;
-        text += "[" + sectionName + "]" + newLine + keyName + "=" + valueText + newLine;
+        text += "[" + entry.section + "]" + newLine + entry.key + "=" + entry.value + newLine;
         cut = resume = size;
         break;
     }
@@ -385,6 +382,304 @@ bool PrivateProfile::copyWithValue(
     return !in || (in->seek(resume) && copyBytes(*in, out, -1));
 }
 
+// Names whose written line reads back as that name, so that a later write in
+// the same batch finds what an earlier one wrote. The program's own names all
+// are; a name with a line end, "]" in a section, "=" or a leading "[", ";" or
+// "#" in a key, or blanks around it is not.
+bool isPlainName(std::string_view name, bool section)
+{
+    if (name.size() > FieldLimit)
+        return false;
+    if (!name.empty() && (isBlank(name.front()) || isBlank(name.back())))
+        return false;
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    if (section)
+        return name.find(']') == std::string_view::npos;
+    return name.find('=') == std::string_view::npos &&
+        (name.empty() || (name.front() != '[' && name.front() != ';' && name.front() != '#'));
+}
+
+// Several writes with plain names in one pass over the file. Each key's line
+// is found as the first of the writes to it would find it; later writes to
+// the same key only change the value it gets, as they would rewrite the line
+// in place. New keys of a section follow its last entry in the order of their
+// first writes, new sections the file's end likewise.
+bool copyWithMany(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
+{
+    struct Key {
+        const std::string *name; // as the first write spells it
+        const std::string *value; // of the last write
+        bool found = false;
+        qint64 begin = 0;
+        qint64 end = 0;
+        LineEnd lineEnd = LineEnd::None;
+        std::string fileName; // as the file spells it
+    };
+    struct Section {
+        const std::string *name;
+        std::vector<Key> keys;
+        bool found = false;
+        qint64 cut = 0; // past its last entry, or its header
+        LineEnd cutLineEnd = LineEnd::None;
+    };
+
+    std::vector<Section> sections;
+    for (const Entry &entry : entries) {
+        auto section = std::find_if(sections.begin(), sections.end(),
+            [&](const Section &s) { return EqualsIgnoringAsciiCase(*s.name, entry.section); });
+        if (section == sections.end())
+            section = sections.insert(
+                sections.end(), Section {&entry.section, {}, false, 0, LineEnd::None});
+        auto key = std::find_if(section->keys.begin(), section->keys.end(),
+            [&](const Key &k) { return EqualsIgnoringAsciiCase(*k.name, entry.key); });
+        if (key == section->keys.end())
+            section->keys.push_back(Key {&entry.key, &entry.value, false, 0, 0, LineEnd::None, {}});
+        else
+            key->value = &entry.value;
+    }
+
+    std::optional<LineEnd> firstLineEnd;
+    LineEnd lastLineEnd = LineEnd::None;
+    qint64 size = 0;
+    if (in) {
+        Section *current = nullptr;
+        const bool read = scanLines(*in, [&](const Line &line) {
+            if (!firstLineEnd && line.lineEnd != LineEnd::None)
+                firstLineEnd = line.lineEnd;
+            lastLineEnd = line.lineEnd;
+            size = line.end;
+            if (line.kind == Line::Kind::Section) {
+                current = nullptr;
+                for (Section &s : sections) {
+                    if (!s.found && line.name.matches(*s.name)) {
+                        s.found = true;
+                        s.cut = line.end;
+                        s.cutLineEnd = line.lineEnd;
+                        current = &s;
+                        break;
+                    }
+                }
+                return true;
+            }
+            if (current && line.kind == Line::Kind::Entry) {
+                for (Key &k : current->keys) {
+                    if (!k.found && line.name.matches(*k.name)) {
+                        k.found = true;
+                        k.begin = line.begin;
+                        k.end = line.end;
+                        k.lineEnd = line.lineEnd;
+                        k.fileName = line.name.bytes;
+                        break;
+                    }
+                }
+                current->cut = line.end;
+                current->cutLineEnd = line.lineEnd;
+            }
+            return true;
+        });
+        if (!read)
+            return false;
+    }
+
+    // Edits in file order: a replaced line [at, resume), or text put in at
+    // `at`. Lines replaced end no later than the next insertion point, and
+    // a section's new keys go in before new sections at the same place.
+    struct Edit {
+        qint64 at;
+        qint64 resume;
+        std::string text;
+    };
+    std::vector<Edit> edits;
+    const std::string newLine = newLineOf(firstLineEnd);
+    bool insertedAtEnd = false;
+    std::string appended;
+    for (const Section &s : sections) {
+        std::string inserted;
+        for (const Key &k : s.keys) {
+            if (k.found) {
+                edits.push_back({k.begin, k.end,
+                    k.fileName + "=" + *k.value + std::string(lineEndBytes(k.lineEnd))});
+            } else {
+                inserted += *k.name + "=" + *k.value + newLine;
+            }
+        }
+        if (!s.found) {
+            appended += "[" + *s.name + "]" + newLine + inserted;
+        } else if (!inserted.empty()) {
+            if (s.cutLineEnd == LineEnd::None)
+                inserted.insert(0, newLine); // after a last line without a line end
+            insertedAtEnd = insertedAtEnd || s.cut == size;
+            edits.push_back({s.cut, s.cut, std::move(inserted)});
+        }
+    }
+    if (!appended.empty()) {
+        if (size > 0 && lastLineEnd == LineEnd::None && !insertedAtEnd)
+            appended.insert(0, newLine);
+        edits.push_back({size, size, std::move(appended)});
+    }
+    std::stable_sort(
+        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at < b.at; });
+
+    if (in && !in->seek(0))
+        return false;
+    qint64 pos = 0;
+    for (const Edit &edit : edits) {
+        if (in && !copyBytes(*in, out, edit.at - pos))
+            return false;
+        if (!writeAll(out, edit.text))
+            return false;
+        if (in && edit.resume != edit.at && !in->seek(edit.resume))
+            return false;
+        pos = edit.resume;
+    }
+    return !in || copyBytes(*in, out, -1);
+}
+
+// Any writes one after the other, each copy read by the next. The copies in
+// between are held in memory; only names the program never uses come here.
+bool copyInSteps(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
+{
+    QByteArray held[2];
+    QBuffer source;
+    QIODevice *from = in;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 == entries.size())
+            return copyWithOne(from, out, entries[i]);
+        QByteArray &copy = held[i % 2];
+        copy.clear();
+        QBuffer sink(&copy);
+        if (!sink.open(QIODevice::WriteOnly) || !copyWithOne(from, sink, entries[i]))
+            return false;
+        sink.close();
+        source.close();
+        source.setBuffer(&copy);
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        from = &source;
+    }
+    return !in || (in->seek(0) && copyBytes(*in, out, -1)); // no writes at all
+}
+
+// Replaces the file with what `copy` makes of the old one (nullptr when
+// there is none).
+template<typename Copy>
+void replaceFile(const QString &path, Copy &&copy)
+{
+    // Made only when missing: mkdir says EACCES, not EEXIST, for a folder
+    // whose parent is closed.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throwWriteError();
+
+    // A file that is there but cannot be read must not be replaced by one
+    // holding only the new values.
+    const QFileInfo info(path);
+    QFile old(path);
+    const bool hasOld = info.exists();
+    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
+        throwWriteError();
+    QIODevice *const in = hasOld ? &old : nullptr;
+
+    QSaveFile out(path);
+    if (OpenSaveFile(out, InPlace::Refuse)) {
+        if (!copy(in, out)) {
+            out.cancelWriting();
+            throwWriteError();
+        }
+        if (!CommitSaveFile(out))
+            throwWriteError();
+        return;
+    }
+
+    // The folder may let no new file be made while the file itself can be
+    // written over. Opening it that way empties it, so the new text is
+    // made whole elsewhere first.
+    QTemporaryFile staged;
+    if (!staged.open() || !copy(in, staged) || !staged.flush() || !staged.seek(0))
+        throwWriteError();
+    old.close();
+    QSaveFile direct(path);
+    if (!OpenSaveFile(direct, InPlace::Allow))
+        throwWriteError();
+    if (!copyBytes(staged, direct, -1)) {
+        direct.cancelWriting();
+        throwWriteError();
+    }
+    if (!CommitSaveFile(direct))
+        throwWriteError();
+}
+
+} // namespace
+
+void PrivateProfile::Batch::writeString(QStringView section, QStringView key, QStringView value)
+{
+    writeBytes(section, key, QByteArrayView(value.toUtf8()));
+}
+
+void PrivateProfile::Batch::writeBytes(QStringView section, QStringView key, QByteArrayView value)
+{
+    std::string bytes(value.data(), static_cast<std::size_t>(value.size()));
+    bytes.resize(std::min(bytes.find_first_of("\r\n"), bytes.size()));
+    m_entries.push_back({utf8(section), utf8(key), std::move(bytes)});
+}
+
+void PrivateProfile::Batch::writeInt(QStringView section, QStringView key, int value)
+{
+    writeBytes(section, key, QByteArrayView(DecText(value)));
+}
+
+void PrivateProfile::Batch::writeBool(QStringView section, QStringView key, bool value)
+{
+    writeBytes(section, key, value ? "1" : "0");
+}
+
+PrivateProfile::PrivateProfile(QString path) : m_path(std::move(path)) { }
+
+QString PrivateProfile::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QString::fromLatin1(FileName));
+}
+
+std::optional<QString> PrivateProfile::findValue(
+    QIODevice &in, QStringView section, QStringView key)
+{
+    const std::optional<std::string> raw = findRaw(in, utf8(section), utf8(key));
+    if (!raw)
+        return std::nullopt;
+    return cutCharacters(
+        QString::fromUtf8(raw->data(), static_cast<qsizetype>(raw->size())), MaxText);
+}
+
+std::optional<QByteArray> PrivateProfile::findBytes(
+    QIODevice &in, QStringView section, QStringView key, std::size_t maxCharacters)
+{
+    const std::optional<std::string> raw = findRaw(in, utf8(section), utf8(key));
+    if (!raw)
+        return std::nullopt;
+    const std::string_view cut = FirstCharacters(*raw, maxCharacters);
+    return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
+}
+
+bool PrivateProfile::copyWithValue(
+    QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value)
+{
+    Batch batch;
+    batch.writeString(section, key, value);
+    return copyWithValues(in, out, batch);
+}
+
+bool PrivateProfile::copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch)
+{
+    const std::vector<Entry> &entries = batch.entries();
+    const bool plain = std::all_of(entries.begin(), entries.end(),
+        [](const Entry &e) { return isPlainName(e.section, true) && isPlainName(e.key, false); });
+    if (entries.size() > 1 && plain)
+        return copyWithMany(in, out, entries);
+    return copyInSteps(in, out, entries);
+}
+
 QString PrivateProfile::readString(QStringView section, QStringView key, const QString &def) const
 {
     // Only a regular file is read: a FIFO would block, a device might never end.
@@ -392,6 +687,15 @@ QString PrivateProfile::readString(QStringView section, QStringView key, const Q
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
         return def;
     return findValue(file, section, key).value_or(def);
+}
+
+QByteArray PrivateProfile::readBytes(
+    QStringView section, QStringView key, QByteArrayView def, std::size_t maxCharacters) const
+{
+    QFile file(m_path);
+    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
+        return def.toByteArray();
+    return findBytes(file, section, key, maxCharacters).value_or(def.toByteArray());
 }
 
 int PrivateProfile::readInt(QStringView section, QStringView key, int def) const
@@ -413,36 +717,43 @@ bool PrivateProfile::readBool(QStringView section, QStringView key, bool def) co
 
 void PrivateProfile::writeString(QStringView section, QStringView key, QStringView value)
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        throwWriteError();
+    Batch batch;
+    batch.writeString(section, key, value);
+    write(batch);
+}
 
-    // A file that is there but cannot be read must not be replaced by one
-    // holding only the new value.
-    const QFileInfo info(m_path);
-    QFile old(m_path);
-    const bool hasOld = info.exists();
-    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
-        throwWriteError();
-
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        throwWriteError();
-    if (!copyWithValue(hasOld ? &old : nullptr, out, section, key, value)) {
-        out.cancelWriting();
-        throwWriteError();
-    }
-    if (!CommitSaveFile(out))
-        throwWriteError();
+void PrivateProfile::writeBytes(QStringView section, QStringView key, QByteArrayView value)
+{
+    Batch batch;
+    batch.writeBytes(section, key, value);
+    write(batch);
 }
 
 void PrivateProfile::writeInt(QStringView section, QStringView key, int value)
 {
-    writeString(section, key, QString::fromStdString(DecText(value)));
+    Batch batch;
+    batch.writeInt(section, key, value);
+    write(batch);
 }
 
 void PrivateProfile::writeBool(QStringView section, QStringView key, bool value)
 {
-    writeString(section, key, value ? u"1" : u"0");
+    Batch batch;
+    batch.writeBool(section, key, value);
+    write(batch);
+}
+
+void PrivateProfile::write(const Batch &batch)
+{
+    if (batch.isEmpty())
+        return;
+    replaceFile(
+        m_path, [&](QIODevice *in, QIODevice &out) { return copyWithValues(in, out, batch); });
+}
+
+void PrivateProfile::removeSaveLeftovers() const
+{
+    RemoveSaveLeftovers(m_path);
 }
 
 } // namespace huedora

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "colour.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QIODevice;
 
@@ -24,6 +30,30 @@ namespace huedora {
 // line byte for byte. A file of any size is streamed, never held whole.
 class PrivateProfile {
 public:
+    // Writes gathered to be made in one replace of the file. The file written
+    // is byte for byte the one the same writes made one at a time, in the
+    // order given, would leave; but a crash leaves the old file or the new
+    // one, never a mix of the two.
+    class Batch {
+    public:
+        void writeString(QStringView section, QStringView key, QStringView value); // as UTF-8
+        void writeBytes(QStringView section, QStringView key, QByteArrayView value);
+        void writeInt(QStringView section, QStringView key, int value);
+        void writeBool(QStringView section, QStringView key, bool value);
+        bool isEmpty() const { return m_entries.empty(); }
+
+        // One write: names as UTF-8, the value's bytes up to its first line end.
+        struct Entry {
+            std::string section;
+            std::string key;
+            std::string value;
+        };
+        const std::vector<Entry> &entries() const { return m_entries; }
+
+    private:
+        std::vector<Entry> m_entries;
+    };
+
     explicit PrivateProfile(QString path);
 
     // Huedora.ini in the user's configuration folder (honours XDG_CONFIG_HOME).
@@ -35,6 +65,13 @@ public:
     // present with an empty value reads as empty. Texts are cut to 255
     // characters.
     QString readString(QStringView section, QStringView key, const QString &def) const;
+
+    // The value's bytes as the file holds them (trimmed, not decoded), so that
+    // writing them back gives the same bytes, invalid UTF-8 included. Cut to
+    // maxCharacters characters as FirstCharacters counts them. The default is
+    // given back as it stands.
+    QByteArray readBytes(QStringView section, QStringView key, QByteArrayView def,
+        std::size_t maxCharacters = MaxText) const;
 
     // The text read, with a leading "0x" or "0X" turned into "$", as an integer
     // literal; the default when it is missing or does not convert.
@@ -48,18 +85,32 @@ public:
     // up to its first line end, since a line can hold no more. The folder is
     // created when missing. Throws huedora::Error "Unable to write to
     // Huedora.ini" when the file cannot be replaced; it is then left as it was.
+    // Where the folder lets no new file be made but the file itself may be
+    // written, the file is overwritten in place (see OpenSaveFile).
     void writeString(QStringView section, QStringView key, QStringView value);
+    void writeBytes(QStringView section, QStringView key, QByteArrayView value);
     void writeInt(QStringView section, QStringView key, int value); // signed decimal
     void writeBool(QStringView section, QStringView key, bool value); // "1" or "0"
+    // All of the batch's writes in one replace; an empty batch leaves the
+    // file alone.
+    void write(const Batch &batch);
+
+    // Removes the complete copies of this file that saves interrupted between
+    // Qt's two steps left in its folder (see RemoveSaveLeftovers).
+    void removeSaveLeftovers() const;
 
     // The file-free halves of the above, for any device positioned at its
-    // start. findValue gives nothing for a missing section or key.
+    // start. findValue and findBytes give nothing for a missing section or key.
     static std::optional<QString> findValue(QIODevice &in, QStringView section, QStringView key);
+    static std::optional<QByteArray> findBytes(
+        QIODevice &in, QStringView section, QStringView key, std::size_t maxCharacters = MaxText);
 
     // Copies `in` (a seekable device; nullptr stands for an empty file) to `out`
-    // with the key set to the value. False on any read or write failure.
+    // with the key set to the value, or with all of the batch's writes made.
+    // False on any read or write failure.
     static bool copyWithValue(
         QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value);
+    static bool copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch);
 
 private:
     QString m_path;

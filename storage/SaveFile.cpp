@@ -1,5 +1,8 @@
 #include "SaveFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -22,7 +25,22 @@ bool syncToDisk(QSaveFile &file)
 #endif
 }
 
+constexpr int LeftoverLetters = 6;
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 } // namespace
+
+bool OpenSaveFile(QSaveFile &file, InPlace inPlace)
+{
+    // Qt falls back only where creating the temporary file failed with
+    // EACCES, and then only if the target itself opens for writing.
+    file.setDirectWriteFallback(inPlace == InPlace::Allow);
+    return file.open(QIODevice::WriteOnly);
+}
 
 bool CommitSaveFile(QSaveFile &file)
 {
@@ -32,6 +50,27 @@ bool CommitSaveFile(QSaveFile &file)
         return false;
     }
     return file.commit();
+}
+
+void RemoveSaveLeftovers(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    const QDir folder = target.absoluteDir();
+    // No name filter: the file's name may hold wildcard characters.
+    const QFileInfoList candidates =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &candidate : candidates) {
+        const QString name = candidate.fileName();
+        if (name.size() != prefix.size() + LeftoverLetters || !name.startsWith(prefix))
+            continue;
+        bool letters = true;
+        for (qsizetype i = prefix.size(); i < name.size(); ++i)
+            letters = letters && isAsciiLetter(name.at(i));
+        // Nothing to report if it cannot go: the next start tries again.
+        if (letters && candidate.isFile() && !candidate.isSymLink())
+            QFile::remove(candidate.filePath());
+    }
 }
 
 } // namespace huedora

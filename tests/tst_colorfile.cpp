@@ -1,3 +1,4 @@
+#include "ClosedFolder.h"
 #include "ColorFile.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
@@ -353,6 +354,86 @@ private slots:
         QCOMPARE(error, QString("Stream write error"));
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(entries(dir.path()), QStringList {"old.clr"});
+    }
+
+    // Every list the writer takes opens again; a longer one is refused
+    // before anything is written.
+    void writerKeepsToTheReadersLimit_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("error");
+        QStringList slotLines;
+        for (char letter = 'A'; letter <= 'P'; ++letter)
+            slotLines << QString("Color%1=FFFFFFFF").arg(QChar(letter));
+        QTest::newRow("a file of 65,536 lines and the dialog's sixteen")
+            << QStringList(65536, QStringLiteral("$FFFFFF")) + slotLines << QString();
+        QTest::newRow("as many lines as a file may hold")
+            << QStringList(MaxColorLines, QString()) << QString();
+        QTest::newRow("one line more")
+            << QStringList(MaxColorLines + 1, QStringLiteral("x")) << "Too many lines";
+    }
+    void writerKeepsToTheReadersLimit()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("colors.clr");
+        const QByteArray old = raw("ColorA=0\r\n");
+        QVERIFY(putFile(path, old));
+
+        QCOMPARE(errorOf([&] { WriteColorFile(path, lines); }), error);
+        if (error.isEmpty())
+            QVERIFY(ReadColorFile(path) == lines);
+        else
+            QCOMPARE(fileBytes(path), old);
+        QCOMPARE(entries(dir.path()), QStringList {"colors.clr"});
+    }
+
+    // In a folder that lets no file be made, a file the user may write is
+    // written over in place; nothing else is written there.
+    void writeInAClosedFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray old = raw("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n");
+        QTest::newRow("writable file") << "writable" << QString() << raw("ColorA=123\r\n");
+        QTest::newRow("read-only file") << "read-only"
+                                        << "Cannot create file %1" << old;
+        QTest::newRow("no file") << "none"
+                                 << "Cannot create file %1" << QByteArray();
+    }
+    void writeInAClosedFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+        const QString folder = dir.filePath("closed");
+        QVERIFY(QDir(dir.path()).mkdir("closed"));
+        const QString path = folder + "/colors.clr";
+        if (file != "none") {
+            QVERIFY(putFile(path, raw("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n")));
+            QVERIFY(QFile::setPermissions(path,
+                file == "writable" ? QFile::Permissions(0x6666) : QFile::Permissions(0x4444)));
+        }
+
+        QString got;
+        {
+            ClosedFolder closed(folder);
+            QVERIFY(closed.active);
+            got = errorOf([&] { WriteColorFile(path, {"ColorA=123"}); });
+        }
+        QCOMPARE(got, error.isEmpty() ? error : error.arg(QDir::toNativeSeparators(path)));
+        if (file == "none")
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(fileBytes(path), after);
+        QCOMPARE(entries(folder), file == "none" ? QStringList() : QStringList {"colors.clr"});
     }
 
     void saveNewOpenRoundTrip_data()

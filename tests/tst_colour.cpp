@@ -1,5 +1,6 @@
 #include "colour.h"
 #include "errors.h"
+#include "text.h"
 
 #include <QtTest>
 
@@ -107,25 +108,34 @@ private slots:
 
     void reorderHex_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("reordered");
-        QTest::newRow("swap") << "FF8000"
-                              << "0080FF";
-        QTest::newRow("back") << "0080FF"
-                              << "FF8000";
-        QTest::newRow("extra ignored") << "12345678"
-                                       << "563412";
-        // Characters, not bytes: a multi-byte one moves whole.
-        QTest::newRow("accent") << QString::fromUtf8("A\u00C4BCDE")
-                                << QString::fromUtf8("DEBCA\u00C4");
-        QTest::newRow("emoji short")
-            << QString::fromUtf8("AB\U0001F600") << QString::fromUtf8("??\U0001F600?AB");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("reordered");
+        QTest::newRow("swap") << QByteArray("FF8000") << QByteArray("0080FF");
+        QTest::newRow("back") << QByteArray("0080FF") << QByteArray("FF8000");
+        QTest::newRow("extra ignored") << QByteArray("12345678") << QByteArray("563412");
+        // Characters move whole.
+        QTest::newRow("two-byte character") << QByteArray("A\xC3\x84"
+                                                          "BCDE")
+                                            << QByteArray("DEBCA\xC3\x84");
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80"
+                                             "BCDEF")
+                               << QByteArray("EFCD\xF0\x9F\x98\x80"
+                                             "B");
+        QTest::newRow("short text of wide characters")
+            << QByteArray("\xC3\x84\xC3\x96\xC3\x9C") << QByteArray("??\xC3\x9C?\xC3\x84\xC3\x96");
+        QTest::newRow("an invalid byte is one character") << QByteArray("\xFF"
+                                                                        "BCDEF")
+                                                          << QByteArray("EFCD\xFF"
+                                                                        "B");
+        QTest::newRow("a broken sequence is one character per byte") << QByteArray("\xE2\x82"
+                                                                                   "CDEF")
+                                                                     << QByteArray("EFCD\xE2\x82");
     }
     void reorderHex()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, reordered);
-        QCOMPARE(QString::fromStdString(ReorderHex(text.toStdString())), reordered);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, reordered);
+        QCOMPARE(QByteArray::fromStdString(ReorderHex(text.toStdString())), reordered);
     }
 
     // A value text shorter than six characters must never become a colour.
@@ -141,8 +151,9 @@ private slots:
                               << "'$F?FFFF' is not a valid integer value";
         QTest::newRow("three") << "FFF"
                                << "'$??F?FF' is not a valid integer value";
-        QTest::newRow("accent") << QString::fromUtf8("A\u00C4BCDE")
-                                << QString::fromUtf8("'$DEBCA\u00C4' is not a valid integer value");
+        QTest::newRow("a two-byte character")
+            << QString::fromUtf8("A\u00C4BCDE")
+            << QString::fromUtf8("'$DEBCA\u00C4' is not a valid integer value");
     }
     void shortValueTextFails()
     {
@@ -154,6 +165,57 @@ private slots:
         } catch (const ConvertError &e) {
             QCOMPARE(QString::fromUtf8(e.what()), message);
         }
+    }
+
+    void firstCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("ASCII") << QByteArray("abcdef") << 3 << QByteArray("abc");
+        QTest::newRow("none") << QByteArray("abc") << 0 << QByteArray();
+        QTest::newRow("more than there are") << QByteArray("abc") << 9 << QByteArray("abc");
+        QTest::newRow("NUL is a character") << QByteArray("a\0bc", 4) << 2 << QByteArray("a\0", 2);
+        QTest::newRow("two-byte sequences whole")
+            << QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9") << 2 << QByteArray("\xC3\xA9\xC3\xA9");
+        QTest::newRow("three-byte sequences whole")
+            << QByteArray("\xE2\x82\xAC\xE2\x82\xAC") << 1 << QByteArray("\xE2\x82\xAC");
+        QTest::newRow("four-byte sequences whole")
+            << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80x") << 2
+            << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+        QTest::newRow("lowest three-byte")
+            << QByteArray("\xE0\xA0\x80z") << 1 << QByteArray("\xE0\xA0\x80");
+        QTest::newRow("highest four-byte")
+            << QByteArray("\xF4\x8F\xBF\xBFz") << 1 << QByteArray("\xF4\x8F\xBF\xBF");
+        // A byte that starts no well-formed sequence is a character of its own.
+        QTest::newRow("invalid bytes") << QByteArray("\xFF\xFE"
+                                                     "ab")
+                                       << 3
+                                       << QByteArray("\xFF\xFE"
+                                                     "a");
+        QTest::newRow("stray continuation bytes") << QByteArray("\x80\x80"
+                                                                "ab")
+                                                  << 2 << QByteArray("\x80\x80");
+        QTest::newRow("sequence broken off") << QByteArray("\xF0\x9F\x98"
+                                                           "ab")
+                                             << 2 << QByteArray("\xF0\x9F");
+        QTest::newRow("sequence cut by the end")
+            << QByteArray("a\xE2\x82") << 2 << QByteArray("a\xE2");
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << 1 << QByteArray("\xC0");
+        QTest::newRow("overlong three-byte")
+            << QByteArray("\xE0\x80\xAF") << 1 << QByteArray("\xE0");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << 1 << QByteArray("\xED");
+        QTest::newRow("above U+10FFFF")
+            << QByteArray("\xF4\x90\x80\x80") << 1 << QByteArray("\xF4");
+    }
+    void firstCharacters()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QFETCH(QByteArray, first);
+        const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+        const std::string_view got = FirstCharacters(view, static_cast<std::size_t>(count));
+        QCOMPARE(QByteArray(got.data(), static_cast<qsizetype>(got.size())), first);
     }
 
     void cutText_data()

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "ColorFile.h"
 #include "CustomColors.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
@@ -218,6 +219,45 @@ private slots:
         QCOMPARE(e.desktop->errors, QStringList {"Stream write error."});
         QCOMPARE(fileBytes(path), QByteArray("$ABCDEF\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"kept.clr"});
+    }
+
+    // Opened, the colour dialog used, saved: the file opens again, or the
+    // save is refused and the file stays as it was.
+    void aSavedFileOpensAgain_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("65,536 lines") << 65536 << QString();
+        QTest::newRow("as many lines as a file may hold")
+            << int(MaxColorLines) << "Too many lines.";
+    }
+    void aSavedFileOpensAgain()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, error);
+        Editor e;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("many.clr");
+        const QByteArray before = QByteArray("$FFFFFF\r\n").repeated(lines);
+        QVERIFY(putFile(path, before));
+        auto *open = e.window->findChild<QAction *>("OpenMnu");
+        e.desktop->fileAnswers = {path};
+        open->trigger();
+        e.desktop->colorAnswers = {chosen(0)};
+        e.window->findChild<QAction *>("CustomColor1")->trigger(); // sixteen slot lines more
+        const QStringList list = e.window->customColors();
+        QCOMPARE(list.size(), lines + SlotCount);
+        e.window->findChild<QAction *>("SaveMnu")->trigger();
+        QCOMPARE(e.desktop->errors.join(' '), error);
+        if (!error.isEmpty()) {
+            QVERIFY(fileBytes(path) == before);
+            return;
+        }
+        e.window->findChild<QAction *>("NewMnu")->trigger();
+        e.desktop->fileAnswers = {path};
+        open->trigger();
+        QVERIFY(e.desktop->errors.isEmpty());
+        QVERIFY(e.window->customColors() == list);
     }
 
     void cancelledDialogsChangeNothing()

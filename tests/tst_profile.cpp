@@ -1,3 +1,5 @@
+#include "ClosedFolder.h"
+#include "FileSizeLimit.h"
 #include "PrivateProfile.h"
 #include "TestFiles.h"
 #include "errors.h"
@@ -39,6 +41,23 @@ QString writeError(Write &&write)
 
 const QString WriteError = QStringLiteral("Unable to write to Huedora.ini");
 const QString Default = QStringLiteral("<default>");
+
+// Writes given as "Section|Key|Value", in order, added to a batch.
+PrivateProfile::Batch batchOf(const QStringList &writes)
+{
+    PrivateProfile::Batch batch;
+    for (const QString &write : writes) {
+        const QStringList parts = write.split(u'|');
+        batch.writeString(parts.at(0), parts.at(1), parts.mid(2).join(u'|'));
+    }
+    return batch;
+}
+
+QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 } // namespace
 
@@ -391,6 +410,323 @@ private slots:
         PrivateProfile profile(m_path);
         profile.writeString(section, key, value);
         QCOMPARE(fileBytes(m_path), after);
+    }
+
+    // One replace with several writes leaves the bytes the same writes made
+    // one at a time leave.
+    void batchMatchesSingleWrites_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QStringList>("writes");
+
+        const QStringList saved {"Colors|BGCOLOR|000000", "Colors|TEXT|FFFFFF",
+            "Colors|LINK|008080", "Colors|VLINK|00FFFF", "Options|Hints|1", "Options|ToolBar|1",
+            "Options|SaveSettings|1", "General|X|203", "General|Y|135"};
+        const QStringList kept {"General|X|0", "General|Y|0", "Colors|BGCOLOR|000000",
+            "Colors|TEXT|FFFFFF", "Colors|LINK|008080", "Colors|VLINK|00FFFF", "Options|Hints|1",
+            "Options|SaveSettings|0"};
+        QTest::newRow("close with settings saved, no file") << false << QByteArray() << saved;
+        QTest::newRow("close without saving, no file") << false << QByteArray() << kept;
+        QTest::newRow("empty file") << true << QByteArray() << saved;
+        QTest::newRow("close into a hand-written file")
+            << true << bytes("; my notes\n[Other]\nKey=kept\n[colors]\nbgcolor=000000\nExtra=1\n")
+            << saved;
+        QTest::newRow("close without saving into a full file")
+            << true
+            << bytes("[Colors]\nBGCOLOR=112233\nTEXT=FFFFFF\nLINK=008080\nVLINK=00FFFF\n"
+                     "[Options]\nToolBar=0\nHints=1\nSaveSettings=1\n[General]\nX=50\nY=60\n")
+            << kept;
+        QTest::newRow("CR LF file")
+            << true << bytes("[Colors]\r\nBGCOLOR=1\r\n[General]\r\nX=1\r\n") << saved;
+        QTest::newRow("CR file") << true << bytes("[Colors]\rBGCOLOR=1\rTEXT=2\r") << saved;
+        QTest::newRow("last entry without a line end, replaced, then a key added")
+            << true << bytes("[Colors]\nBGCOLOR=1")
+            << QStringList {"Colors|BGCOLOR|2", "Colors|TEXT|3", "Options|Hints|1"};
+        QTest::newRow("header at the end, a section added before its key")
+            << true << bytes("[Colors]") << QStringList {"Options|Hints|1", "Colors|TEXT|2"};
+        QTest::newRow("header at the end, its key added before a section")
+            << true << bytes("[Colors]") << QStringList {"Colors|TEXT|2", "Options|Hints|1"};
+        QTest::newRow("entry at the end, a section added before a key")
+            << true << bytes("[Options]\nHints=1")
+            << QStringList {"Colors|BGCOLOR|1", "Options|ToolBar|0", "Colors|TEXT|2"};
+        QTest::newRow("junk at the end without a line end")
+            << true << bytes("\x01junk") << QStringList {"Colors|BGCOLOR|1", "General|X|2"};
+        QTest::newRow("a key written twice")
+            << true << bytes("[Colors]\nBGCOLOR=0\n")
+            << QStringList {"Colors|BGCOLOR|1", "Colors|TEXT|2", "colors|bgcolor|3"};
+        QTest::newRow("a new key written twice in two spellings")
+            << true << bytes("[Colors]\nTEXT=0\n")
+            << QStringList {"Colors|Extra|1", "Colors|TEXT|2", "COLORS|EXTRA|3"};
+        QTest::newRow("a new section written in three spellings")
+            << false << QByteArray()
+            << QStringList {"Options|Hints|1", "options|ToolBar|0", "OPTIONS|hints|0"};
+        QTest::newRow("sections interleaved")
+            << true << bytes("[A]\na=1\n[B]\nb=1\n[C]\n")
+            << QStringList {"B|new|1", "A|a|2", "D|d|1", "C|c|1", "A|new|3", "D|e|2", "B|b|4"};
+        QTest::newRow("duplicate sections and keys in the file")
+            << true << bytes("[Colors]\nBGCOLOR=1\nbgcolor=2\n[colors]\nTEXT=1\n")
+            << QStringList {"Colors|BGCOLOR|9", "Colors|TEXT|8", "Colors|bgcolor|7"};
+        QTest::newRow("comments, blanks and junk")
+            << true
+            << bytes(
+                   "\xEF\xBB\xBF; c\n\n[Colors]\n junk\n  BGCOLOR = 1 \n;x\n\n[Options\n\x00\xFF\n"
+                   "[General]  \nX=1")
+            << saved;
+        QTest::newRow("byte order mark only") << true << bytes("\xEF\xBB\xBF") << saved;
+        QTest::newRow("values cut at their line ends")
+            << true << bytes("[Colors]\nBGCOLOR=1\n")
+            << QStringList {"Colors|BGCOLOR|a\nb", "Colors|TEXT|c\rd", "Options|Hints|\r"};
+        QTest::newRow("empty names") << true << bytes("[Colors]\n=1\n")
+                                     << QStringList {"||1", "Colors||2", "||3", "Colors|K|4"};
+        // Names whose lines read back as other names, or as none.
+        QTest::newRow("names that do not read back")
+            << true << bytes("[Colors]\nTEXT=1\n")
+            << QStringList {"Colors|A=B|1", "Colors|A=B|2", "S]x|K|1", "S]x|K|2",
+                   "Colors| padded |1", "Colors| padded |2", "Colors|[Head]|1", "Colors|TEXT|2",
+                   "Colors|;c|1", "Colors|;c|2", "Colors|two\nlines|1", "Colors|two|2"};
+    }
+    void batchMatchesSingleWrites()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, writes);
+        const QString singlePath = m_dir->filePath("single/Huedora.ini");
+        if (exists) {
+            QVERIFY(putFile(m_path, before));
+            QVERIFY(QDir(m_dir->path()).mkdir("single"));
+            QVERIFY(putFile(singlePath, before));
+        }
+
+        PrivateProfile single(singlePath);
+        for (const QString &write : writes) {
+            const QStringList parts = write.split(u'|');
+            single.writeString(parts.at(0), parts.at(1), parts.at(2));
+        }
+        PrivateProfile(m_path).write(batchOf(writes));
+        QCOMPARE(fileBytes(m_path), fileBytes(singlePath));
+        QCOMPARE(folderEntries(m_dir->path()), (QStringList {"Huedora.ini", "single"}));
+    }
+
+    // A batch that cannot be written as a whole writes nothing, though its
+    // first value alone would have fitted.
+    void failedBatchWritesNothing()
+    {
+        const QByteArray content = "[Options]\nHints=0\n";
+        QVERIFY(putFile(m_path, content));
+        PrivateProfile profile(m_path);
+        QString error;
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(content.size() + 8));
+            QVERIFY(limit.active);
+            error = writeError([&] {
+                profile.write(batchOf({"Options|Hints|1", "Colors|BGCOLOR|" + QString(100, 'a')}));
+            });
+            QCOMPARE(fileBytes(m_path), content);
+            profile.writeBool(u"Options", u"Hints", true);
+        }
+        QCOMPARE(error, WriteError);
+        QCOMPARE(fileBytes(m_path), QByteArray("[Options]\nHints=1\n"));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList {"Huedora.ini"});
+    }
+
+    void emptyBatchLeavesTheFileAlone()
+    {
+        PrivateProfile(m_path).write(PrivateProfile::Batch());
+        QVERIFY(!QFileInfo::exists(m_path));
+    }
+
+    // Values as the file holds them: trimmed, cut at characters, never decoded.
+    void readBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("maxCharacters");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray entry = "[Colors]\nBGCOLOR=";
+        const QByteArray emoji = "\xF0\x9F\x98\x80";
+        QTest::newRow("plain") << entry + "123456\n" << 255 << QByteArray("123456");
+        QTest::newRow("emoji kept") << entry + "ABCDE" + emoji + "\n" << 255 << "ABCDE" + emoji;
+        QTest::newRow("invalid UTF-8 kept") << entry +
+                "\xFF\xFE"
+                "ab\xC3\n" << 255
+                                            << QByteArray("\xFF\xFE"
+                                                          "ab\xC3");
+        QTest::newRow("NUL kept") << entry + QByteArray("a\0b\n", 4) << 255
+                                  << QByteArray("a\0b", 3);
+        QTest::newRow("blanks trimmed") << entry + " \t x y \t\n" << 255 << QByteArray("x y");
+        QTest::newRow("empty value") << entry + "\n" << 255 << QByteArray("");
+        QTest::newRow("missing key")
+            << QByteArray("[Colors]\nTEXT=1\n") << 255 << QByteArray("<default>");
+        QTest::newRow("cut to six characters") << entry + "ABCDE" + emoji + "G\n"
+                                               << 6 << "ABCDE" + emoji;
+        QTest::newRow("six emoji") << entry + emoji.repeated(7) + "\n" << 6 << emoji.repeated(6);
+        QTest::newRow("an invalid byte is one character") << entry +
+                "AB\xF0\x9F\x98"
+                "CDEF\n" << 6
+                                                          << QByteArray("AB\xF0\x9F\x98"
+                                                                        "C");
+        QTest::newRow("255 two-byte characters") << entry + QByteArray("\xC3\xA9").repeated(300)
+                                                 << 255 << QByteArray("\xC3\xA9").repeated(255);
+        QTest::newRow("255 invalid bytes")
+            << entry + QByteArray(300, '\xFF') << 255 << QByteArray(255, '\xFF');
+        QTest::newRow("255 emoji") << entry + emoji.repeated(300) << 255 << emoji.repeated(255);
+    }
+    void readBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, maxCharacters);
+        QFETCH(QByteArray, expected);
+        QVERIFY(putFile(m_path, file));
+        QCOMPARE(PrivateProfile(m_path).readBytes(
+                     u"colors", u"bgcolor", "<default>", static_cast<std::size_t>(maxCharacters)),
+            expected);
+    }
+
+    // Bytes written back as they were read come back unchanged.
+    void writeBytesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("emoji") << QByteArray("ABCDE\xF0\x9F\x98\x80");
+        QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xFE\x80\xC3");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3);
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void writeBytesRoundTrip()
+    {
+        QFETCH(QByteArray, value);
+        QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=" + value + "\nTEXT=1\n"));
+        PrivateProfile profile(m_path);
+        const QByteArray read = profile.readBytes(u"Colors", u"BGCOLOR", "<default>");
+        QCOMPARE(read, value);
+        profile.writeBytes(u"Colors", u"TEXT", read);
+        QCOMPARE(fileBytes(m_path), "[Colors]\nBGCOLOR=" + value + "\nTEXT=" + value + "\n");
+    }
+
+    void writeBytesUpToTheLineEnd()
+    {
+        PrivateProfile profile(m_path);
+        profile.writeBytes(u"Colors", u"BGCOLOR",
+            QByteArray("\xFF"
+                       "a\r\n[X]"));
+        QCOMPARE(fileBytes(m_path),
+            QByteArray("[Colors]\nBGCOLOR=\xFF"
+                       "a\n"));
+    }
+
+    // Names in the settings folder, and whether a start leaves them there.
+    void saveLeftoversRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a temporary copy") << "Huedora.ini.AbCdEf"
+                                          << "file" << false;
+        QTest::newRow("lower-case letters") << "Huedora.ini.qwerty"
+                                            << "file" << false;
+        QTest::newRow("upper-case letters") << "Huedora.ini.QWERTY"
+                                            << "file" << false;
+        QTest::newRow("empty copy") << "Huedora.ini.Abcdef"
+                                    << "empty" << false;
+        QTest::newRow("five letters") << "Huedora.ini.AbCdE"
+                                      << "file" << true;
+        QTest::newRow("seven letters") << "Huedora.ini.AbCdEfG"
+                                       << "file" << true;
+        QTest::newRow("a digit") << "Huedora.ini.AbCd3f"
+                                 << "file" << true;
+        QTest::newRow("a non-ASCII letter")
+            << QString::fromUtf8("Huedora.ini.AbCd\u00E9f") << "file" << true;
+        QTest::newRow("another case") << "huedora.ini.AbCdEf"
+                                      << "file" << true;
+        QTest::newRow("more after it") << "Huedora.ini.AbCdEf.bak"
+                                       << "file" << true;
+        QTest::newRow("another file's copy") << "colors.clr.AbCdEf"
+                                             << "file" << true;
+        QTest::newRow("no dot") << "Huedora.iniAbCdEf"
+                                << "file" << true;
+        QTest::newRow("a folder") << "Huedora.ini.AbCdEf"
+                                  << "folder" << true;
+        QTest::newRow("a link") << "Huedora.ini.AbCdEf"
+                                << "link" << true;
+    }
+    void saveLeftoversRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, kept);
+        QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=1\n"));
+        QVERIFY(putFile(m_dir->filePath("target"), "mine"));
+        const QString path = m_dir->filePath(name);
+        if (kind == "file")
+            QVERIFY(putFile(path, "[Colors]\nBGCOLOR=2\n"));
+        else if (kind == "empty")
+            QVERIFY(putFile(path, QByteArray()));
+        else if (kind == "folder")
+            QVERIFY(QDir(m_dir->path()).mkdir(name));
+        else
+            QVERIFY(QFile::link(m_dir->filePath("target"), path));
+
+        PrivateProfile(m_path).removeSaveLeftovers();
+        QStringList expected {"Huedora.ini", "target"};
+        if (kept)
+            expected << name;
+        expected.sort();
+        QCOMPARE(folderEntries(m_dir->path()), expected);
+        QCOMPARE(fileBytes(m_path), QByteArray("[Colors]\nBGCOLOR=1\n"));
+        QCOMPARE(fileBytes(m_dir->filePath("target")), QByteArray("mine"));
+    }
+
+    // In a folder that lets no file be made, a file the user may write is
+    // written over in place; nothing else is written there.
+    void writeInAClosedFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("writable file") << "writable" << bytes("[Colors]\nBGCOLOR=1\n") << QString()
+                                       << bytes("[Colors]\nBGCOLOR=9\nTEXT=8\n[General]\nX=7\n");
+        QTest::newRow("large writable file")
+            << "writable"
+            << "[Colors]\nBGCOLOR=1\n" + QByteArray(300 * 1024, ';') + "\n"
+            << QString()
+            << "[Colors]\nBGCOLOR=9\nTEXT=8\n" + QByteArray(300 * 1024, ';') + "\n[General]\nX=7\n";
+        QTest::newRow("read-only file") << "read-only" << bytes("[Colors]\nBGCOLOR=1\n")
+                                        << WriteError << bytes("[Colors]\nBGCOLOR=1\n");
+        QTest::newRow("no file") << "none" << QByteArray() << WriteError << QByteArray();
+    }
+    void writeInAClosedFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, after);
+        QVERIFY(QFile::setPermissions(
+            m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther | QFile::ReadOther));
+        const QString folder = m_dir->filePath("config");
+        QVERIFY(QDir(m_dir->path()).mkdir("config"));
+        const QString path = folder + "/Huedora.ini";
+        if (file != "none") {
+            QVERIFY(putFile(path, before));
+            QVERIFY(QFile::setPermissions(path,
+                file == "writable" ? QFile::Permissions(0x6666) : QFile::Permissions(0x4444)));
+        }
+
+        QString got;
+        {
+            ClosedFolder closed(folder);
+            QVERIFY(closed.active);
+            got = errorOf([&] {
+                PrivateProfile(path).write(
+                    batchOf({"Colors|BGCOLOR|9", "Colors|TEXT|8", "General|X|7"}));
+            });
+        }
+        QCOMPARE(got, error);
+        if (file == "none")
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QVERIFY(fileBytes(path) == after);
+        QCOMPARE(
+            folderEntries(folder), file == "none" ? QStringList() : QStringList {"Huedora.ini"});
     }
 
     void writeEncodings_data()

@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
+
 #include <QToolTip>
 
 using namespace huedora;
@@ -265,6 +268,80 @@ private slots:
         e.window->close();
         QVERIFY(!e.settingsFile().contains("[General]"));
         QVERIFY(e.settingsFile().contains("SaveSettings=0"));
+    }
+
+    // With "Save Settings" off a stored value goes back as the file held it,
+    // cut to six characters.
+    void keptValuesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray emoji = "\xF0\x9F\x98\x80";
+        QTest::newRow("emoji") << "ABCDE" + emoji << "ABCDE" + emoji;
+        QTest::newRow("invalid UTF-8") << QByteArray("AB\xFF\xFE"
+                                                     "CD")
+                                       << QByteArray("AB\xFF\xFE"
+                                                     "CD");
+        QTest::newRow("cut after an emoji") << "ABCDE" + emoji + "G"
+                                            << "ABCDE" + emoji;
+        QTest::newRow("six emoji of seven") << emoji.repeated(7) << emoji.repeated(6);
+        QTest::newRow("six invalid bytes of eight")
+            << QByteArray(8, '\xFF') << QByteArray(6, '\xFF');
+        QTest::newRow("a broken sequence") << QByteArray("\xF0\x9F\x98"
+                                                         "ABCD")
+                                           << QByteArray("\xF0\x9F\x98"
+                                                         "ABC");
+        QTest::newRow("NUL") << QByteArray("AB\0CD", 5) << QByteArray("AB\0CD", 5);
+    }
+    void keptValuesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, written);
+        Editor e("[Colors]\nBGCOLOR=" + stored + "\nTEXT=ffffff\n");
+        e.window->findChild<QAction *>("SaveSettings")->trigger();
+        e.click("RBText"); // rewrites the caption as "FFFFFF"
+        e.window->close();
+        QCOMPARE(e.settingsFile(),
+            "[Colors]\nBGCOLOR=" + written + "\nTEXT=ffffff\nLINK=008080\nVLINK=00FFFF\n" +
+                "[Options]\nHints=1\nSaveSettings=0\n");
+    }
+
+    // The copies that interrupted saves left go at the start; nothing else
+    // in the folder does.
+    void leftoversOfInterruptedSavesGo()
+    {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QByteArray ini = "[Colors]\nBGCOLOR=102030\n";
+        QVERIFY(putFile(config.filePath("Huedora.ini"), ini));
+        const QStringList kept {"Huedora.ini", "Huedora.ini.AbCd3f", "colors.clr",
+            "colors.clr.AbCdEf", "huedora.ini.AbCdEf"};
+        for (const QString &name :
+            kept.mid(1) + QStringList {"Huedora.ini.AbCdEf", "Huedora.ini.xyzXYZ"})
+            QVERIFY(putFile(config.filePath(name), "[Colors]\nBGCOLOR=FFFFFF\n"));
+
+        TColor_Scan window(std::make_unique<FakeDesktop>());
+        QCOMPARE(window.findChild<QLabel *>("LblBGSum")->text(), "102030");
+        QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+        QCOMPARE(fileBytes(config.filePath("Huedora.ini")), ini);
+    }
+
+    // A close that cannot write all its values writes none of them.
+    void aFailedCloseKeepsTheOldFile()
+    {
+        const QByteArray old = "[Colors]\nBGCOLOR=000000\n;" + QByteArray(100, '-') + "\n";
+        Editor e(old);
+        e.scroll("ScrollRed", 0xFF);
+        {
+            FileSizeLimit full(static_cast<rlim_t>(old.size() + 8));
+            QVERIFY(full.active);
+            e.window->close();
+        }
+        QCOMPARE(e.desktop->errors, QStringList {"Unable to write to Huedora.ini."});
+        QCOMPARE(e.settingsFile(), old);
+        QCOMPARE(QDir(e.config.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList {"Huedora.ini"});
     }
 
     void aCloseThatCannotWriteStillEnds()

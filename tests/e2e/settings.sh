@@ -50,4 +50,26 @@ xdotool key Return
 wait_until 10 app_ended || fail "the program did not end after the error box"
 wait "$APP_PID" || fail "exit status $?"
 APP_PID=""
+# Fourth run: a file size limit smaller than the file to be written. The write
+# fails and is reported; the program is not killed, and the old file stays.
+rmdir "$ini"
+{
+    printf '[Colors]\nBGCOLOR=123456\n'
+    for i in $(seq 100); do printf '; filler line %s to pass the limit\n' "$i"; done
+} >"$ini"
+cp "$ini" "$E2E_TMP/before.ini"
+limited() {
+    ulimit -f 2 # blocks of 1024 bytes
+    exec "$HUEDORA"
+}
+HUEDORA=$1
+start_huedora limited
+menu_item f x
+box=$(wait_until 10 error_box) || fail "no error box under a file size limit"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_until 10 app_ended || fail "the program did not end under a file size limit"
+wait "$APP_PID" || fail "exit status $? under a file size limit"
+APP_PID=""
+cmp -s "$ini" "$E2E_TMP/before.ini" || fail "the settings file changed under a file size limit"
 echo "PASS"
