@@ -41,11 +41,8 @@ public:
     {
         const TColor own = start & 0xFFFFFF;
         const Oklab origin = ToOklab(own);
-        for (const TColor c : LightnessPath(own)) {
-            // The colour itself gets exactly 0, not a rounding of it.
-            const double d = c == own ? 0.0 : DeltaEOK(origin, ToOklab(c));
-            byLuminance.push_back({c, d, RelativeLuminance(c)});
-        }
+        for (const TColor c : LightnessPath(own))
+            byLuminance.push_back({c, DeltaEOK(origin, ToOklab(c)), RelativeLuminance(c)});
         std::sort(
             byLuminance.begin(), byLuminance.end(), [](const Candidate &x, const Candidate &y) {
                 return x.luminance < y.luminance ||
@@ -151,11 +148,11 @@ bool better(const SchemeFix &x, const SchemeFix &y)
 // the schemes that tie with it are then enumerated for the tie-breaks.
 class Search {
 public:
+    // The colours' bits 24-31 must be clear.
     Search(const SchemeColours &scheme, TargetLevel level)
         : backgroundStart(scheme[0]), text(scheme[1]), link(scheme[2]), vlink(scheme[3]),
           onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
-          againstText(RowTarget(ContrastRow::LinkAgainstText, level)),
-          fixedBackground(scheme[0] & 0xFFFFFF)
+          againstText(RowTarget(ContrastRow::LinkAgainstText, level))
     {
         // Each Text candidate's runs of links that stand out from it.
         linkFromText.reserve(text.size());
@@ -168,7 +165,7 @@ public:
 
     std::optional<SchemeFix> nearest(bool moveBackground)
     {
-        const Candidate fixed {fixedBackground, 0.0, RelativeLuminance(fixedBackground)};
+        const Candidate fixed {backgroundStart, 0.0, RelativeLuminance(backgroundStart)};
         std::vector<Candidate> backgrounds;
         if (moveBackground) {
             // Built only when asked for: most schemes are fixed without it.
@@ -265,7 +262,6 @@ private:
     Path vlink;
     double onBackground;
     double againstText;
-    TColor fixedBackground;
     std::vector<Passing> linkFromText;
     std::vector<Passing> vlinkFromText;
 };
