@@ -41,8 +41,11 @@ double RelativeLuminance(TColor color)
 
 double ContrastRatio(TColor a, TColor b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
+    return LuminanceRatio(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double LuminanceRatio(double la, double lb)
+{
     const double lighter = la > lb ? la : lb;
     const double darker = la > lb ? lb : la;
     // (L1 + 0.05) / (L2 + 0.05) times 20/20, so the constants are exact and
@@ -97,6 +100,13 @@ SchemeProp RowReference(ContrastRow row)
 double RowTarget(ContrastRow row)
 {
     return RowReference(row) == SchemeProp::Text ? LinkDistinct : AA;
+}
+
+double RowTarget(ContrastRow row, TargetLevel level)
+{
+    if (RowReference(row) == SchemeProp::Text)
+        return LinkDistinct;
+    return level == TargetLevel::LevelAAA ? AAA : AA;
 }
 
 RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme)

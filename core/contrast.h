@@ -18,6 +18,9 @@ double RelativeLuminance(TColor color);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, symmetric.
 double ContrastRatio(TColor a, TColor b);
+// The same ratio of two relative luminances, bit for bit, for searches that
+// keep the luminances of their candidates.
+double LuminanceRatio(double la, double lb);
 
 // The ratio cut (never rounded) to two decimals: "4.49" for 4.4999, "21.00".
 // The cut is exact for the double as it stands, so the text never exceeds the
@@ -51,6 +54,11 @@ SchemeProp RowForeground(ContrastRow row);
 SchemeProp RowReference(ContrastRow row);
 // The ratio the row needs: AA against BGColor, LinkDistinct against Text.
 double RowTarget(ContrastRow row);
+
+// The level the three rows on BGColor are held to; the two link rows need
+// LinkDistinct against Text at either.
+enum class TargetLevel { LevelAA, LevelAAA };
+double RowTarget(ContrastRow row, TargetLevel level);
 
 struct RowCheck {
     ContrastRow row;

@@ -1,0 +1,400 @@
+#include "PlainFixAll.h"
+
+#include "colour.h"
+#include "contrast.h"
+#include "oklab.h"
+#include "rowtext.h"
+#include "solver.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace huedora;
+
+Q_DECLARE_METATYPE(huedora::SchemeColours)
+Q_DECLARE_METATYPE(huedora::TargetLevel)
+Q_DECLARE_METATYPE(huedora::ContrastRow)
+Q_DECLARE_METATYPE(huedora::FixAllOutcome)
+
+namespace {
+
+TColor rgb(const char *valueText)
+{
+    return ValueTextColor(valueText);
+}
+
+SchemeColours scheme(const char *bg, const char *text, const char *link, const char *vlink)
+{
+    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
+}
+
+QString hex(TColor color)
+{
+    return QString::fromStdString(ValueText(color));
+}
+
+QString schemeText(const SchemeColours &colours)
+{
+    QStringList parts;
+    for (const TColor c : colours)
+        parts << hex(c);
+    return parts.join(' ');
+}
+
+SchemeColours masked(SchemeColours colours)
+{
+    for (TColor &c : colours)
+        c &= 0xFFFFFF;
+    return colours;
+}
+
+bool onPath(TColor start, TColor candidate)
+{
+    const std::vector<TColor> path = LightnessPath(start);
+    return std::find(path.begin(), path.end(), candidate) != path.end();
+}
+
+bool rowPasses(ContrastRow row, const SchemeColours &colours, TargetLevel level)
+{
+    return CheckRow(row, colours).ratio >= RowTarget(row, level);
+}
+
+struct NamedScheme {
+    const char *name;
+    SchemeColours colours;
+};
+
+// The schemes the solver is held to: the design colours, mid-grey, black
+// and white, near-misses, impossible ones, all four equal, input with bits
+// above the colour, and a few pseudo-random ones.
+std::vector<NamedScheme> schemes()
+{
+    std::vector<NamedScheme> out = {
+        {"design", scheme("000000", "FFFFFF", "008080", "00FFFF")},
+        {"design, light", scheme("FFFFFF", "000000", "008080", "00FFFF")},
+        {"mid-grey, conflicting links", scheme("777777", "000000", "0000FF", "FF0000")},
+        {"mid-grey 808080 everywhere", scheme("808080", "808080", "808080", "808080")},
+        {"all black", scheme("000000", "000000", "000000", "000000")},
+        {"all white", scheme("FFFFFF", "FFFFFF", "FFFFFF", "FFFFFF")},
+        {"white on black", scheme("000000", "FFFFFF", "FFFFFF", "FFFFFF")},
+        {"black on white", scheme("FFFFFF", "000000", "000000", "000000")},
+        {"all red", scheme("FF0000", "FF0000", "FF0000", "FF0000")},
+        {"all 123456", scheme("123456", "123456", "123456", "123456")},
+        {"grey text, browser links", scheme("FFFFFF", "777777", "0000EE", "551A8B")},
+        {"links too near text", scheme("FFFFFF", "000000", "0645AD", "0B0080")},
+        {"just dark enough", scheme("2D2D2D", "FFFFFF", "008080", "00FFFF")},
+        {"just too light", scheme("2E2E2E", "FFFFFF", "008080", "00FFFF")},
+        {"light boundary", scheme("D4D4D4", "000000", "0000FF", "FF00FF")},
+        {"already passes", scheme("000000", "FFFFFF", "808080", "8A8A8A")},
+        {"equal links", scheme("F0F0E0", "303030", "3366CC", "3366CC")},
+        {"text is the link", scheme("102030", "C0FFEE", "C0FFEE", "FFC0A0")},
+        {"bits above the colour",
+            {TColor(-1), TColor(0x7F000000), TColor(0x12345678), TColor(0x80808080)}},
+    };
+    std::uint32_t state = 2024;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<TColor>(state >> 8);
+    };
+    static const char *randomNames[] = {"random 1", "random 2", "random 3", "random 4", "random 5",
+        "random 6", "random 7", "random 8"};
+    for (const char *name : randomNames)
+        out.push_back({name, {next(), next(), next(), next()}});
+    return out;
+}
+
+// With the background moving too, AAA finds nothing and the plain search
+// must try everything: a few schemes show it.
+constexpr std::size_t aaaMovingRows = 3;
+
+} // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nearestIsThePlainOptimum_data()
+    {
+        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<bool>("moveBackground");
+        const auto all = schemes();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const NamedScheme &s = all[i];
+            QTest::addRow("%s, AA", s.name) << s.colours << TargetLevel::LevelAA << false;
+            QTest::addRow("%s, AAA", s.name) << s.colours << TargetLevel::LevelAAA << false;
+            QTest::addRow("%s, AA, background moves", s.name)
+                << s.colours << TargetLevel::LevelAA << true;
+            if (i < aaaMovingRows) {
+                QTest::addRow("%s, AAA, background moves", s.name)
+                    << s.colours << TargetLevel::LevelAAA << true;
+            }
+        }
+    }
+    void nearestIsThePlainOptimum()
+    {
+        QFETCH(SchemeColours, colours);
+        QFETCH(TargetLevel, level);
+        QFETCH(bool, moveBackground);
+        const auto got = NearestPassingScheme(colours, level, moveBackground);
+        const auto plain = plainfix::nearest(colours, level, moveBackground);
+        QCOMPARE(got.has_value(), plain.has_value());
+        if (!got)
+            return;
+        QCOMPARE(schemeText(got->colours), schemeText(plain->colours));
+        QVERIFY2(
+            got->distance == plain->distance, qPrintable(QString::number(got->distance, 'g', 17)));
+        QVERIFY(got->minRatio == plain->minRatio);
+
+        // What the answer promises, checked on the rows themselves.
+        const SchemeColours start = masked(colours);
+        QVERIFY(SchemePasses(got->colours, level));
+        for (const ContrastRow row : ContrastRows)
+            QVERIFY(rowPasses(row, got->colours, level));
+        QVERIFY(got->minRatio == MinimumRatio(got->colours));
+        double sum = 0.0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            QVERIFY(onPath(start[i], got->colours[i]));
+            sum += DeltaEOK(start[i], got->colours[i]);
+        }
+        QVERIFY(std::fabs(sum - got->distance) < 1e-12);
+        if (!moveBackground)
+            QCOMPARE(got->colours[0], start[0]);
+        if (SchemePasses(start, level)) {
+            QCOMPARE(got->distance, 0.0);
+            QCOMPARE(schemeText(got->colours), schemeText(start));
+        }
+    }
+
+    void aaaNeverPassesWithLinkRows()
+    {
+        // Three colours with 7:1 of the background between each of two and
+        // it, and 3:1 between those two, would need 7 * 3 = 21:1 end to end
+        // (the background outermost, else the two would be 49:1 apart): the
+        // background black or white and the middle colour exactly 7:1 from
+        // one end and 3:1 from the other. No 8-bit colour is.
+        const TColor black = rgb("000000"), white = rgb("FFFFFF");
+        for (TColor c = 0; c <= 0xFFFFFF; ++c) {
+            const double fromBlack = ContrastRatio(c, black);
+            const double fromWhite = ContrastRatio(c, white);
+            if ((fromBlack >= AAA && fromWhite >= LinkDistinct) ||
+                (fromWhite >= AAA && fromBlack >= LinkDistinct))
+                QFAIL(qPrintable(hex(c)));
+        }
+    }
+
+    void fixAllSaysWhatHappened_data()
+    {
+        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<FixAllOutcome>("outcome");
+        QTest::addColumn<QString>("message");
+        const QString aaa = "No text and link colours pass at AAA on any background: 7:1 on the "
+                            "background and 3:1 between text and links together need all of the "
+                            "21:1 between black and white. No scheme passes all five rows at AAA.";
+        const QString midGrey =
+            "No text and link colours pass on this background: it is too close to mid-grey.";
+        QTest::newRow("design, AA")
+            << scheme("000000", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA
+            << FixAllOutcome::Fixed
+            << "Changed the link and visited link colours: all five rows now pass at AA.";
+        QTest::newRow("design, AAA") << scheme("000000", "FFFFFF", "008080", "00FFFF")
+                                     << TargetLevel::LevelAAA << FixAllOutcome::NoScheme << aaa;
+        QTest::newRow("all equal, AAA") << scheme("808080", "808080", "808080", "808080")
+                                        << TargetLevel::LevelAAA << FixAllOutcome::NoScheme << aaa;
+        QTest::newRow("already passes")
+            << scheme("000000", "FFFFFF", "808080", "8A8A8A") << TargetLevel::LevelAA
+            << FixAllOutcome::AlreadyPasses << "All five rows already pass at AA.";
+        QTest::newRow("all black")
+            << scheme("000000", "000000", "000000", "000000") << TargetLevel::LevelAA
+            << FixAllOutcome::Fixed
+            << "Changed the text, link and visited link colours: all five rows now pass at AA.";
+        QTest::newRow("grey text")
+            << scheme("FFFFFF", "777777", "000000", "000000") << TargetLevel::LevelAA
+            << FixAllOutcome::Fixed << "Changed the text colour: all five rows now pass at AA.";
+        // 777777 has luminance 0.1845: text and links on one side of it need
+        // 4.5 * 3 = 13.5 times the darker, and neither 1.05 / 0.2345 (white
+        // above) nor 0.2345 / 0.05 (black below) is that much.
+        QTest::newRow("mid-grey") << scheme("777777", "000000", "0000FF", "FF0000")
+                                  << TargetLevel::LevelAA << FixAllOutcome::BackgroundMoves
+                                  << midGrey +
+                " The nearest scheme that passes changes the background, link and visited link "
+                "colours.";
+        QTest::newRow("all equal, AA")
+            << scheme("808080", "808080", "808080", "808080") << TargetLevel::LevelAA
+            << FixAllOutcome::BackgroundMoves
+            << midGrey + " The nearest scheme that passes changes the background and text colours.";
+        // 2E2E2E (luminance 0.0273) leaves room in principle: links between
+        // 4.5 * 0.0773 - 0.05 = 0.298 and 1.05 / 3 - 0.05 = 0.3 with white
+        // text; but no lightness of teal or cyan lands in it.
+        QTest::newRow("close to mid-grey")
+            << scheme("2E2E2E", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA
+            << FixAllOutcome::BackgroundMoves
+            << "No lightness of these text and link colours passes on this background: it is "
+               "close to mid-grey. The nearest scheme that passes changes the background, link "
+               "and visited link colours.";
+    }
+    void fixAllSaysWhatHappened()
+    {
+        QFETCH(SchemeColours, colours);
+        QFETCH(TargetLevel, level);
+        QFETCH(FixAllOutcome, outcome);
+        QFETCH(QString, message);
+        const FixAllAnswer answer = FixAll(colours, level);
+        QCOMPARE(answer.outcome, outcome);
+        QCOMPARE(QString::fromStdString(answer.message), message);
+        QCOMPARE(answer.fix.has_value(), outcome != FixAllOutcome::NoScheme);
+        if (!answer.fix)
+            return;
+        // The fix is the nearest with the background kept where any is,
+        // and the nearest with it moving otherwise.
+        const bool moves = outcome == FixAllOutcome::BackgroundMoves;
+        const auto plain = plainfix::nearest(colours, level, moves);
+        QVERIFY(plain.has_value());
+        QCOMPARE(schemeText(answer.fix->colours), schemeText(plain->colours));
+        if (moves)
+            QVERIFY(!plainfix::nearest(colours, level, false));
+    }
+
+    // Bad input: any scheme gives a passing fix or the plain message, and
+    // nothing in between.
+    void fixAllAlwaysAnswers_data()
+    {
+        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<TargetLevel>("level");
+        for (const NamedScheme &s : schemes()) {
+            QTest::addRow("%s, AA", s.name) << s.colours << TargetLevel::LevelAA;
+            QTest::addRow("%s, AAA", s.name) << s.colours << TargetLevel::LevelAAA;
+        }
+    }
+    void fixAllAlwaysAnswers()
+    {
+        QFETCH(SchemeColours, colours);
+        QFETCH(TargetLevel, level);
+        const FixAllAnswer answer = FixAll(colours, level);
+        QVERIFY(!answer.message.empty());
+        const SchemeColours start = masked(colours);
+        switch (answer.outcome) {
+        case FixAllOutcome::AlreadyPasses:
+            QVERIFY(answer.fix && answer.fix->colours == start);
+            break;
+        case FixAllOutcome::Fixed:
+            QVERIFY(answer.fix && answer.fix->colours[0] == start[0]);
+            break;
+        case FixAllOutcome::BackgroundMoves:
+            QVERIFY(answer.fix && answer.fix->colours[0] != start[0]);
+            break;
+        case FixAllOutcome::NoScheme:
+            QVERIFY(!answer.fix);
+            QVERIFY(answer.message.find("No scheme passes") != std::string::npos);
+            return;
+        }
+        QVERIFY(SchemePasses(answer.fix->colours, level));
+    }
+
+    void oneRowIsThePlainNearest_data()
+    {
+        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<ContrastRow>("row");
+        QTest::addColumn<TargetLevel>("level");
+        for (const NamedScheme &s : schemes()) {
+            for (const ContrastRow row : ContrastRows) {
+                const QByteArray name = QByteArray(s.name) + ", " + RowName(row).c_str();
+                QTest::newRow(name + ", AA") << s.colours << row << TargetLevel::LevelAA;
+                QTest::newRow(name + ", AAA") << s.colours << row << TargetLevel::LevelAAA;
+            }
+        }
+    }
+    void oneRowIsThePlainNearest()
+    {
+        QFETCH(SchemeColours, colours);
+        QFETCH(ContrastRow, row);
+        QFETCH(TargetLevel, level);
+        const SchemeColours start = masked(colours);
+        const RowFix fix = FixOneRow(row, colours, level);
+        if (rowPasses(row, start, level)) {
+            QVERIFY(!fix.colour);
+            QCOMPARE(QString::fromStdString(fix.message),
+                RowName(row).c_str() + QString(" already passes."));
+            return;
+        }
+
+        // Every colour of the path, tried in turn: the row must pass and no
+        // row that passed may fail. Nearest, then the higher minimum ratio,
+        // then the smaller colour.
+        const auto slot = static_cast<std::size_t>(RowForeground(row));
+        std::optional<SchemeFix> best;
+        for (const TColor c : LightnessPath(start[slot])) {
+            SchemeColours candidate = start;
+            candidate[slot] = c;
+            bool keeps = rowPasses(row, candidate, level);
+            for (const ContrastRow other : ContrastRows)
+                keeps = keeps &&
+                    (!rowPasses(other, start, level) || rowPasses(other, candidate, level));
+            if (!keeps)
+                continue;
+            const SchemeFix f {candidate, DeltaEOK(start[slot], c), MinimumRatio(candidate)};
+            if (!best || plainfix::better(f, *best))
+                best = f;
+        }
+        QCOMPARE(fix.colour.has_value(), best.has_value());
+        if (!best) {
+            QVERIFY(fix.message.rfind("No lightness of the ", 0) == 0);
+            return;
+        }
+        QCOMPARE(hex(*fix.colour), hex(best->colours[slot]));
+        QVERIFY(fix.message.empty());
+        SchemeColours fixed = start;
+        fixed[slot] = *fix.colour;
+        QVERIFY(rowPasses(row, fixed, level));
+        for (const ContrastRow other : ContrastRows) {
+            if (rowPasses(other, start, level))
+                QVERIFY(rowPasses(other, fixed, level));
+        }
+    }
+
+    void oneRowSaysWhyNot_data()
+    {
+        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<ContrastRow>("row");
+        QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<QString>("message");
+        // White link on 777777: 1.05 / 0.2345 = 4.48. 4.5:1 needs luminance
+        // 0.0021 or less, and then 0.0521 / 0.05 = 1.04 against black text.
+        QTest::newRow("link kept from text")
+            << scheme("777777", "000000", "FFFFFF", "FFFFFF") << ContrastRow::LinkOnBackground
+            << TargetLevel::LevelAA
+            << "No lightness of the link reaches 4.5:1 on the background and keeps Link against "
+               "text passing.";
+        // 7:1 on 777777 needs 0.2345 / 7 - 0.05 < 0 or 7 * 0.2345 - 0.05 > 1.
+        QTest::newRow("out of reach")
+            << scheme("777777", "000000", "FFFFFF", "FFFFFF") << ContrastRow::TextOnBackground
+            << TargetLevel::LevelAAA << "No lightness of the text reaches 7:1 on the background.";
+        // Grey text on white needs luminance 0.1833 or less for 4.5:1; links
+        // 2E2E2E (0.0273) 3:1 from it need it at 0.1819 or more, and no grey
+        // lies between (767676 is 0.1812, 777777 0.1845).
+        QTest::newRow("text kept from both links")
+            << scheme("FFFFFF", "777777", "2E2E2E", "2E2E2E") << ContrastRow::TextOnBackground
+            << TargetLevel::LevelAA
+            << "No lightness of the text reaches 4.5:1 on the background and keeps Link against "
+               "text and Visited link against text passing.";
+        QTest::newRow("passing row")
+            << scheme("000000", "FFFFFF", "008080", "00FFFF") << ContrastRow::TextOnBackground
+            << TargetLevel::LevelAA << "Text on background already passes.";
+    }
+    void oneRowSaysWhyNot()
+    {
+        QFETCH(SchemeColours, colours);
+        QFETCH(ContrastRow, row);
+        QFETCH(TargetLevel, level);
+        QFETCH(QString, message);
+        const RowFix fix = FixOneRow(row, colours, level);
+        QVERIFY(!fix.colour);
+        QCOMPARE(QString::fromStdString(fix.message), message);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolver)
+#include "tst_solver.moc"
