@@ -104,7 +104,7 @@ private slots:
             captions << tabs->tabText(i);
         QCOMPARE(captions,
             QStringList({"Main Form", "Custom Colors", "Cut && Paste", "About", "Introduction"}));
-        QCOMPARE(help.windowTitle(), "HelpForm");
+        QCOMPARE(help.windowTitle(), "Huedora Help");
         help.show();
         QCOMPARE(tabs->currentIndex(), 4);
         for (const char *memo : {"MemoMain", "MemoCsutom", "MemoCnP", "MemoAbout", "MemoIntro"}) {
@@ -113,7 +113,7 @@ private slots:
         }
         QVERIFY(help.findChild<QPlainTextEdit *>("MemoIntro")
                     ->toPlainText()
-                    .startsWith("\nWelcome to Color Huedora 1.3 for Windows 3.1"));
+                    .startsWith("\nWelcome to Color Huedora 1.3\n"));
         tabs->setCurrentIndex(2);
         help.close();
         QVERIFY(!help.isVisible());
@@ -130,12 +130,112 @@ private slots:
         auto *ok = about.findChild<QPushButton *>("OKButton");
         QVERIFY(ok->hasFocus());
         QVERIFY(ok->isDefault());
-        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3 for Windows 3.1");
+        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3");
         QVERIFY(!about.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about.isVisible());
         about.show();
         QVERIFY(about.isVisible());
+    }
+
+    void textsSayWhatTheProgramIs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char *window, *control, *text;
+        } rows[] = {
+            {"Help", "", "Huedora Help"},
+            {"About", "Label2", "1.3"},
+            {"Main", "SBCopy", "Copy Color Scheme to the clipboard."},
+            {"Main", "HexLbl", "Hexadecimal value."},
+            {"Main", "RBVlink", "Change visited link color."},
+            {"Main", "LblVLink", "The color of places you have already visited."},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s %s", row.window, row.control)
+                << QString::fromLatin1(row.window) << QByteArray(row.control) << row.text;
+        }
+    }
+    void textsSayWhatTheProgramIs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        TAboutBox about;
+        QWidget *form = window == "Help" ? static_cast<QWidget *>(&help)
+            : window == "About"          ? static_cast<QWidget *>(&about)
+                                         : static_cast<QWidget *>(&editor);
+        if (control.isEmpty()) {
+            QCOMPARE(form->windowTitle(), text);
+            return;
+        }
+        QWidget *widget = form->findChild<QWidget *>(QString::fromLatin1(control));
+        QVERIFY(widget);
+        auto *label = qobject_cast<QLabel *>(widget);
+        QCOMPARE(label && window == "About" ? label->text() : widget->toolTip(), text);
+    }
+
+    // The program runs on Linux desktops: no title, text or hint of any
+    // window names another system.
+    void noTextNamesWindows()
+    {
+        TFormSplash splash;
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        TAboutBox about;
+        QStringList texts;
+        for (QWidget *window : {static_cast<QWidget *>(&splash), static_cast<QWidget *>(&editor),
+                 static_cast<QWidget *>(&help), static_cast<QWidget *>(&about)}) {
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets.prepend(window);
+            for (QWidget *w : widgets) {
+                texts << w->windowTitle() << w->toolTip() << w->accessibleDescription();
+                if (auto *label = qobject_cast<QLabel *>(w))
+                    texts << label->text();
+                if (auto *button = qobject_cast<QAbstractButton *>(w))
+                    texts << button->text();
+                if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                    texts << memo->toPlainText();
+            }
+            for (QAction *action : window->findChildren<QAction *>())
+                texts << action->text() << action->toolTip();
+        }
+        QVERIFY(texts.join(' ').contains("Huedora"));
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains("Windows", Qt::CaseInsensitive), qPrintable(text));
+    }
+
+    // The help pages tell of every shortcut the menus show, and of the keys,
+    // typed values and windows the program adds.
+    void helpTellsOfWhatTheProgramAdds()
+    {
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        QString pages;
+        for (QPlainTextEdit *memo : help.findChildren<QPlainTextEdit *>())
+            pages += memo->toPlainText() + '\n';
+        int shortcuts = 0;
+        for (QAction *action : editor.findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            ++shortcuts;
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            QVERIFY2(pages.contains(keys + " - "), qPrintable(keys));
+        }
+        QVERIFY(shortcuts > 0);
+        for (const char *phrase : {"Tab", "Arrow keys", "Page Up", "Page Down", "Home", "End",
+                 "Enter", "Esc", "type two digits", "type a number", "Check Contrast", "Fix",
+                 "Copy as CSS", "a:visited"})
+            QVERIFY2(pages.contains(QLatin1String(phrase)), phrase);
+        QVERIFY(editor.findChild<QAction *>("copyCssAction")->text().remove('&') == "Copy as CSS");
+        QVERIFY(editor.findChild<QAction *>("checkContrastAction")
+                    ->text()
+                    .remove('&')
+                    .startsWith("Check Contrast"));
     }
 
     void helpAndAboutCommandsShowTheirWindows()
