@@ -59,6 +59,7 @@ Q_SIGNALS:
     void schemeChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -108,6 +109,7 @@ private:
     void SaveMnuClick();
     void SaveAsMnuClick();
     void showContrast();
+    void openBeside(QWidget *window);
 
     // The controls that hold one property of the scheme.
     struct PropertyControls {

@@ -95,6 +95,97 @@ private slots:
         QVERIFY(splash.isVisible());
     }
 
+    void splashHandsOverAtOnceWhenTouched_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("key");
+        QTest::newRow("click on a letter") << QByteArray("Label4") << 0;
+        QTest::newRow("click on the picture") << QByteArray("ProgramIcon") << 0;
+        QTest::newRow("click on the version") << QByteArray("LblVersion") << 0;
+        QTest::newRow("click on the panel") << QByteArray("Panel1") << 0;
+        QTest::newRow("Escape") << QByteArray() << int(Qt::Key_Escape);
+        QTest::newRow("space") << QByteArray() << int(Qt::Key_Space);
+        QTest::newRow("a letter key") << QByteArray() << int(Qt::Key_H);
+    }
+    void splashHandsOverAtOnceWhenTouched()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, key);
+        TFormSplash splash;
+        splash.showPainted();
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        editor.setWindows(&splash, nullptr, nullptr);
+        auto *timer = editor.findChild<QTimer *>("TmrSplash");
+        QVERIFY(timer->isActive());
+        if (key)
+            QTest::keyClick(&splash, Qt::Key(key));
+        else
+            QTest::mouseClick(splash.findChild<QWidget *>(target), Qt::LeftButton);
+        // At once, not at the next tick of any timer.
+        QVERIFY(editor.isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!timer->isActive());
+        QVERIFY(!splash.findChild<QTimer *>("TmrColor")->isActive());
+        // Touched again after the hand-over, nothing happens a second time.
+        editor.hide();
+        splash.show();
+        QTest::mouseClick(splash.findChild<QWidget *>("Panel1"), Qt::LeftButton);
+        QVERIFY(splash.isVisible());
+        QVERIFY(!editor.isVisible());
+    }
+
+    // The seven letters of the name side by side in their own font, from
+    // the first letter's design place.
+    void lettersStandByTheirAdvances_data()
+    {
+        QTest::addColumn<bool>("splash");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("width");
+        QTest::newRow("splash") << true << 112 << -2 << 48 << 310;
+        QTest::newRow("About") << false << 200 << 22 << 11 << 281;
+    }
+    void lettersStandByTheirAdvances()
+    {
+        QFETCH(bool, splash);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, pixels);
+        QFETCH(int, width);
+        TFormSplash splashWindow;
+        TAboutBox about;
+        QWidget *window = splash ? static_cast<QWidget *>(&splashWindow) : &about;
+        if (splash)
+            splashWindow.showPainted();
+        else
+            about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<QLabel *> letters;
+        QString name;
+        for (const char *label :
+            {"Label1", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
+            letters << window->findChild<QLabel *>(label);
+            name += letters.last()->text();
+        }
+        QCOMPARE(name, "Huedora");
+        QCOMPARE(letters.front()->x(), left);
+        const QFont font = letters.front()->font();
+        QCOMPARE(font.pixelSize(), pixels);
+        QVERIFY(font.bold() && font.italic());
+        const QFontMetrics metrics(font);
+        for (qsizetype i = 1; i < letters.size(); ++i) {
+            const QLabel *before = letters[i - 1];
+            QCOMPARE(letters[i]->font(), font);
+            QCOMPARE(letters[i]->x(), before->x() + metrics.horizontalAdvance(before->text()));
+            QCOMPARE(letters[i]->y(), top);
+        }
+        // The whole name fits across its panel, each letter in its label.
+        QVERIFY(letters.back()->x() + metrics.horizontalAdvance(letters.back()->text()) <= width);
+        for (QLabel *letter : letters)
+            QVERIFY(metrics.horizontalAdvance(letter->text()) <= letter->width());
+    }
+
     void helpOpensOnIntroductionThenKeepsThePage()
     {
         THelpForm help;
