@@ -4,6 +4,7 @@
 #include "About.h"
 #include "EditorFixture.h"
 #include "Help_frm.h"
+#include "Placement.h"
 #include "ReadableText.h"
 #include "Splash.h"
 
@@ -437,6 +438,42 @@ private slots:
                                    .arg(now)));
             }
         }
+    }
+
+    // Worked by hand: a 1000 x 800 area unless the row says otherwise, an
+    // 8-pixel gap, the menu bar 25 pixels high under a 20-pixel title bar.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        const QRect area(0, 0, 1000, 800);
+        QTest::newRow("right") << QSize(300, 200) << QRect(100, 100, 400, 300) << area
+                               << QPoint(508, 100);
+        QTest::newRow("left, no room on the right")
+            << QSize(300, 200) << QRect(600, 100, 390, 300) << area << QPoint(292, 100);
+        QTest::newRow("below, no room at either side")
+            << QSize(600, 200) << QRect(100, 100, 700, 300) << area << QPoint(100, 408);
+        QTest::newRow("above, room nowhere else")
+            << QSize(600, 200) << QRect(100, 500, 700, 300) << area << QPoint(100, 292);
+        QTest::newRow("right, pulled up onto the screen")
+            << QSize(300, 200) << QRect(100, 700, 400, 100) << area << QPoint(508, 600);
+        QTest::newRow("no room: over the window, least of it, clear of the menu bar")
+            << QSize(720, 440) << QRect(0, 0, 736, 605) << QRect(0, 0, 800, 600) << QPoint(80, 160);
+        QTest::newRow("wider than the screen: below, the title bar on it")
+            << QSize(900, 250) << QRect(0, 0, 400, 300) << QRect(0, 0, 800, 600) << QPoint(0, 308);
+        QTest::newRow("area not at the origin") << QSize(300, 200) << QRect(1100, 100, 400, 300)
+                                                << QRect(1000, 0, 1000, 800) << QPoint(1508, 100);
+    }
+    void placeBeside()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        const QRect menuBar(frame.left(), frame.top() + 20, frame.width(), 25);
+        QCOMPARE(PlaceBeside(size, frame, menuBar, area), expected);
     }
 
     void secondaryWindowsOpenBesideTheMainWindow_data()
