@@ -21,6 +21,7 @@ public:
     void OKButtonClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Help_frm.h"
 
+#include "FormScale.h"
 #include "LegacyFonts.h"
 #include "WidgetColors.h"
 #include "ui_Help_frm.h"
@@ -21,11 +22,27 @@ THelpForm::THelpForm(QWidget *parent)
     // All five tabs in view at this width, whatever the desktop's font: the
     // tab bar has no second row to wrap into.
     ui->TabbedNotebook->setUsesScrollButtons(false);
-    ui->TabbedNotebook->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    const double scale = DesignScale();
+    tabSheet = QStringLiteral("QTabBar::tab { padding: %1px %2px; }")
+                   .arg(Scaled(3, scale))
+                   .arg(Scaled(5, scale));
+    ui->TabbedNotebook->tabBar()->setStyleSheet(tabSheet);
+    ScaleForm(this, scale);
     CentreOnScreen(this);
 }
 
 THelpForm::~THelpForm() = default;
+
+void THelpForm::changeEvent(QEvent *event)
+{
+    // A styled tab bar keeps the palette it was styled with: style it anew
+    // in the desktop's new palette.
+    if (event->type() == QEvent::PaletteChange) {
+        QTabBar *tabs = ui->TabbedNotebook->tabBar();
+        tabs->setStyleSheet(QString());
+        tabs->setStyleSheet(tabSheet);
+    }
+    QDialog::changeEvent(event);
+}
 
 } // namespace huedora

@@ -19,8 +19,12 @@ public:
     explicit THelpForm(QWidget *parent = nullptr);
     ~THelpForm() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::THelpForm> ui;
+    QString tabSheet;
 };
 
 } // namespace huedora

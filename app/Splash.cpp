@@ -1,7 +1,9 @@
 #include "Splash.h"
 
+#include "FormScale.h"
 #include "Guard.h"
 #include "LegacyFonts.h"
+#include "ReadableText.h"
 #include "WidgetColors.h"
 #include "ui_Splash.h"
 
@@ -12,6 +14,9 @@
 #include <QPixmap>
 #include <QResource>
 #include <QTimer>
+#include <QWindow>
+
+#include <iterator>
 
 namespace huedora {
 
@@ -41,23 +46,21 @@ TFormSplash::TFormSplash(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(310, 113);
     setFont(SystemFont(13));
-    ui->ProgramIcon->setPixmap(programPicture(devicePixelRatioF() > 1.0 ? 2 : 1));
 
     // Fonts are set, not measured: their files load at the first paint,
     // after the window is on the screen.
     QFont letterFont = SerifFont(48, true);
     letterFont.setItalic(true);
-    const struct {
-        QLabel *label;
-        TColor color;
-    } letters[] = {{ui->Label1, 0x8000FF}, {ui->Label4, 0xFF8080}, {ui->Label5, 0xFF0080},
-        {ui->Label6, 0xD80000}, {ui->Label7, 0xD000D0}, {ui->Label8, 0xA0A000},
-        {ui->Label9, 0x0000FF}};
-    for (const auto &letter : letters) {
-        letter.label->setFont(letterFont);
-        SetWidgetColor(letter.label, QPalette::WindowText, letter.color);
-    }
+    for (QLabel *letter : letterLabels())
+        letter->setFont(letterFont);
     ui->LblVersion->setFont(SerifFont(44));
+    const double scale = DesignScale();
+    ScaleForm(this, scale);
+    ui->ProgramIcon->setPixmap(programPicture(devicePixelRatioF() * scale > 1.0 ? 2 : 1));
+
+    const TColor colors[] = {0x8000FF, 0xFF8080, 0xFF0080, 0xD80000, 0xD000D0, 0xA0A000, 0x0000FF};
+    for (std::size_t i = 0; i < std::size(colors); ++i)
+        SetReadableTextColor(letterLabels()[i], colors[i]);
     SetWidgetColor(ui->LblVersion, QPalette::WindowText, 0);
     ui->LblVersion->raise();
 
@@ -93,6 +96,8 @@ void TFormSplash::showPainted()
     painted = false;
     ui->LblVersion->installEventFilter(this);
     show();
+    // A key press on it hands over too: it takes the keyboard while it shows.
+    activateWindow();
     // The platform may never expose the window (no display server that
     // maps it): give up waiting after a short while rather than hang.
     QElapsedTimer waited;
@@ -102,11 +107,46 @@ void TFormSplash::showPainted()
     ui->LblVersion->removeEventFilter(this);
 }
 
+std::array<QLabel *, 7> TFormSplash::letterLabels() const
+{
+    return {ui->Label1, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+}
+
+// Side by side from the first letter's place, each by its advance in the
+// letters' font. Measuring loads the font, so this waits until the window is
+// on the screen, just before its first paint.
+void TFormSplash::placeLetters()
+{
+    int left = ui->Label1->x();
+    for (QLabel *letter : letterLabels()) {
+        letter->move(left, letter->y());
+        left += QFontMetrics(letter->font()).horizontalAdvance(letter->text());
+    }
+    lettersPlaced = true;
+}
+
 bool TFormSplash::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->LblVersion && event->type() == QEvent::Paint)
         painted = true;
+    if (!lettersPlaced && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed())
+        Guarded(this, [this] { placeLetters(); });
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormSplash::showEvent(QShowEvent *event)
+{
+    if (!lettersPlaced && windowHandle())
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void TFormSplash::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        Guarded(this, [this] { RefreshReadableTextColors(this); });
+    QWidget::changeEvent(event);
 }
 
 void TFormSplash::hideEvent(QHideEvent *event)

@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+class QLabel;
 class QTimer;
 
 namespace Ui {
@@ -36,6 +38,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,6 +48,11 @@ private:
     QTimer *TmrColor = nullptr;
     huedora::TColor Color = 0;
     bool painted = false;
+    bool lettersPlaced = false;
+
+    // The seven letters of the name, left to right.
+    std::array<QLabel *, 7> letterLabels() const;
+    void placeLetters();
 };
 
 } // namespace huedora

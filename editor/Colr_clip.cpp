@@ -16,8 +16,7 @@ void TColor_Scan::copyAsCss()
 void TColor_Scan::copyProperty(SchemeProp prop)
 {
     const QString keyword = QString::fromLatin1(PropKeyword(prop));
-    if (!desktop->confirm(
-            this, QStringLiteral("Copy %1 setting to Windows Clip Board?").arg(keyword)))
+    if (!desktop->confirm(this, QStringLiteral("Copy %1 setting to the clipboard?").arg(keyword)))
         return;
     const QString value = controls(prop).valueLabel->text();
     desktop->setClipboardText(QString::fromStdString(PropertyText(prop, value.toStdString())));

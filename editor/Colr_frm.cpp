@@ -5,8 +5,11 @@
 
 #include "ContrastWindow.h"
 #include "CustomColors.h"
+#include "FormScale.h"
 #include "LegacyFonts.h"
+#include "Placement.h"
 #include "QtDesktop.h"
+#include "ReadableText.h"
 #include "WidgetColors.h"
 
 #include <QCloseEvent>
@@ -46,6 +49,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
+    layout()->activate();
     // Labels show value texts from the clipboard and the settings file:
     // plain text, whatever they hold.
     for (QLabel *label : findChildren<QLabel *>())
@@ -80,27 +84,40 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
     FormSplash = splash;
     HelpForm = help;
     AboutBox = about;
+    // A click or a key on the splash hands over at once (eventFilter).
+    if (FormSplash)
+        FormSplash->installEventFilter(this);
 }
 
-// Fonts and colours the form description cannot give in pixels.
+// Fonts and colours the form description cannot give in pixels, and the
+// form at the desktop font's scale.
 void TColor_Scan::applyDesignLook()
 {
     setFont(SystemFont(13));
     for (QLabel *label : {ui->LabelRedSlide, ui->LabelGreenSlide, ui->LabelBlueSlide})
         label->setFont(SystemFont(13, true));
-    SetWidgetColor(ui->LabelRedSlide, QPalette::WindowText, 0x0000FF);
-    SetWidgetColor(ui->LabelGreenSlide, QPalette::WindowText, 0x00FF00);
-    SetWidgetColor(ui->LabelBlueSlide, QPalette::WindowText, 0xFF0000);
-
     ui->RBBGColor->setFont(SystemFont(11, true));
-    SetWidgetColor(ui->RBBGColor, QPalette::WindowText, 0);
-
-    SetWidgetColor(ui->ColorPanel, QPalette::Window, 0);
     ui->LblText->setFont(SystemFont(13, true));
     QFont underlined = SystemFont(13, true);
     underlined.setUnderline(true);
     ui->LblLink->setFont(underlined);
     ui->LblVLink->setFont(underlined);
+    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
+             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
+        label->setFont(SansFont(11, true));
+    ScaleForm(this, DesignScale());
+
+    // The design's text colours, each kept readable on the desktop's palette.
+    SetReadableTextColor(ui->LabelRedSlide, 0x0000FF);
+    SetReadableTextColor(ui->LabelGreenSlide, 0x00FF00);
+    SetReadableTextColor(ui->LabelBlueSlide, 0xFF0000);
+    SetReadableTextColor(ui->RBBGColor, 0);
+    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
+             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
+        SetReadableTextColor(label, 0);
+
+    // The preview shows the scheme's colours as they are, whatever the palette.
+    SetWidgetColor(ui->ColorPanel, QPalette::Window, 0);
     SetWidgetColor(ui->LblText, QPalette::WindowText, 0xFFFFFF);
     SetWidgetColor(ui->LblLink, QPalette::WindowText, 0x808000);
     SetWidgetColor(ui->LblVLink, QPalette::WindowText, 0xFFFF00);
@@ -111,11 +128,6 @@ void TColor_Scan::applyDesignLook()
         sample->resize(std::max(sample->width(), sample->sizeHint().width()), sample->height());
     }
 
-    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
-             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum}) {
-        label->setFont(SansFont(11, true));
-        SetWidgetColor(label, QPalette::WindowText, 0);
-    }
     // Screen readers read the hints as descriptions.
     for (QWidget *control : ui->ClientArea->findChildren<QWidget *>()) {
         if (!control->toolTip().isEmpty())
@@ -125,6 +137,14 @@ void TColor_Scan::applyDesignLook()
              ui->DecLbl, ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
              ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
         FitFontToWidth(label);
+}
+
+void TColor_Scan::changeEvent(QEvent *event)
+{
+    // A new desktop palette: the design's colours are made readable on it.
+    if (event->type() == QEvent::PaletteChange)
+        Guarded(this, [this] { RefreshReadableTextColors(this); });
+    QMainWindow::changeEvent(event);
 }
 
 void TColor_Scan::connectHandlers()
@@ -212,12 +232,12 @@ void TColor_Scan::SBQuitClick()
 
 void TColor_Scan::SBHelpClick()
 {
-    showInFront(HelpForm);
+    openBeside(HelpForm);
 }
 
 void TColor_Scan::HlpUsageClick()
 {
-    showInFront(HelpForm);
+    openBeside(HelpForm);
 }
 
 void TColor_Scan::HlpAboutClick()
@@ -228,6 +248,13 @@ void TColor_Scan::HlpAboutClick()
 bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (watched == FormSplash && TmrSplash->isActive()) {
+            Guarded(this, [this] { TmrSplashTimer(); });
+            return true;
+        }
+        break;
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
@@ -270,23 +297,29 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 
 void TColor_Scan::showContrast()
 {
-    if (!contrastWindow) {
+    if (!contrastWindow)
         contrastWindow = new ContrastWindow(this);
-        contrastWindow->adjustSize();
-        // Beside the main window, on the right where there is room, else on
-        // the left; always on the screen.
+    openBeside(contrastWindow);
+}
+
+// Shows a window; one that opens is placed beside this one, where the
+// desktop has room, and never over its menu bar.
+void TColor_Scan::openBeside(QWidget *window)
+{
+    if (!window)
+        return;
+    if (!window->isVisible()) {
         const QRect frame = frameGeometry();
+        // Before it first shows, a window's frame is taken to be as thick
+        // as this one's.
+        const QSize border = window->testAttribute(Qt::WA_WState_Created)
+            ? window->frameGeometry().size() - window->size()
+            : frame.size() - size();
+        const QRect menu(ui->MainMenu->mapToGlobal(QPoint(0, 0)), ui->MainMenu->size());
         const QRect area = screen() ? screen()->availableGeometry() : frame;
-        const QSize size = contrastWindow->size();
-        int x = frame.right() + 8;
-        if (x + size.width() > area.right())
-            x = frame.left() - 8 - size.width();
-        x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-        const int y = std::clamp(
-            frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-        contrastWindow->move(x, y);
+        window->move(PlaceBeside(window->size() + border, frame, menu, area));
     }
-    showInFront(contrastWindow);
+    showInFront(window);
 }
 
 } // namespace huedora

@@ -60,6 +60,7 @@ Q_SIGNALS:
     void schemeChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -109,6 +110,7 @@ private:
     void SaveMnuClick();
     void SaveAsMnuClick();
     void showContrast();
+    void openBeside(QWidget *window);
 
     // The controls that hold one property of the scheme.
     struct PropertyControls {

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace huedora {
 
 // A colour as a small framed square; repainted only when it changes.
@@ -96,6 +98,25 @@ QString verdictText(const RowCheck &check)
     return QStringLiteral("told from text %1").arg(passOrFail(check.passes));
 }
 
+int widestVerdict(ContrastRow row, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    RowCheck check {};
+    check.row = row;
+    for (const bool aa : {false, true}) {
+        for (const bool aaa : {false, true}) {
+            for (const bool aaLarge : {false, true}) {
+                check.aa = aa;
+                check.aaa = aaa;
+                check.aaLarge = aaLarge;
+                check.passes = aa;
+                widest = std::max(widest, metrics.horizontalAdvance(verdictText(check)));
+            }
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
@@ -118,6 +139,9 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
         widgets.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widgets.verdict = new QLabel(this);
         widgets.verdict->setObjectName(QStringLiteral("Verdict%1").arg(r));
+        // Room for the row's widest verdict, so that the window keeps one
+        // width and the Fix buttons stay where they are.
+        widgets.verdict->setMinimumWidth(widestVerdict(row, widgets.verdict->fontMetrics()));
         widgets.fix = new QPushButton(QStringLiteral("Fix"), this);
         widgets.fix->setObjectName(QStringLiteral("Fix%1").arg(r));
         widgets.fix->setAccessibleName(QStringLiteral("Fix ") + rowTitle(row));
@@ -146,6 +170,11 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
             refresh();
     });
     refresh();
+    // One size whatever the verdicts say, and nothing to stretch: a fixed
+    // frame like the main window's, which lets it be placed beside that one
+    // before the desktop has framed it.
+    adjustSize();
+    setFixedSize(size());
 }
 
 void ContrastWindow::refresh()

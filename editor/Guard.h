@@ -43,7 +43,8 @@ QMetaObject::Connection ConnectGuarded(
     const Sender *sender, Signal signal, Receiver *receiver, Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler] {
-        Guarded(receiver, [receiver, &handler] {
+        // Captured whole: a callable handler leaves the receiver unused.
+        Guarded(receiver, [&] {
             if constexpr (std::is_member_function_pointer_v<Handler>)
                 std::invoke(handler, receiver);
             else

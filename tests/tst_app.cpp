@@ -95,6 +95,97 @@ private slots:
         QVERIFY(splash.isVisible());
     }
 
+    void splashHandsOverAtOnceWhenTouched_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("key");
+        QTest::newRow("click on a letter") << QByteArray("Label4") << 0;
+        QTest::newRow("click on the picture") << QByteArray("ProgramIcon") << 0;
+        QTest::newRow("click on the version") << QByteArray("LblVersion") << 0;
+        QTest::newRow("click on the panel") << QByteArray("Panel1") << 0;
+        QTest::newRow("Escape") << QByteArray() << int(Qt::Key_Escape);
+        QTest::newRow("space") << QByteArray() << int(Qt::Key_Space);
+        QTest::newRow("a letter key") << QByteArray() << int(Qt::Key_H);
+    }
+    void splashHandsOverAtOnceWhenTouched()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, key);
+        TFormSplash splash;
+        splash.showPainted();
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        editor.setWindows(&splash, nullptr, nullptr);
+        auto *timer = editor.findChild<QTimer *>("TmrSplash");
+        QVERIFY(timer->isActive());
+        if (key)
+            QTest::keyClick(&splash, Qt::Key(key));
+        else
+            QTest::mouseClick(splash.findChild<QWidget *>(target), Qt::LeftButton);
+        // At once, not at the next tick of any timer.
+        QVERIFY(editor.isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!timer->isActive());
+        QVERIFY(!splash.findChild<QTimer *>("TmrColor")->isActive());
+        // Touched again after the hand-over, nothing happens a second time.
+        editor.hide();
+        splash.show();
+        QTest::mouseClick(splash.findChild<QWidget *>("Panel1"), Qt::LeftButton);
+        QVERIFY(splash.isVisible());
+        QVERIFY(!editor.isVisible());
+    }
+
+    // The seven letters of the name side by side in their own font, from
+    // the first letter's design place.
+    void lettersStandByTheirAdvances_data()
+    {
+        QTest::addColumn<bool>("splash");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("width");
+        QTest::newRow("splash") << true << 112 << -2 << 48 << 310;
+        QTest::newRow("About") << false << 200 << 22 << 11 << 281;
+    }
+    void lettersStandByTheirAdvances()
+    {
+        QFETCH(bool, splash);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, pixels);
+        QFETCH(int, width);
+        TFormSplash splashWindow;
+        TAboutBox about;
+        QWidget *window = splash ? static_cast<QWidget *>(&splashWindow) : &about;
+        if (splash)
+            splashWindow.showPainted();
+        else
+            about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<QLabel *> letters;
+        QString name;
+        for (const char *label :
+            {"Label1", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}) {
+            letters << window->findChild<QLabel *>(label);
+            name += letters.last()->text();
+        }
+        QCOMPARE(name, "Huedora");
+        QCOMPARE(letters.front()->x(), left);
+        const QFont font = letters.front()->font();
+        QCOMPARE(font.pixelSize(), pixels);
+        QVERIFY(font.bold() && font.italic());
+        const QFontMetrics metrics(font);
+        for (qsizetype i = 1; i < letters.size(); ++i) {
+            const QLabel *before = letters[i - 1];
+            QCOMPARE(letters[i]->font(), font);
+            QCOMPARE(letters[i]->x(), before->x() + metrics.horizontalAdvance(before->text()));
+            QCOMPARE(letters[i]->y(), top);
+        }
+        // The whole name fits across its panel, each letter in its label.
+        QVERIFY(letters.back()->x() + metrics.horizontalAdvance(letters.back()->text()) <= width);
+        for (QLabel *letter : letters)
+            QVERIFY(metrics.horizontalAdvance(letter->text()) <= letter->width());
+    }
+
     void helpOpensOnIntroductionThenKeepsThePage()
     {
         THelpForm help;
@@ -104,7 +195,7 @@ private slots:
             captions << tabs->tabText(i);
         QCOMPARE(captions,
             QStringList({"Main Form", "Custom Colors", "Cut && Paste", "About", "Introduction"}));
-        QCOMPARE(help.windowTitle(), "HelpForm");
+        QCOMPARE(help.windowTitle(), "Huedora Help");
         help.show();
         QCOMPARE(tabs->currentIndex(), 4);
         for (const char *memo : {"MemoMain", "MemoCsutom", "MemoCnP", "MemoAbout", "MemoIntro"}) {
@@ -113,7 +204,7 @@ private slots:
         }
         QVERIFY(help.findChild<QPlainTextEdit *>("MemoIntro")
                     ->toPlainText()
-                    .startsWith("\nWelcome to Color Huedora 1.3 for Windows 3.1"));
+                    .startsWith("\nWelcome to Color Huedora 1.3\n"));
         tabs->setCurrentIndex(2);
         help.close();
         QVERIFY(!help.isVisible());
@@ -130,12 +221,112 @@ private slots:
         auto *ok = about.findChild<QPushButton *>("OKButton");
         QVERIFY(ok->hasFocus());
         QVERIFY(ok->isDefault());
-        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3 for Windows 3.1");
+        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3");
         QVERIFY(!about.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about.isVisible());
         about.show();
         QVERIFY(about.isVisible());
+    }
+
+    void textsSayWhatTheProgramIs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char *window, *control, *text;
+        } rows[] = {
+            {"Help", "", "Huedora Help"},
+            {"About", "Label2", "1.3"},
+            {"Main", "SBCopy", "Copy Color Scheme to the clipboard."},
+            {"Main", "HexLbl", "Hexadecimal value."},
+            {"Main", "RBVlink", "Change visited link color."},
+            {"Main", "LblVLink", "The color of places you have already visited."},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s %s", row.window, row.control)
+                << QString::fromLatin1(row.window) << QByteArray(row.control) << row.text;
+        }
+    }
+    void textsSayWhatTheProgramIs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        TAboutBox about;
+        QWidget *form = window == "Help" ? static_cast<QWidget *>(&help)
+            : window == "About"          ? static_cast<QWidget *>(&about)
+                                         : static_cast<QWidget *>(&editor);
+        if (control.isEmpty()) {
+            QCOMPARE(form->windowTitle(), text);
+            return;
+        }
+        QWidget *widget = form->findChild<QWidget *>(QString::fromLatin1(control));
+        QVERIFY(widget);
+        auto *label = qobject_cast<QLabel *>(widget);
+        QCOMPARE(label && window == "About" ? label->text() : widget->toolTip(), text);
+    }
+
+    // The program runs on Linux desktops: no title, text or hint of any
+    // window names another system.
+    void noTextNamesWindows()
+    {
+        TFormSplash splash;
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        TAboutBox about;
+        QStringList texts;
+        for (QWidget *window : {static_cast<QWidget *>(&splash), static_cast<QWidget *>(&editor),
+                 static_cast<QWidget *>(&help), static_cast<QWidget *>(&about)}) {
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets.prepend(window);
+            for (QWidget *w : widgets) {
+                texts << w->windowTitle() << w->toolTip() << w->accessibleDescription();
+                if (auto *label = qobject_cast<QLabel *>(w))
+                    texts << label->text();
+                if (auto *button = qobject_cast<QAbstractButton *>(w))
+                    texts << button->text();
+                if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                    texts << memo->toPlainText();
+            }
+            for (QAction *action : window->findChildren<QAction *>())
+                texts << action->text() << action->toolTip();
+        }
+        QVERIFY(texts.join(' ').contains("Huedora"));
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains("Windows", Qt::CaseInsensitive), qPrintable(text));
+    }
+
+    // The help pages tell of every shortcut the menus show, and of the keys,
+    // typed values and windows the program adds.
+    void helpTellsOfWhatTheProgramAdds()
+    {
+        TColor_Scan editor(std::make_unique<FakeDesktop>());
+        THelpForm help;
+        QString pages;
+        for (QPlainTextEdit *memo : help.findChildren<QPlainTextEdit *>())
+            pages += memo->toPlainText() + '\n';
+        int shortcuts = 0;
+        for (QAction *action : editor.findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            ++shortcuts;
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            QVERIFY2(pages.contains(keys + " - "), qPrintable(keys));
+        }
+        QVERIFY(shortcuts > 0);
+        for (const char *phrase : {"Tab", "Arrow keys", "Page Up", "Page Down", "Home", "End",
+                 "Enter", "Esc", "type two digits", "type a number", "Check Contrast", "Fix",
+                 "Copy as CSS", "a:visited"})
+            QVERIFY2(pages.contains(QLatin1String(phrase)), phrase);
+        QVERIFY(editor.findChild<QAction *>("copyCssAction")->text().remove('&') == "Copy as CSS");
+        QVERIFY(editor.findChild<QAction *>("checkContrastAction")
+                    ->text()
+                    .remove('&')
+                    .startsWith("Check Contrast"));
     }
 
     void helpAndAboutCommandsShowTheirWindows()

@@ -72,7 +72,7 @@ private slots:
         };
         for (const auto &p : props) {
             const QString question =
-                QStringLiteral("Copy %1 setting to Windows Clip Board?").arg(p.keyword);
+                QStringLiteral("Copy %1 setting to the clipboard?").arg(p.keyword);
             QTest::newRow(p.caption) << QByteArray(p.caption) << false << question << p.text;
             QTest::newRow(p.value) << QByteArray(p.value) << false << question << p.text;
             QTest::newRow(p.item) << QByteArray(p.item) << true << question << p.text;

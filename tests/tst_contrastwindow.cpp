@@ -117,6 +117,46 @@ private slots:
         QVERIFY(window->findChild<QLabel *>("ContrastNote")->text().isEmpty());
     }
 
+    void keepsOneWidthWhateverTheVerdicts_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        const QString allPass = "<body bgcolor=white text=black link=#0000a0 vlink=#600060>";
+        const QString allFail = "<body bgcolor=#777777 text=#787878 link=#797979 vlink=#7a7a7a>";
+        const QString largeOnly = "<body bgcolor=white text=#888888 link=#999999 vlink=#aaaaaa>";
+        const QString noteShown = "<body bgcolor=white text=#333 link=#0645ad>";
+        QTest::newRow("all fail, then all pass") << allFail << allPass;
+        QTest::newRow("all pass, then all fail") << allPass << allFail;
+        QTest::newRow("all fail, then AA large only") << allFail << largeOnly;
+        QTest::newRow("all fail, then a fix with a note") << allFail << noteShown;
+    }
+    void keepsOneWidthWhateverTheVerdicts()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        Editor e;
+        e.paste(first);
+        e.window->show();
+        QWidget *window = openContrast(e);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int width = window->width();
+        const auto fixPlaces = [window] {
+            QList<int> lefts;
+            for (int row = 0; row < 5; ++row)
+                lefts << window->findChild<QPushButton *>(QStringLiteral("Fix%1").arg(row))->x();
+            return lefts;
+        };
+        const QList<int> lefts = fixPlaces();
+        const QString before = ratios(window);
+        e.paste(then);
+        if (then.contains("#0645ad"))
+            QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(ratios(window) != before);
+        QCOMPARE(window->width(), width);
+        QCOMPARE(fixPlaces(), lefts);
+    }
+
     void closingOnlyHides()
     {
         Editor e;

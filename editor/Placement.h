@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace huedora {
+
+// Where a window's frame of the given size opens beside another window's
+// frame: on the first side with room, right, left, below, above, lined up
+// with the other's top or left edge, and all of it inside the available
+// area. Where no side has room it covers as little of the other window as
+// it can, never the part to keep clear (its menu bar); a window larger than
+// the area keeps at least its top-left corner, and so its title bar, inside.
+QPoint PlaceBeside(
+    const QSize &size, const QRect &frame, const QRect &keepClear, const QRect &area, int gap = 8);
+
+} // namespace huedora
