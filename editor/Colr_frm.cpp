@@ -46,6 +46,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
+    setUpKeyboard();
     // The menus' separators by the names the rest of the form uses.
     for (QMenu *menu : {ui->FileMnu, ui->Edit1}) {
         for (QAction *item : menu->actions()) {

@@ -126,6 +126,7 @@ private:
 
     void applyDesignLook();
     void connectHandlers();
+    void setUpKeyboard();
     void selectProperty(char letter, TColor color, QLabel *valueLabel);
     void loadSliders(TColor color);
     void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
