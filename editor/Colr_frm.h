@@ -123,6 +123,7 @@ private:
     QList<QWidget *> hintControls() const;
     void placeWindow(int x, int y);
     void saveCustomColorsAs();
+    QString fileDialogStart(const QStringList &names) const;
 
     void applyDesignLook();
     void connectHandlers();
@@ -149,6 +150,8 @@ private:
     // name the save dialog proposes.
     QString CurrentFile;
     QString LastSaveName;
+    // The folder of the file last chosen in a file dialog in this run.
+    QString LastFolder;
     // Made on first use.
     QPointer<ContrastWindow> contrastWindow;
     QPointer<QWidget> FormSplash;

@@ -43,8 +43,8 @@ private slots:
             QVERIFY(help.isVisible());
         else if (effect == "closed")
             QVERIFY(!e.window->isVisible());
-        else
-            QCOMPARE(e.desktop->fileDialogs, QStringList {effect});
+        else // with no file chosen yet, the dialogs start at home
+            QCOMPARE(e.desktop->fileDialogs, QStringList {effect + QDir::homePath()});
     }
 
     void menusShowTheShortcutsAndKeepTheirLetters()
