@@ -20,6 +20,8 @@ public:
     ~THelpForm() override;
 
 private:
+    void nameForScreenReaders();
+
     std::unique_ptr<Ui::THelpForm> ui;
 };
 

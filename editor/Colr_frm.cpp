@@ -64,6 +64,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
     connectHandlers();
     Guarded(this, [this] { FormCreate(); });
+    nameScheme();
     TmrSplash->start();
 }
 
@@ -142,6 +143,8 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(
         ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
     ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
+
+    ConnectGuarded(this, &TColor_Scan::schemeChanged, this, &TColor_Scan::nameScheme);
 
     ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
     ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);

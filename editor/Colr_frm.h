@@ -128,6 +128,9 @@ private:
     void applyDesignLook();
     void connectHandlers();
     void setUpKeyboard();
+    // Keeps the accessible names of the value strip and the sample lines in
+    // step with the scheme.
+    void nameScheme();
     void selectProperty(char letter, TColor color, QLabel *valueLabel);
     void loadSliders(TColor color);
     void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);

@@ -1,0 +1,35 @@
+#include "Colr_frm.h"
+#include "ui_Colr_frm.h"
+
+#include "WidgetColors.h"
+
+namespace huedora {
+
+// What a screen reader hears for the scheme: each label of the value strip
+// and each sample line of the preview names its property and its value, as
+// "BGColor #000000". The strip gives the value text it holds (what is
+// copied), a sample line the colour it shows.
+void TColor_Scan::nameScheme()
+{
+    const struct {
+        const char *property;
+        QLabel *title;
+        QLabel *value;
+        QLabel *sample;
+    } rows[] = {{"BGColor", ui->BGLbl, ui->LblBGSum, nullptr},
+        {"Text", ui->TextLbl, ui->LblTextSum, ui->LblText},
+        {"Link", ui->LinkLbl, ui->LblLinkSum, ui->LblLink},
+        {"VLink", ui->VLinkLbl, ui->LblVlinkSum, ui->LblVLink}};
+    for (const auto &row : rows) {
+        const QString property = QString::fromLatin1(row.property) + QStringLiteral(" #");
+        // Unchanged names raise no accessibility event.
+        row.title->setAccessibleName(property + row.value->text());
+        row.value->setAccessibleName(property + row.value->text());
+        if (row.sample) {
+            row.sample->setAccessibleName(property +
+                QString::fromStdString(ValueText(WidgetColor(row.sample, QPalette::WindowText))));
+        }
+    }
+}
+
+} // namespace huedora
