@@ -5,6 +5,18 @@
 
 namespace huedora {
 
+namespace {
+
+// Every new name is announced: a drag that leaves a name as it was must not
+// announce it again.
+void rename(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+} // namespace
+
 // What a screen reader hears for the scheme: each label of the value strip
 // and each sample line of the preview names its property and its value, as
 // "BGColor #000000". The strip gives the value text it holds (what is
@@ -22,12 +34,13 @@ void TColor_Scan::nameScheme()
         {"VLink", ui->VLinkLbl, ui->LblVlinkSum, ui->LblVLink}};
     for (const auto &row : rows) {
         const QString property = QString::fromLatin1(row.property) + QStringLiteral(" #");
-        // Unchanged names raise no accessibility event.
-        row.title->setAccessibleName(property + row.value->text());
-        row.value->setAccessibleName(property + row.value->text());
+        rename(row.title, property + row.value->text());
+        rename(row.value, property + row.value->text());
         if (row.sample) {
-            row.sample->setAccessibleName(property +
-                QString::fromStdString(ValueText(WidgetColor(row.sample, QPalette::WindowText))));
+            rename(row.sample,
+                property +
+                    QString::fromStdString(
+                        ValueText(WidgetColor(row.sample, QPalette::WindowText))));
         }
     }
 }
