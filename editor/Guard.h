@@ -44,10 +44,13 @@ QMetaObject::Connection ConnectGuarded(
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler] {
         Guarded(receiver, [receiver, &handler] {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
                 std::invoke(handler, receiver);
-            else
+            } else {
+                // Captured for the other branch; clang warns otherwise.
+                (void)receiver;
                 handler();
+            }
         });
     });
 }
