@@ -26,6 +26,7 @@ ValueBox::ValueBox(QLineEdit *lineEdit, QScrollBar *channelSlider, ChannelBase c
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(ChannelBoxPattern(base)), lineEdit));
     box->installEventFilter(this);
+    box->window()->installEventFilter(this);
 }
 
 QString ValueBox::shownText() const
@@ -57,6 +58,12 @@ void ValueBox::revert()
 
 bool ValueBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // Closing the window drops a text typed but not entered, before the
+    // settings are saved and before the focus leaves the box.
+    if (event->type() == QEvent::Close && box && watched == box->window()) {
+        revert();
+        return false;
+    }
     if (watched != box)
         return false;
     switch (event->type()) {

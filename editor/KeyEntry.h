@@ -16,7 +16,8 @@ namespace huedora {
 // can still become a value, so nothing typed or pasted can raise an error;
 // Enter, or leaving the box, moves the slider to the value as a user's move
 // would, so the slider's own notification brings the boxes, the value strip
-// and the preview along; Esc puts back what the slider shows.
+// and the preview along; Esc, or closing the window, puts back what the
+// slider shows.
 class ValueBox final : public QObject {
     Q_OBJECT
 

@@ -495,15 +495,21 @@ private slots:
         QVERIFY(e.desktop->errors.isEmpty());
     }
 
-    // A box holding an unconfirmed text when the window goes.
-    void closingWithATypedValueIsClean()
+    // A text typed but not entered when the window closes is not applied:
+    // the settings keep the scheme as it was, and the window goes cleanly.
+    void closingLeavesAnUnenteredValue()
     {
         auto e = std::make_unique<Editor>();
         showActive(*e);
+        const QString before = schemeState(*e);
         auto *edit = e->get<QLineEdit>("EditRedHex");
         enter(edit);
         QTest::keyClicks(edit, "7");
         e->window->close();
+        QVERIFY(e->settingsFile().contains("BGCOLOR=000000\n"));
+        QCoreApplication::processEvents();
+        QCOMPARE(schemeState(*e), before);
+        QVERIFY(e->desktop->errors.isEmpty());
         e.reset();
     }
 };
