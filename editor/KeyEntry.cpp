@@ -83,13 +83,15 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         break;
-    case QEvent::FocusOut:
-        // The box's own menu takes the focus for a moment: that is not
-        // leaving it.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
+    case QEvent::FocusOut: {
+        // A menu, another window or a message box takes the focus for a
+        // while and gives it back: that is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
             box->isModified())
             Guarded(box->window(), [this] { apply(); });
         break;
+    }
     default:
         break;
     }

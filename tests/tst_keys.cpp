@@ -495,6 +495,30 @@ private slots:
         QVERIFY(e.desktop->errors.isEmpty());
     }
 
+    // Another window taking the focus for a while is not leaving the box:
+    // the text stays as typed, and is applied when the box is left.
+    void anotherWindowKeepsTheTypedText()
+    {
+        Editor e;
+        showActive(e);
+        const QString before = schemeState(e);
+        auto *edit = e.get<QLineEdit>("EditGreenDec");
+        enter(edit);
+        QTest::keyClicks(edit, "99");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(schemeState(e), before);
+        e.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        QCOMPARE(focused(), "EditGreenDec");
+        QCOMPARE(edit->text(), "99");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(e.sliders(), "00/0/0 63/99/99 00/0/0");
+        QCOMPARE(e.text("LblBGSum"), "006300");
+    }
+
     // A text typed but not entered when the window closes is not applied:
     // the settings keep the scheme as it was, and the window goes cleanly.
     void closingLeavesAnUnenteredValue()
@@ -511,6 +535,11 @@ private slots:
         QCOMPARE(schemeState(*e), before);
         QVERIFY(e->desktop->errors.isEmpty());
         e.reset();
+        // Nor when the window is destroyed without closing.
+        Editor gone;
+        showActive(gone);
+        enter(gone.get<QLineEdit>("EditBlueDec"));
+        QTest::keyClicks(QApplication::focusWidget(), "12");
     }
 };
 
