@@ -16,7 +16,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
 
 start_xvfb
-# The accessibility bus up before the program, which joins it as it starts.
+# The accessibility bus up before the program, which joins it as it starts;
+# it keeps its socket in this test's runtime folder and names this test's
+# display, so that tests running side by side each have their own.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
+    fail "cannot pass the display to the session bus"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus"
 start_huedora "$1"
@@ -29,7 +33,7 @@ hear names Huedora "BGColor #123456" "Text #ABCDEF" "Link #00FF00" "VLink #FF00F
 hear focusable Huedora || fail "a control of the main window without a name"
 
 menu_item e o
-contrast=$(wait_until 10 window_titled "Contrast") || fail "no contrast window"
+wait_until 10 window_titled "Contrast" >/dev/null || fail "no contrast window"
 hear names Contrast "BGColor #123456" "Text #ABCDEF" "Link #00FF00" "VLink #FF00FF" ||
     fail "the contrast window's swatches after the paste"
 hear focusable Contrast || fail "a control of the contrast window without a name"
