@@ -107,11 +107,6 @@ FocusMark::FocusMark(const QList<QWidget *> &controls, QWidget *parent)
         control->installEventFilter(this);
 }
 
-QWidget *FocusMark::marked() const
-{
-    return frame->widget();
-}
-
 bool FocusMark::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = static_cast<QWidget *>(watched);

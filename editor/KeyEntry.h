@@ -46,8 +46,6 @@ class FocusMark final : public QObject {
 
 public:
     FocusMark(const QList<QWidget *> &controls, QWidget *parent);
-    // The control framed now, if any.
-    QWidget *marked() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
