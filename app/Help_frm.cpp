@@ -5,6 +5,7 @@
 #include "WidgetColors.h"
 #include "ui_Help_frm.h"
 
+#include <QPlainTextEdit>
 #include <QTabBar>
 
 namespace huedora {
@@ -29,6 +30,23 @@ THelpForm::THelpForm(QWidget *parent)
     ui->TabbedNotebook->tabBar()->setStyleSheet(tabSheet);
     ScaleForm(this, scale);
     CentreOnScreen(this);
+    nameForScreenReaders();
+}
+
+// The notebook, and each page's text by its tab's title ("Cut && Paste"
+// reads "Cut & Paste").
+void THelpForm::nameForScreenReaders()
+{
+    QTabWidget *tabs = ui->TabbedNotebook;
+    tabs->setAccessibleName(QStringLiteral("Help pages"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        QStringList parts = tabs->tabText(i).split(QStringLiteral("&&"));
+        for (QString &part : parts)
+            part.remove('&');
+        const QString title = parts.join('&');
+        for (QPlainTextEdit *memo : tabs->widget(i)->findChildren<QPlainTextEdit *>())
+            memo->setAccessibleName(title);
+    }
 }
 
 THelpForm::~THelpForm() = default;

@@ -23,6 +23,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void nameForScreenReaders();
+
     std::unique_ptr<Ui::THelpForm> ui;
     QString tabSheet;
 };

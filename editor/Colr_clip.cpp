@@ -1,6 +1,8 @@
 #include "Colr_frm.h"
 #include "ui_Colr_frm.h"
 
+#include <QScopeGuard>
+
 namespace huedora {
 
 void TColor_Scan::SBCopyClick()
@@ -53,6 +55,8 @@ void TColor_Scan::SBPasteClick()
 
 void TColor_Scan::ProcString(std::string_view text)
 {
+    // A value that stops the paste still shows in the strip: name it too.
+    const auto named = qScopeGuard([this] { nameScheme(); });
     for (const SchemeProp prop : SchemeProps) {
         const std::optional<std::string> value = FindSchemeValue(text, PropKeyword(prop));
         if (!value)

@@ -4,6 +4,9 @@
 #include "ColorFile.h"
 #include "CustomColors.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace huedora {
 
 void TColor_Scan::ColorPanelClick()
@@ -31,9 +34,10 @@ void TColor_Scan::NewMnuClick()
 
 void TColor_Scan::OpenMnuClick()
 {
-    const std::optional<QString> name = desktop->openFileName(this, CurrentFile);
+    const std::optional<QString> name = desktop->openFileName(this, fileDialogStart({CurrentFile}));
     if (!name)
         return;
+    LastFolder = QFileInfo(*name).absolutePath();
     // Read first: a file that fails to load leaves the list as it was.
     CustomColorList = ReadColorFile(*name);
     CurrentFile = *name;
@@ -55,11 +59,27 @@ void TColor_Scan::SaveAsMnuClick()
 void TColor_Scan::saveCustomColorsAs()
 {
     const std::optional<QString> name =
-        desktop->saveFileName(this, LastSaveName.isEmpty() ? CurrentFile : LastSaveName);
+        desktop->saveFileName(this, fileDialogStart({LastSaveName, CurrentFile}));
     if (!name)
         return;
     LastSaveName = *name;
+    LastFolder = QFileInfo(*name).absolutePath();
     WriteColorFile(*name, CustomColorList);
+}
+
+// Where a file dialog starts: in the folder of the current colour file,
+// else in the folder last used in this run, else in the home folder. The
+// first of the names that lies in that folder is proposed with it.
+QString TColor_Scan::fileDialogStart(const QStringList &names) const
+{
+    const QString folder = !CurrentFile.isEmpty() ? QFileInfo(CurrentFile).absolutePath()
+        : !LastFolder.isEmpty()                   ? LastFolder
+                                                  : QDir::homePath();
+    for (const QString &name : names) {
+        if (!name.isEmpty() && QFileInfo(name).absolutePath() == folder)
+            return name;
+    }
+    return folder;
 }
 
 } // namespace huedora

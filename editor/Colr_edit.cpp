@@ -23,6 +23,7 @@ void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
     valueLabel->setText(qs(ReorderHex(ui->LblColor->text().toStdString())));
     ui->LblColor->setText(valueLabel->text());
     loadSliders(color);
+    nameScheme();
 }
 
 // The three channels of a colour into the sliders and their boxes; setting
@@ -176,6 +177,8 @@ void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)
         (this->*control.select)();
 }
 
+// Each writes the value label before the colour, so that the change is
+// whole when schemeChanged reports it.
 void TColor_Scan::SetBGColor()
 {
     ui->LblBGSum->setText(ui->LblColor->text());
@@ -184,20 +187,20 @@ void TColor_Scan::SetBGColor()
 
 void TColor_Scan::SetTextColor()
 {
-    setPropertyColor(SchemeProp::Text, slidersColor());
     ui->LblTextSum->setText(ui->LblColor->text());
+    setPropertyColor(SchemeProp::Text, slidersColor());
 }
 
 void TColor_Scan::SetLinkColor()
 {
-    setPropertyColor(SchemeProp::Link, slidersColor());
     ui->LblLinkSum->setText(ui->LblColor->text());
+    setPropertyColor(SchemeProp::Link, slidersColor());
 }
 
 void TColor_Scan::SetVLinkColor()
 {
-    setPropertyColor(SchemeProp::VLink, slidersColor());
     ui->LblVlinkSum->setText(ui->LblColor->text());
+    setPropertyColor(SchemeProp::VLink, slidersColor());
 }
 
 } // namespace huedora

@@ -54,6 +54,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     // plain text, whatever they hold.
     for (QLabel *label : findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    setUpKeyboard();
     // The menus' separators by the names the rest of the form uses.
     for (QMenu *menu : {ui->FileMnu, ui->Edit1}) {
         for (QAction *item : menu->actions()) {
@@ -71,6 +72,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
     connectHandlers();
     Guarded(this, [this] { FormCreate(); });
+    nameScheme();
     TmrSplash->start();
 }
 
@@ -165,6 +167,8 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(
         ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
     ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
+
+    ConnectGuarded(this, &TColor_Scan::schemeChanged, this, &TColor_Scan::nameScheme);
 
     ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
     ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);

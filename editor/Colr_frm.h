@@ -126,9 +126,14 @@ private:
     QList<QWidget *> hintControls() const;
     void placeWindow(int x, int y);
     void saveCustomColorsAs();
+    QString fileDialogStart(const QStringList &names) const;
 
     void applyDesignLook();
     void connectHandlers();
+    void setUpKeyboard();
+    // Keeps the accessible names of the value strip and the sample lines in
+    // step with the scheme.
+    void nameScheme();
     void selectProperty(char letter, TColor color, QLabel *valueLabel);
     void loadSliders(TColor color);
     void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
@@ -153,6 +158,8 @@ private:
     // name the save dialog proposes.
     QString CurrentFile;
     QString LastSaveName;
+    // The folder of the file last chosen in a file dialog in this run.
+    QString LastFolder;
     // Made on first use.
     QPointer<ContrastWindow> contrastWindow;
     QPointer<QWidget> FormSplash;

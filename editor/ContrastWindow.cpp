@@ -27,7 +27,13 @@ public:
             return;
         shown = colour;
         name = property;
+        // A screen reader hears what the balloon says.
+        setAccessibleName(caption());
         update();
+    }
+    QString caption() const
+    {
+        return name + QStringLiteral(" #") + QString::fromStdString(ValueText(shown));
     }
 
 protected:
@@ -35,8 +41,7 @@ protected:
     bool event(QEvent *event) override
     {
         if (event->type() == QEvent::ToolTip) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                name + QStringLiteral(" #") + QString::fromStdString(ValueText(shown)), this);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), caption(), this);
             return true;
         }
         return QWidget::event(event);

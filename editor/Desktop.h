@@ -33,7 +33,8 @@ public:
     // The colour dialog with its sixteen custom slots (-1 is an empty slot).
     virtual ColorChoice pickColor(
         QWidget *parent, huedora::TColor color, const SlotColors &slotColors) = 0;
-    // File dialogs for custom colour files; nothing when cancelled.
+    // File dialogs for custom colour files, starting from a file to propose
+    // or a folder to start in; nothing when cancelled.
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &proposed) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &proposed) = 0;
     // Plain text of the system clipboard.

@@ -27,7 +27,9 @@ std::optional<QString> askFileName(
     dialog.setNameFilter(colorFilter);
     // Adds ".clr" to a name typed without an extension.
     dialog.setDefaultSuffix(QStringLiteral("clr"));
-    if (!proposed.isEmpty())
+    if (QFileInfo(proposed).isDir())
+        dialog.setDirectory(proposed);
+    else if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

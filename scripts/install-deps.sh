@@ -8,6 +8,7 @@ packages="
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libx11-dev libxcb1-dev
     xvfb xauth xdotool xclip x11-utils
+    dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     clang libclang-rt-14-dev
 "

@@ -1,4 +1,6 @@
+#include "About.h"
 #include "EditorFixture.h"
+#include "Help_frm.h"
 
 #include <QAccessible>
 
@@ -43,8 +45,8 @@ private slots:
             QVERIFY(help.isVisible());
         else if (effect == "closed")
             QVERIFY(!e.window->isVisible());
-        else
-            QCOMPARE(e.desktop->fileDialogs, QStringList {effect});
+        else // with no file chosen yet, the dialogs start at home
+            QCOMPARE(e.desktop->fileDialogs, QStringList {effect + QDir::homePath()});
     }
 
     void menusShowTheShortcutsAndKeepTheirLetters()
@@ -81,10 +83,10 @@ private slots:
             {"EditRedDec", "Red decimal value", "Red decimal value."},
             {"EditGreenDec", "Green decimal value", "Green decimal value."},
             {"EditBlueDec", "Blue decimal value", "Blue decimal value."},
-            {"LblBGSum", "BGColor value", "Double-Click here to copy to clipboard!"},
-            {"LblTextSum", "Text value", "Double-Click here to copy to clipboard!"},
-            {"LblLinkSum", "Link value", "Double-Click here to copy to clipboard!"},
-            {"LblVlinkSum", "VLink value", "Double-Click here to copy to clipboard!"},
+            {"LblBGSum", "BGColor #000000", "Double-Click here to copy to clipboard!"},
+            {"LblTextSum", "Text #FFFFFF", "Double-Click here to copy to clipboard!"},
+            {"LblLinkSum", "Link #008080", "Double-Click here to copy to clipboard!"},
+            {"LblVlinkSum", "VLink #00FFFF", "Double-Click here to copy to clipboard!"},
             {"RBBGColor", "BGColor", "Change background color."},
             {"RBVlink", "VLink", "Change visited link color."},
             {"SBCopy", "Copy Scheme", "Copy Color Scheme to the clipboard."},
@@ -107,6 +109,142 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
         QCOMPARE(a->text(QAccessible::Description), description);
+    }
+
+    // A screen reader hears each property and its value on the value strip
+    // (the text that is copied) and on the preview's sample lines (the
+    // colour shown), whichever way the scheme changed.
+    void schemeNamesFollowTheScheme_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("samples");
+        QTest::newRow("design values") << ""
+                                       << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FFFF"
+                                       << "Text #FFFFFF|Link #008080|VLink #00FFFF";
+        QTest::newRow("paste") << "paste BGCOLOR=#123456 TEXT=#ABCDEF LINK=#00FF00 VLINK=#ff00ff"
+                               << "BGColor #123456|Text #ABCDEF|Link #00FF00|VLink #FF00FF"
+                               << "Text #ABCDEF|Link #00FF00|VLink #FF00FF";
+        QTest::newRow("paste stopped by a bad value")
+            << "paste LINK=#0000FF TEXT=#GGGGGG"
+            << "BGColor #000000|Text #GGGGGG|Link #008080|VLink #00FFFF"
+            << "Text #FFFFFF|Link #008080|VLink #00FFFF";
+        QTest::newRow("BGColor slider") << "RBBGColor ScrollRed 255"
+                                        << "BGColor #FF0000|Text #FFFFFF|Link #008080|VLink #00FFFF"
+                                        << "Text #FFFFFF|Link #008080|VLink #00FFFF";
+        QTest::newRow("Text slider") << "RBText ScrollGreen 0"
+                                     << "BGColor #000000|Text #FF00FF|Link #008080|VLink #00FFFF"
+                                     << "Text #FF00FF|Link #008080|VLink #00FFFF";
+        QTest::newRow("VLink slider") << "RBVlink ScrollBlue 16"
+                                      << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FF10"
+                                      << "Text #FFFFFF|Link #008080|VLink #00FF10";
+        QTest::newRow("irregular text rewritten on selection")
+            << "lower RBLink"
+            << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FFFF"
+            << "Text #FFFFFF|Link #008080|VLink #00FFFF";
+        QTest::newRow("custom colour") << "custom RBText"
+                                       << "BGColor #000000|Text #336699|Link #008080|VLink #00FFFF"
+                                       << "Text #336699|Link #008080|VLink #00FFFF";
+    }
+    void schemeNamesFollowTheScheme()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, strip);
+        QFETCH(QString, samples);
+        Editor e;
+        const QStringList words = change.split(' ', Qt::SkipEmptyParts);
+        if (change.startsWith("paste")) {
+            e.paste(change.mid(6));
+        } else if (change.startsWith("lower")) {
+            // The label holds an irregular text and says so; selecting its
+            // property rewrites both.
+            e.get<QLabel>("LblLinkSum")->setText("00808a");
+            e.click("RBBGColor");
+            QCOMPARE(e.get("LblLinkSum")->accessibleName(), "Link #00808a");
+            e.click("RBLink");
+        } else if (change.startsWith("custom")) {
+            e.click(qPrintable(words[1]));
+            Desktop::ColorChoice choice;
+            choice.accepted = true;
+            choice.color = 0x996633;
+            choice.slotColors.fill(-1);
+            e.desktop->colorAnswers = {choice};
+            e.window->findChild<QAction *>("CustomColor1")->trigger();
+        } else if (!words.isEmpty()) {
+            e.click(qPrintable(words[0]));
+            e.scroll(qPrintable(words[1]), words[2].toInt());
+        }
+        QStringList heard;
+        for (const char *label : {"LblBGSum", "LblTextSum", "LblLinkSum", "LblVlinkSum"})
+            heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
+        QCOMPARE(heard.join('|'), strip);
+        // The property's caption on the strip says the same.
+        heard.clear();
+        for (const char *label : {"BGLbl", "TextLbl", "LinkLbl", "VLinkLbl"})
+            heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
+        QCOMPARE(heard.join('|'), strip);
+        heard.clear();
+        for (const char *label : {"LblText", "LblLink", "LblVLink"})
+            heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
+        QCOMPARE(heard.join('|'), samples);
+    }
+
+    // Each row of the contrast window shows two swatches; each names its
+    // property and colour, and follows the scheme.
+    void contrastSwatchesNameTheirColours()
+    {
+        Editor e;
+        e.window->show();
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = e.window->findChild<QWidget *>("ContrastWindow");
+        QVERIFY(contrast && contrast->isVisible());
+        const auto swatches = [contrast] {
+            QStringList names;
+            for (QWidget *child : contrast->findChildren<QWidget *>()) {
+                if (!qobject_cast<QLabel *>(child) && !qobject_cast<QPushButton *>(child))
+                    names << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+            }
+            return names.join('|');
+        };
+        QCOMPARE(swatches(),
+            "Text #FFFFFF|BGColor #000000|Link #008080|BGColor #000000|VLink #00FFFF|BGColor "
+            "#000000|Link #008080|Text #FFFFFF|VLink #00FFFF|Text #FFFFFF");
+        e.paste("BGCOLOR=#FFFFFF TEXT=#333333 LINK=#0000EE VLINK=#551A8B");
+        QCOMPARE(swatches(),
+            "Text #333333|BGColor #FFFFFF|Link #0000EE|BGColor #FFFFFF|VLink #551A8B|BGColor "
+            "#FFFFFF|Link #0000EE|Text #333333|VLink #551A8B|Text #333333");
+    }
+
+    // Whatever takes the focus, in any of the program's windows, has a name
+    // to be announced by.
+    void everyFocusableControlHasAName()
+    {
+        Editor e;
+        THelpForm help;
+        TAboutBox about;
+        e.window->setWindows(nullptr, &help, &about);
+        e.window->show();
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        help.show();
+        about.show();
+        QList<QWidget *> windows {
+            e.window.get(), &help, &about, e.window->findChild<QWidget *>("ContrastWindow")};
+        int focusable = 0;
+        for (QWidget *window : windows) {
+            QVERIFY(window);
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window))
+                    continue;
+                ++focusable;
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(a);
+                QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                    qPrintable(window->objectName() + '/' + control->objectName() + ' ' +
+                        control->metaObject()->className()));
+            }
+        }
+        // The walk met the controls it is about.
+        QVERIFY(focusable > 0);
     }
 };
 

@@ -176,7 +176,7 @@ private slots:
         e.window->findChild<QAction *>("NewMnu")->trigger();
         e.desktop->fileAnswers = {other};
         save->trigger(); // no current file: asks, and writes an empty file
-        QCOMPARE(e.desktop->fileDialogs, QStringList {"save:"});
+        QCOMPARE(e.desktop->fileDialogs, QStringList {"save:" + QDir::homePath()});
         QCOMPARE(fileBytes(other), QByteArray());
 
         e.desktop->fileAnswers = {other};
@@ -197,6 +197,62 @@ private slots:
         QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
         save->trigger();
         QCOMPARE(e.desktop->fileDialogs.size(), asked + 1);
+    }
+
+    // The file dialogs start in the folder of the current colour file, else
+    // in the folder last used in this run, else at home; a name used in that
+    // folder is proposed with it. Steps are "open" or "save" with the file
+    // chosen (none: cancelled), in folders A and B; each proposal follows.
+    void fileDialogsStartWhereTheFilesAre_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::newRow("nothing chosen yet")
+            << QStringList {"open", "save"} << QStringList {"open:~", "save:~"};
+        QTest::newRow("cancelled")
+            << QStringList {"open", "save", "open"} << QStringList {"open:~", "save:~", "open:~"};
+        QTest::newRow("after an open") << QStringList {"open A/a.clr", "open", "save"}
+                                       << QStringList {"open:~", "open:A/a.clr", "save:A/a.clr"};
+        QTest::newRow("after a save") << QStringList {"save A/b.clr", "open", "save"}
+                                      << QStringList {"save:~", "open:A", "save:A/b.clr"};
+        QTest::newRow("an open that failed still used the folder")
+            << QStringList {"open B/missing.clr", "open", "save"}
+            << QStringList {"open:~", "open:B", "save:B"};
+        QTest::newRow("the current file's folder comes first")
+            << QStringList {"open A/a.clr", "save B/b.clr", "open", "save"}
+            << QStringList {"open:~", "save:A/a.clr", "open:A/a.clr", "save:A/a.clr"};
+        QTest::newRow("the last save in the current file's folder")
+            << QStringList {"open A/a.clr", "save A/b.clr", "save"}
+            << QStringList {"open:~", "save:A/a.clr", "save:A/b.clr"};
+        QTest::newRow("the folder last used, not the one before")
+            << QStringList {"save A/b.clr", "save B/c.clr", "open"}
+            << QStringList {"save:~", "save:A/b.clr", "open:B"};
+    }
+    void fileDialogsStartWhereTheFilesAre()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, proposed);
+        Editor e;
+        QTemporaryDir a;
+        QTemporaryDir b;
+        QVERIFY(putFile(a.filePath("a.clr"), "$123456\r\n"));
+        // "open:A/a.clr" -> "open:" + folder A + "/a.clr"; "~" is home.
+        const auto path = [&](const QString &text) {
+            const qsizetype start = text.indexOf(':') + 1;
+            const QChar folder = text.at(start);
+            const QString root =
+                folder == 'A' ? a.path() : (folder == 'B' ? b.path() : QDir::homePath());
+            return text.left(start) + root + text.mid(start + 1);
+        };
+        for (const QString &step : steps) {
+            const QStringList words = step.split(' ');
+            e.desktop->fileAnswers = {words.size() > 1 ? path(':' + words[1]).mid(1) : QString()};
+            e.window->findChild<QAction *>(words[0] == "open" ? "OpenMnu" : "SaveAsMnu")->trigger();
+        }
+        QStringList expected;
+        for (const QString &proposal : proposed)
+            expected << path(proposal);
+        QCOMPARE(e.desktop->fileDialogs, expected);
     }
 
     // A save that comes up short (a full disk) says so, and the file that was

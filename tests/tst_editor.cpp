@@ -136,26 +136,15 @@ private slots:
         QVERIFY(e.get("LblBGSum")->isVisible());
     }
 
-    void editBoxesCannotBeTypedIntoOrTabbedTo()
+    // The boxes take typed values (tst_keys), no wider than the design's.
+    void boxesTakeValuesOfTheirWidth()
     {
         Editor e;
-        e.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
         for (const char *name : {"EditRedHex", "EditGreenHex", "EditBlueHex", "EditRedDec",
                  "EditGreenDec", "EditBlueDec"}) {
             auto *box = e.get<QLineEdit>(name);
-            QVERIFY2(box->isReadOnly(), name);
-            QVERIFY2(box->focusPolicy() == Qt::NoFocus, name);
-            const QString before = box->text();
-            QTest::keyClicks(box, "7");
-            QCOMPARE(box->text(), before);
-        }
-        // Walking the whole tab chain never lands on a box.
-        QWidget *start = e.get("RBBGColor");
-        start->setFocus();
-        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-            if (qobject_cast<QLineEdit *>(w))
-                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
+            QVERIFY2(!box->isReadOnly() && box->validator(), name);
+            QCOMPARE(box->maxLength(), QByteArray(name).endsWith("Hex") ? 2 : 3);
         }
     }
 

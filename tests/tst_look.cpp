@@ -167,6 +167,9 @@ FormShape shapeOf(QWidget *container, const QStringList &sizeFree,
     for (QWidget *w : container->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
+        // A focus frame follows the focused control, wherever that is.
+        if (qobject_cast<QFocusFrame *>(w))
+            continue;
         QRect place(w->mapTo(container, QPoint(0, 0)), w->size());
         if (sizeFree.contains(w->objectName()))
             place.setSize(QSize());

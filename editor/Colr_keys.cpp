@@ -1,0 +1,33 @@
+#include "Colr_frm.h"
+#include "ui_Colr_frm.h"
+
+#include "KeyEntry.h"
+
+namespace huedora {
+
+// The keyboard's way in: the sliders take the focus and their keys (the form
+// gives them focus, page step and tab order), the boxes take typed values,
+// and the focused slider is framed.
+void TColor_Scan::setUpKeyboard()
+{
+    const struct {
+        QScrollBar *slider;
+        QLineEdit *hexBox;
+        QLineEdit *decBox;
+    } rows[] = {{ui->ScrollRed, ui->EditRedHex, ui->EditRedDec},
+        {ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec},
+        {ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec}};
+    for (const auto &row : rows) {
+        new ValueBox(row.hexBox, row.slider, ChannelBase::Hex);
+        new ValueBox(row.decBox, row.slider, ChannelBase::Dec);
+    }
+    // The Property group is one tab stop, at the checked button, as Qt makes
+    // it once a button of the group has had the focus.
+    for (QRadioButton *radio : {ui->RBBGColor, ui->RBText, ui->RBLink, ui->RBVlink}) {
+        if (!radio->isChecked())
+            radio->setFocusPolicy(Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
+    }
+    new FocusMark({ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue}, ui->ClientArea);
+}
+
+} // namespace huedora

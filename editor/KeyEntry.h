@@ -1,0 +1,60 @@
+#pragma once
+
+#include "channeltext.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QFocusFrame;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace huedora {
+
+// Lets a slider's box take a typed value. Its validator lets in only what
+// can still become a value, so nothing typed or pasted can raise an error;
+// Enter, or leaving the box, moves the slider to the value as a user's move
+// would, so the slider's own notification brings the boxes, the value strip
+// and the preview along; Esc, or closing the window, puts back what the
+// slider shows.
+class ValueBox final : public QObject {
+    Q_OBJECT
+
+public:
+    ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base);
+
+    // The box's text for the slider's position: "0F" or "15".
+    QString shownText() const;
+    void apply();
+    void revert();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QLineEdit> box;
+    // The slider may go first when the window is destroyed.
+    QPointer<QScrollBar> slider;
+    ChannelBase base;
+};
+
+// A frame around whichever of the given controls has the focus, for those
+// the style draws no focus on (scroll bars, in the common styles).
+class FocusMark final : public QObject {
+    Q_OBJECT
+
+public:
+    FocusMark(const QList<QWidget *> &controls, QWidget *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFocusFrame *frame;
+};
+
+// The validator's pattern for a box: whole values, as ChannelValue reads them.
+QString ChannelBoxPattern(ChannelBase base);
+
+} // namespace huedora

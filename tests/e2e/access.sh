@@ -1,0 +1,49 @@
+#!/bin/bash
+# What a screen reader hears, read over AT-SPI from the running program: the
+# value strip, the preview's sample lines and the contrast window's swatches
+# name their property and value after a paste, and follow a change made
+# with the keyboard; everything that takes the focus has a name.
+# usage: access.sh PATH_TO_HUEDORA
+if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
+    # A private session bus: the accessibility bus is started on it on demand
+    # and goes with it.
+    export HUEDORA_E2E_DBUS=1
+    exec timeout --kill-after=5 100 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Debian's pyatspi is for Debian's Python.
+hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
+
+start_xvfb
+# The accessibility bus up before the program, which joins it as it starts;
+# it keeps its socket in this test's runtime folder and names this test's
+# display, so that tests running side by side each have their own.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
+    fail "cannot pass the display to the session bus"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
+start_huedora "$1"
+
+printf '%s' '<body bgcolor="#123456" text="#ABCDEF" link="#00ff00" vlink="#FF00FF">' |
+    xclip -selection clipboard -i
+menu_item e p
+hear names Huedora "BGColor #123456" "Text #ABCDEF" "Link #00FF00" "VLink #FF00FF" ||
+    fail "the value strip and the preview after the paste"
+hear focusable Huedora || fail "a control of the main window without a name"
+
+menu_item e o
+wait_until 10 window_titled "Contrast" >/dev/null || fail "no contrast window"
+hear names Contrast "BGColor #123456" "Text #ABCDEF" "Link #00FF00" "VLink #FF00FF" ||
+    fail "the contrast window's swatches after the paste"
+hear focusable Contrast || fail "a control of the contrast window without a name"
+
+# The red slider has the focus: End takes it to 255, and the strip, the
+# preview and the swatches announce the new background.
+xdotool windowfocus --sync "$MAIN"
+hear event "BGColor #FF3456" -- xdotool key End || fail "no announcement of the new value"
+hear names Huedora "BGColor #FF3456" "Text #ABCDEF" || fail "the value strip after End"
+hear names Contrast "BGColor #FF3456" || fail "the swatches after End"
+
+exit_huedora
+echo "PASS"
