@@ -5,14 +5,24 @@
 source "$(dirname "$0")/lib.sh"
 grab=$2
 artefacts=$3
-start_xvfb
+
+# Grabs the window once it is painted: the tool refuses a picture of one
+# colour with status 3.
+painted() {
+    local status=0
+    "$grab" "$1" "$artefacts/contrast.png" || status=$?
+    [ "$status" -eq 3 ] && return 1
+    [ "$status" -eq 0 ] || fail "the grab failed with status $status"
+}
+
+start_display
 start_huedora "$1"
 
 menu_item e o
 window=$(wait_until 10 window_titled "Contrast") || fail "no contrast window"
-sleep 0.5
 mkdir -p "$artefacts"
-"$grab" "$window" "$artefacts/contrast.png" || fail "no picture of the contrast window"
+rm -f "$artefacts/contrast.png"
+wait_until 10 painted "$window" || fail "the contrast window was never painted"
 [ -s "$artefacts/contrast.png" ] || fail "empty picture"
 echo "picture: $artefacts/contrast.png"
 
