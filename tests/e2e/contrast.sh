@@ -10,7 +10,7 @@ artefacts=$3
 # colour with status 3.
 painted() {
     local status=0
-    "$grab" "$1" "$artefacts/contrast.png" || status=$?
+    "$grab" "$1" "$E2E_TMP/contrast.png" || status=$?
     [ "$status" -eq 3 ] && return 1
     [ "$status" -eq 0 ] || fail "the grab failed with status $status"
 }
@@ -20,10 +20,12 @@ start_huedora "$1"
 
 menu_item e o
 window=$(wait_until 10 window_titled "Contrast") || fail "no contrast window"
-mkdir -p "$artefacts"
-rm -f "$artefacts/contrast.png"
 wait_until 10 painted "$window" || fail "the contrast window was never painted"
-[ -s "$artefacts/contrast.png" ] || fail "empty picture"
+[ -s "$E2E_TMP/contrast.png" ] || fail "empty picture"
+# Replaced in one step, so a run beside this one never sees half a picture.
+mkdir -p "$artefacts"
+cp "$E2E_TMP/contrast.png" "$artefacts/.contrast.png.$$"
+mv -f "$artefacts/.contrast.png.$$" "$artefacts/contrast.png"
 echo "picture: $artefacts/contrast.png"
 
 exit_huedora
