@@ -19,13 +19,19 @@ saved_position() {
 
 frame_at() { [ "$(frame_position "$MAIN")" = "$1" ]; }
 
+# Every start runs, so a failure shows how the place moved from run to run.
+faults=""
 for run in 1 2 3 4; do
     start_huedora "$1"
-    wait_until 10 frame_at "$place" ||
-        fail "start $run: the frame opened at $(frame_position "$MAIN"), not $place"
+    if ! wait_until 10 frame_at "$place"; then
+        faults="$faults
+start $run: the frame opened at $(frame_position "$MAIN"), not $place"
+    fi
     exit_huedora
     got=$(saved_position) || fail "start $run: no position saved: $(cat -A "$ini")"
-    [ "$got" = "$place" ] || fail "start $run: the frame was at $place, saved $got"
-    echo "start $run: kept at $place"
+    echo "start $run: saved $got"
+    [ "$got" = "$place" ] || faults="$faults
+start $run: saved $got, not $place"
 done
+[ -z "$faults" ] || fail "the window did not stay at $place:$faults"
 echo "PASS"
