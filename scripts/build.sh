@@ -1,9 +1,14 @@
 #!/bin/bash
 # The two set-up commands:
 #   scripts/build.sh run    install what is missing, build, start Huedora
-#   scripts/build.sh test   install what is missing, build, run every test:
-#                           the suite on an optimised build, again on a build
-#                           with AddressSanitizer and UBSan, then the fuzzers
+#   scripts/build.sh test   install what is missing, check the C++ format,
+#                           build, run every test: the suite on an optimised
+#                           build, again on a build with AddressSanitizer and
+#                           UBSan, then the fuzzers
+# The suites run through the CMake test presets, which carry the sanitizer
+# settings, so "ctest --preset asan" alone runs the second one the same way.
+# Tests run in parallel: CTEST_PARALLEL_LEVEL (default: every processor)
+# sets how many at once.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +21,7 @@ build() {
 
 suite() {
     echo "== test suite: $1 build"
-    ctest --test-dir "build/$1" --output-on-failure --timeout 300
+    ctest --preset "$1"
 }
 
 case "${1:-}" in
@@ -27,14 +32,12 @@ run)
     ;;
 test)
     scripts/install-deps.sh
+    scripts/check-format.sh
+    export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
     build release
     suite release
     scripts/check-install.sh build/release
     build asan
-    # Any finding fails the run: errors abort, leaks make the exit code non-zero.
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
-    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
     suite asan
     build fuzz
     scripts/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-30}"

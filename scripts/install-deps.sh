@@ -1,16 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages Huedora needs to build, run and test, and only
-# those that are missing. Runs apt-get through sudo when not root.
+# those that are missing. Runs apt-get through sudo when not root; without
+# sudo it names the command for root to run instead.
 set -eu
 
 packages="
     g++ cmake ninja-build pkg-config fonts-dejavu-core fonts-liberation2
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libx11-dev libxcb1-dev
-    xvfb xauth xdotool xclip x11-utils
+    xvfb xauth xdotool xclip x11-utils openbox
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 "
 
 missing=""
@@ -26,8 +27,13 @@ fi
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=""
-else
+elif command -v sudo >/dev/null 2>&1; then
     sudo="sudo"
+else
+    echo "Missing packages:$missing" >&2
+    echo "Not root and no sudo: as root, run" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends$missing" >&2
+    exit 1
 fi
 echo "Installing:$missing"
 $sudo apt-get update -qq

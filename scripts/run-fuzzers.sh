@@ -6,6 +6,12 @@ set -euo pipefail
 
 dir=$1
 seconds=$2
+# The same sanitizer settings as the asan test preset; the fuzz build lets
+# UBSan recover, so without halt_on_error its findings would only print.
+root=$(cd "$(dirname "$0")/.." && pwd)
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 

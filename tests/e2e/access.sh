@@ -15,7 +15,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's pyatspi is for Debian's Python.
 hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
 
-start_xvfb
+start_display
 # The accessibility bus up before the program, which joins it as it starts;
 # it keeps its socket in this test's runtime folder and names this test's
 # display, so that tests running side by side each have their own.
@@ -40,7 +40,7 @@ hear focusable Contrast || fail "a control of the contrast window without a name
 
 # The red slider has the focus: End takes it to 255, and the strip, the
 # preview and the swatches announce the new background.
-xdotool windowfocus --sync "$MAIN"
+focus_window "$MAIN"
 hear event "BGColor #FF3456" -- xdotool key End || fail "no announcement of the new value"
 hear names Huedora "BGColor #FF3456" "Text #ABCDEF" || fail "the value strip after End"
 hear names Contrast "BGColor #FF3456" || fail "the swatches after End"

@@ -3,7 +3,7 @@
 # and a BODY tag another program put there is pasted and copied back.
 # usage: clipboard.sh PATH_TO_HUEDORA
 source "$(dirname "$0")/lib.sh"
-start_xvfb
+start_display
 start_huedora "$1"
 
 menu_item e c

@@ -5,15 +5,27 @@
 source "$(dirname "$0")/lib.sh"
 grab=$2
 artefacts=$3
-start_xvfb
+
+# Grabs the window once it is painted: the tool refuses a picture of one
+# colour with status 3.
+painted() {
+    local status=0
+    "$grab" "$1" "$E2E_TMP/contrast.png" || status=$?
+    [ "$status" -eq 3 ] && return 1
+    [ "$status" -eq 0 ] || fail "the grab failed with status $status"
+}
+
+start_display
 start_huedora "$1"
 
 menu_item e o
 window=$(wait_until 10 window_titled "Contrast") || fail "no contrast window"
-sleep 0.5
+wait_until 10 painted "$window" || fail "the contrast window was never painted"
+[ -s "$E2E_TMP/contrast.png" ] || fail "empty picture"
+# Replaced in one step, so a run beside this one never sees half a picture.
 mkdir -p "$artefacts"
-"$grab" "$window" "$artefacts/contrast.png" || fail "no picture of the contrast window"
-[ -s "$artefacts/contrast.png" ] || fail "empty picture"
+cp "$E2E_TMP/contrast.png" "$artefacts/.contrast.png.$$"
+mv -f "$artefacts/.contrast.png.$$" "$artefacts/contrast.png"
 echo "picture: $artefacts/contrast.png"
 
 exit_huedora

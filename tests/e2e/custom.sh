@@ -4,20 +4,19 @@
 # typed without an extension.
 # usage: custom.sh PATH_TO_HUEDORA
 source "$(dirname "$0")/lib.sh"
-start_xvfb
+start_display
 start_huedora "$1"
 
 menu_item e u
 dialog=$(wait_until 10 window_titled "Select Color") || fail "no colour dialog"
-xdotool windowfocus --sync "$dialog"
+focus_window "$dialog"
 xdotool key Escape
 wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Select Color$' >/dev/null 2>&1" ||
     fail "the colour dialog did not close"
 
 menu_item f a
 dialog=$(wait_until 10 window_titled "Save As") || fail "no save dialog"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
+focus_window "$dialog"
 xdotool type --delay 20 "$E2E_TMP/colours"
 xdotool key Return
 saved="$E2E_TMP/colours.clr"

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 grab=$2
 artefacts=$3
-start_xvfb
+start_display
 start_huedora "$1"
 
 keys() { xdotool key --delay 30 "$@"; }

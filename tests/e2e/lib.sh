@@ -1,5 +1,5 @@
-# Shared by the end-to-end tests: a private X server, a private settings
-# folder, and small waits on what the real program shows.
+# Shared by the end-to-end tests: a private X server with a window manager,
+# a private settings folder, and small waits on what the real program shows.
 # shellcheck shell=bash
 
 set -euo pipefail
@@ -12,17 +12,18 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
+# Ends a process we started and waits for it to go.
+stop_process() {
+    if [ -n "${1:-}" ]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+
 e2e_cleanup() {
-    if [ -n "${APP_PID:-}" ]; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
-    # Wait for the server to go: one still dying when the next test's server
-    # starts can take the display's socket away from it.
-    if [ -n "${XVFB_PID:-}" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
+    stop_process "${APP_PID:-}"
+    stop_process "${WM_PID:-}"
+    stop_process "${XVFB_PID:-}"
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -36,18 +37,42 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself.
-start_xvfb() {
+# Starts Xvfb on a display number it picks itself, then openbox on it unless
+# the argument is "bare". The server listens on the abstract socket only: a
+# socket file in /tmp/.X11-unix can be unlinked by another test's server
+# that dies on the same number, which loses the display for every client
+# that connects after that.
+start_display() {
     exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local i
-    for i in $(seq 100); do
-        [ -s "$E2E_TMP/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
+    exec 9>&-
+    wait_until 20 xvfb_ready || fail "Xvfb did not start: $(tail -n 5 "$E2E_TMP/xvfb.log")"
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(tail -n 5 "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    # The pointer starts in the middle of the screen, over where windows
+    # open; in a corner it raises no tool tips.
+    xdotool mousemove 0 0
+    if [ "${1:-}" != bare ]; then
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+        WM_PID=$!
+        wait_until 20 wm_ready || fail "openbox did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
+    fi
+}
+
+# The display number is written once the server accepts connections.
+xvfb_ready() {
+    grep -q . "$E2E_TMP/display" 2>/dev/null || ! kill -0 "$XVFB_PID" 2>/dev/null
+}
+
+# Openbox has taken the root window's redirect and names itself on its check
+# window, so every window mapped from now on is managed.
+wm_ready() {
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(tail -n 5 "$E2E_TMP/wm.log")"
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
 }
 
 # Milliseconds, for waits and the times the tests report.
@@ -114,32 +139,90 @@ start_huedora() {
     APP_PID=$!
     MAIN=$(wait_until 20 main_or_ended) || fail "the main window never showed"
     [ -n "$MAIN" ] || fail "the program ended before its main window showed"
-    xdotool windowfocus --sync "$MAIN"
+    focus_window "$MAIN"
 }
+
+# Gives a window the keyboard and waits until it has it. A window manager
+# decides the focus, so it is asked to activate the window; a bare server
+# takes the focus as it is set.
+focus_window() {
+    if [ -n "${WM_PID:-}" ]; then
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+    else
+        xdotool windowfocus --sync "$1"
+    fi
+    wait_until 10 has_focus "$1" || fail "window $1 did not take the keyboard"
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # Chooses a menu item by its accelerators, e.g. menu_item e c for
 # Edit > Copy Scheme: opens the menu, waits for its popup to show, picks the
 # item and waits for the popup to go.
 menu_item() {
-    local popup
-    xdotool windowfocus --sync "$MAIN"
+    local popup before
+    focus_window "$MAIN"
+    before=$(menu_popups)
     xdotool key "alt+$1"
-    popup=$(wait_until 10 other_window) || fail "the menu alt+$1 did not open"
+    popup=$(wait_until 10 new_menu_popup "$before") || fail "the menu alt+$1 did not open"
     xdotool key "$2"
     wait_until 10 window_gone "$popup" || fail "the menu alt+$1 did not close after $2"
 }
 
-# A visible window of the program's other than the main window, printed.
-other_window() {
-    local id
+# The program's visible menu popups, one id a line: windows of its class
+# that no window manager frames (override-redirect), that belong to the main
+# window, and that are typed as a menu. A popup Qt shows again on a new
+# native window carries the plain "normal" type only; a tool tip is
+# override-redirect and belongs to the main window too, but is typed so.
+menu_popups() {
+    local id props owner type
     for id in $(xdotool search --onlyvisible --class Huedora 2>/dev/null); do
-        [ "$id" != "$MAIN" ] && echo "$id" && return 0
+        [ "$id" = "$MAIN" ] && continue
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        props=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+        owner=$(sed -n 's/^WM_TRANSIENT_FOR(WINDOW): window id # //p' <<<"$props")
+        if [ -z "$owner" ] || [ "$((owner))" != "$MAIN" ]; then
+            continue
+        fi
+        type=$(sed -n 's/^_NET_WM_WINDOW_TYPE(ATOM) = \([A-Z_]*\).*/\1/p' <<<"$props")
+        case "$type" in
+        _NET_WM_WINDOW_TYPE_DROPDOWN_MENU | _NET_WM_WINDOW_TYPE_POPUP_MENU | _NET_WM_WINDOW_TYPE_NORMAL)
+            echo "$id"
+            ;;
+        esac
+    done
+    return 0
+}
+
+# A menu popup that is not among those given, printed.
+new_menu_popup() {
+    local id
+    for id in $(menu_popups); do
+        if ! grep -qx "$id" <<<"$1"; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
 
 window_gone() {
     ! xdotool search --onlyvisible --class Huedora 2>/dev/null | grep -qx "$1"
+}
+
+# The top-left corner of a window's frame on the screen, as X,Y: what the
+# user moves and what a window manager places. Without a window manager the
+# frame is the window itself.
+frame_position() {
+    local info x y extents left=0 top=0
+    info=$(xwininfo -id "$1") || return 1
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    if [ -n "$extents" ]; then
+        IFS=', ' read -r left _ top _ <<<"$extents"
+    fi
+    echo "$((x - left)),$((y - top))"
 }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }

@@ -4,7 +4,7 @@
 # cannot be written still ends after the error box.
 # usage: settings.sh PATH_TO_HUEDORA
 source "$(dirname "$0")/lib.sh"
-start_xvfb
+start_display
 ini="$XDG_CONFIG_HOME/Huedora.ini"
 
 # First run: no file; the close writes every key in its order.
@@ -29,7 +29,8 @@ Y=N'
 printf '[Colors]\r\nBGCOLOR=ff0000\r\nTEXT=00FF00\r\n[Options]\r\nToolBar=0\r\n[General]\r\nX=100\r\nY=80\r\n' >"$ini"
 start_huedora "$1"
 size=$(window_size "$MAIN")
-pos=$(xdotool getwindowgeometry "$MAIN" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p')
+pos=$(frame_position "$MAIN")
+# The frame opens where the last run left it, under a window manager too.
 [ "$pos" = "100,80" ] || fail "opened at $pos, not 100,80"
 menu_item e c
 got=$(clipboard)
@@ -45,7 +46,7 @@ mkdir "$ini"
 start_huedora "$1"
 menu_item f x
 box=$(wait_until 10 error_box) || fail "no error box"
-xdotool windowfocus --sync "$box"
+focus_window "$box"
 xdotool key Return
 wait_until 10 app_ended || fail "the program did not end after the error box"
 wait "$APP_PID" || fail "exit status $?"

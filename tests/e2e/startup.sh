@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 app=$1
 
-start_xvfb
+start_display
 "$app" >"$E2E_TMP/app.log" 2>&1 &
 APP_PID=$!
 launched=$(now)
