@@ -27,7 +27,9 @@ namespace huedora {
 // "#"), lines without "=" and lines before the first section take no part.
 //
 // A write replaces the file as a whole through QSaveFile and keeps every other
-// line byte for byte. A file of any size is streamed, never held whole.
+// line byte for byte. A file of any size is streamed, never held whole; only
+// a batch with names of forms the program never uses ("=" in a key, "]" in a
+// section, blanks around one) is made in memory, one write after another.
 class PrivateProfile {
 public:
     // Writes gathered to be made in one replace of the file. The file written
