@@ -3,6 +3,7 @@
 
 #include "FrameExtents.h"
 #include "Guard.h"
+#include "Placement.h"
 #include "PrivateProfile.h"
 #include "WidgetColors.h"
 

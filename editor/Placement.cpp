@@ -15,17 +15,19 @@ qint64 overlap(const QRect &a, const QRect &b)
 
 } // namespace
 
+QPoint KeepOnScreen(QPoint at, QSize size, const QRect &area)
+{
+    return {std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+
 QPoint PlaceBeside(
     const QSize &size, const QRect &frame, const QRect &keepClear, const QRect &area, int gap)
 {
     // Each place is pulled into the area as far as the size allows, so its
     // top-left corner, and with it the title bar, is always on the screen.
     const auto pulledIn = [&](int x, int y) {
-        return QRect(
-            QPoint(
-                std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-                std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))),
-            size);
+        return QRect(KeepOnScreen(QPoint(x, y), size, area), size);
     };
     const int right = frame.right() + 1 + gap;
     const int left = frame.left() - gap - size.width();

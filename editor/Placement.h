@@ -6,6 +6,11 @@
 
 namespace huedora {
 
+// The top-left point nearest to `at` at which a window of this size lies
+// inside the area; a window larger than the area keeps its top-left corner
+// (and so its title bar) in it.
+QPoint KeepOnScreen(QPoint at, QSize size, const QRect &area);
+
 // Where a window's frame of the given size opens beside another window's
 // frame: on the first side with room, right, left, below, above, lined up
 // with the other's top or left edge, and all of it inside the available

@@ -3,8 +3,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace huedora {
 
 QColor ToQColor(huedora::TColor color)
@@ -30,12 +28,6 @@ void SetWidgetColor(QWidget *widget, QPalette::ColorRole role, huedora::TColor c
     palette.setColor(QPalette::Inactive, role, ToQColor(color));
     palette.setColor(QPalette::Disabled, role, ToQColor(color));
     widget->setPalette(palette);
-}
-
-QPoint KeepOnScreen(QPoint at, QSize size, const QRect &area)
-{
-    return {std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
 }
 
 void CentreOnScreen(QWidget *window)
