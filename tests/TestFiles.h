@@ -8,7 +8,22 @@
 
 #include <functional>
 
-// Small file fixtures and the message of an error, for the tests.
+// Small file fixtures, byte strings and the message of an error, for the tests.
+
+// A byte string from a literal, embedded NUL bytes included: the literal's
+// size, not its first NUL, ends it.
+template<qsizetype N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+// The same bytes as Latin-1 characters, one a byte.
+template<qsizetype N>
+QString latin1(const char (&literal)[N])
+{
+    return QString::fromLatin1(literal, N - 1);
+}
 
 inline QByteArray fileBytes(const QString &path)
 {

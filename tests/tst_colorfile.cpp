@@ -18,19 +18,6 @@ using namespace huedora;
 
 namespace {
 
-// Byte strings with NULs in them: the literal's size, not its first NUL, ends them.
-template<qsizetype N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
-template<qsizetype N>
-QString latin1(const char (&text)[N])
-{
-    return QString::fromLatin1(text, N - 1);
-}
-
 QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(
@@ -127,31 +114,31 @@ private slots:
         const QString x255(255, u'x');
 
         QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
-        QTest::newRow("CR LF") << raw("a\r\nb\r\n") << QStringList {"a", "b"} << QString();
-        QTest::newRow("LF only") << raw("a\nb\n") << QStringList {"a", "b"} << QString();
-        QTest::newRow("CR only") << raw("a\rb\r") << QStringList {"a", "b"} << QString();
+        QTest::newRow("CR LF") << bytes("a\r\nb\r\n") << QStringList {"a", "b"} << QString();
+        QTest::newRow("LF only") << bytes("a\nb\n") << QStringList {"a", "b"} << QString();
+        QTest::newRow("CR only") << bytes("a\rb\r") << QStringList {"a", "b"} << QString();
         QTest::newRow("no final line end")
-            << raw("a\r\nbc") << QStringList {"a", "bc"} << QString();
+            << bytes("a\r\nbc") << QStringList {"a", "bc"} << QString();
         QTest::newRow("mixed line ends")
-            << raw("a\r\nb\nc\rd") << QStringList {"a", "b", "c", "d"} << QString();
+            << bytes("a\r\nb\nc\rd") << QStringList {"a", "b", "c", "d"} << QString();
         QTest::newRow("LF CR is two line ends")
-            << raw("a\n\rb") << QStringList {"a", "", "b"} << QString();
+            << bytes("a\n\rb") << QStringList {"a", "", "b"} << QString();
         QTest::newRow("CR CR LF is two line ends")
-            << raw("a\r\r\nb") << QStringList {"a", "", "b"} << QString();
-        QTest::newRow("empty lines") << raw("\r\n\n\r") << QStringList {"", "", ""} << QString();
-        QTest::newRow("Ctrl-Z ends the text") << raw("a\r\nb\x1A"
-                                                     "c\r\n")
+            << bytes("a\r\r\nb") << QStringList {"a", "", "b"} << QString();
+        QTest::newRow("empty lines") << bytes("\r\n\n\r") << QStringList {"", "", ""} << QString();
+        QTest::newRow("Ctrl-Z ends the text") << bytes("a\r\nb\x1A"
+                                                       "c\r\n")
                                               << QStringList {"a", "b"} << QString();
-        QTest::newRow("Ctrl-Z after a line end") << raw("a\r\n\x1A"
-                                                        "b\r\n")
+        QTest::newRow("Ctrl-Z after a line end") << bytes("a\r\n\x1A"
+                                                          "b\r\n")
                                                  << QStringList {"a"} << QString();
-        QTest::newRow("Ctrl-Z first") << raw("\x1A"
-                                             "abc")
+        QTest::newRow("Ctrl-Z first") << bytes("\x1A"
+                                               "abc")
                                       << QStringList() << QString();
         QTest::newRow("Ctrl-Z between CR and LF")
-            << raw("a\r\x1A\nb") << QStringList {"a"} << QString();
+            << bytes("a\r\x1A\nb") << QStringList {"a"} << QString();
         QTest::newRow("Ctrl-Z hides a long line")
-            << raw("a\x1A") + QByteArray(5000, 'x') << QStringList {"a"} << QString();
+            << bytes("a\x1A") + QByteArray(5000, 'x') << QStringList {"a"} << QString();
         QTest::newRow("255 characters kept")
             << QByteArray(255, 'x') << QStringList {x255} << QString();
         QTest::newRow("256th character dropped")
@@ -163,17 +150,17 @@ private slots:
         QTest::newRow("4097 bytes after good lines")
             << "a\r\nb\r\n" + x4096 + "x\r\nc" << QStringList() << "Line too long";
         QTest::newRow("NUL is a character")
-            << raw("a\0b\r\n\0\r\n") << QStringList {latin1("a\0b"), latin1("\0")} << QString();
+            << bytes("a\0b\r\n\0\r\n") << QStringList {latin1("a\0b"), latin1("\0")} << QString();
         QTest::newRow("NUL-only line cut to 255")
             << QByteArray(300, '\0') + "\n"
             << QStringList {QString(255, QChar(0))} << QString();
         QTest::newRow("NULs count toward 4096")
             << QByteArray(4097, '\0') << QStringList() << "Line too long";
         QTest::newRow("junk slot values load as they stand")
-            << raw("ColorA=FF\r\nColorB=G1\r\ncolorc=\r\n")
+            << bytes("ColorA=FF\r\nColorB=G1\r\ncolorc=\r\n")
             << QStringList {"ColorA=FF", "ColorB=G1", "colorc="} << QString();
         QTest::newRow("bytes as Latin-1")
-            << raw("\xE9\xFF\x80\x7F") << QStringList {latin1("\xE9\xFF\x80\x7F")} << QString();
+            << bytes("\xE9\xFF\x80\x7F") << QStringList {latin1("\xE9\xFF\x80\x7F")} << QString();
     }
 
     // Each row through a whole buffer, a byte-at-a-time stream and a file.
@@ -239,7 +226,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::newRow("at once") << QByteArray();
-        QTest::newRow("after some lines") << raw("a\r\nb");
+        QTest::newRow("after some lines") << bytes("a\r\nb");
     }
     void readFailure()
     {
@@ -272,18 +259,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty list") << QStringList() << QByteArray();
-        QTest::newRow("one empty line") << QStringList {""} << raw("\r\n");
+        QTest::newRow("one empty line") << QStringList {""} << bytes("\r\n");
         QTest::newRow("last line ended too")
-            << QStringList {"$FFFFFF", "ColorA=FF"} << raw("$FFFFFF\r\nColorA=FF\r\n");
-        QTest::newRow("NUL written as NUL") << QStringList {latin1("a\0b")} << raw("a\0b\r\n");
+            << QStringList {"$FFFFFF", "ColorA=FF"} << bytes("$FFFFFF\r\nColorA=FF\r\n");
+        QTest::newRow("NUL written as NUL") << QStringList {latin1("a\0b")} << bytes("a\0b\r\n");
         QTest::newRow("Latin-1 as bytes")
-            << QStringList {latin1("\xE9\xFF\x80")} << raw("\xE9\xFF\x80\r\n");
+            << QStringList {latin1("\xE9\xFF\x80")} << bytes("\xE9\xFF\x80\r\n");
         QTest::newRow("above U+00FF as ?")
-            << QStringList {QString::fromUtf8("a\u0100b\u20AC")} << raw("a?b?\r\n");
+            << QStringList {QString::fromUtf8("a\u0100b\u20AC")} << bytes("a?b?\r\n");
         QTest::newRow("surrogate pair as one ?")
-            << QStringList {QString::fromUtf8("a\U0001F600b")} << raw("a?b\r\n");
+            << QStringList {QString::fromUtf8("a\U0001F600b")} << bytes("a?b\r\n");
         QTest::newRow("lone surrogate as ?")
-            << QStringList {QString(QChar(0xD800)) + "b" + QChar(0xDC00)} << raw("?b?\r\n");
+            << QStringList {QString(QChar(0xD800)) + "b" + QChar(0xDC00)} << bytes("?b?\r\n");
     }
     void writeLines()
     {
@@ -304,7 +291,7 @@ private slots:
         const QString path = dir.filePath("out.clr");
         QVERIFY(putFile(path, QByteArray(1000, 'z')));
         WriteColorFile(path, {"a"});
-        QCOMPARE(fileBytes(path), raw("a\r\n"));
+        QCOMPARE(fileBytes(path), bytes("a\r\n"));
         WriteColorFile(path, {});
         QCOMPARE(fileBytes(path), QByteArray());
     }
@@ -341,7 +328,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("old.clr");
-        const QByteArray old = raw("$FFFFFF\r\nColorA=FF\r\n");
+        const QByteArray old = bytes("$FFFFFF\r\nColorA=FF\r\n");
         QVERIFY(putFile(path, old));
         const QStringList big(200, QString(255, u'c'));
 
@@ -379,7 +366,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("colors.clr");
-        const QByteArray old = raw("ColorA=0\r\n");
+        const QByteArray old = bytes("ColorA=0\r\n");
         QVERIFY(putFile(path, old));
 
         QCOMPARE(errorOf([&] { WriteColorFile(path, lines); }), error);
@@ -397,8 +384,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QByteArray>("after");
-        const QByteArray old = raw("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n");
-        QTest::newRow("writable file") << "writable" << QString() << raw("ColorA=123\r\n");
+        const QByteArray old = bytes("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n");
+        QTest::newRow("writable file") << "writable" << QString() << bytes("ColorA=123\r\n");
         QTest::newRow("read-only file") << "read-only"
                                         << "Cannot create file %1" << old;
         QTest::newRow("no file") << "none"
@@ -417,7 +404,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("closed"));
         const QString path = folder + "/colors.clr";
         if (file != "none") {
-            QVERIFY(putFile(path, raw("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n")));
+            QVERIFY(putFile(path, bytes("$FFFFFF\r\nColorA=FF\r\nColorB=0\r\n")));
             QVERIFY(QFile::setPermissions(path,
                 file == "writable" ? QFile::Permissions(0x6666) : QFile::Permissions(0x4444)));
         }
@@ -465,8 +452,8 @@ private slots:
     void loadSaveKeepsBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("slots") << raw("$FFFFFF\r\nColorA=0\r\ncolorb=FF\r\n");
-        QTest::newRow("NULs") << raw("\0\r\na\0\0b\r\n\r\n");
+        QTest::newRow("slots") << bytes("$FFFFFF\r\nColorA=0\r\ncolorb=FF\r\n");
+        QTest::newRow("NULs") << bytes("\0\r\na\0\0b\r\n\r\n");
         QTest::newRow("every other byte") << [] {
             QByteArray all;
             for (int b = 0; b < 256; ++b) {

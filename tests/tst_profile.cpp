@@ -20,13 +20,6 @@ using namespace huedora;
 
 namespace {
 
-// A byte string from a literal, embedded NUL bytes included.
-template<std::size_t N>
-QByteArray bytes(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
 // The write error's message, or what happened instead.
 template<typename Write>
 QString writeError(Write &&write)
@@ -856,15 +849,12 @@ private slots:
         QVERIFY(putFile(m_path, content));
         PrivateProfile profile(m_path);
 
-        rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = static_cast<rlim_t>(limit);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const QString error = writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString error;
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(limit));
+            QVERIFY(full.active);
+            error = writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); });
+        }
 
         QCOMPARE(error, WriteError);
         QVERIFY(fileBytes(m_path) == content);

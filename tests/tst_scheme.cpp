@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "colour.h"
 #include "errors.h"
 #include "scheme.h"
@@ -9,13 +10,6 @@
 using namespace huedora;
 
 namespace {
-
-// A byte string from a literal, embedded NUL bytes included.
-template<std::size_t N>
-QByteArray bytes(const char (&literal)[N])
-{
-    return QByteArray(literal, static_cast<qsizetype>(N - 1));
-}
 
 std::string_view view(const QByteArray &b)
 {
