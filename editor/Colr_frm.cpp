@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -218,9 +219,21 @@ void TColor_Scan::TmrSplashTimer()
         FormSplash->hide();
     // By now Qt has the window manager's answer about the frame, which may
     // also have moved the unmapped window: place the frame again as it maps.
-    if (PlacedFrame && !isVisible())
+    const bool place = PlacedFrame && !isVisible();
+    if (place)
         move(*PlacedFrame);
     showInFront(this);
+    // A window manager may still place a window as it likes (some take a
+    // position at 0,0 for none): once it has, put the frame back where it
+    // was saved.
+    if (place) {
+        QTimer::singleShot(200, this, [this] {
+            Guarded(this, [this] {
+                if (isVisible() && pos() != *PlacedFrame)
+                    move(*PlacedFrame);
+            });
+        });
+    }
     TmrSplash->stop();
 }
 

@@ -34,4 +34,13 @@ start $run: the frame opened at $(frame_position "$MAIN"), not $place"
 start $run: saved $got, not $place"
 done
 [ -z "$faults" ] || fail "the window did not stay at $place:$faults"
+
+# A place above or left of the screen (an old saved 0,0 of a client area, a
+# monitor that is gone) opens with the whole title bar on the screen.
+printf '[General]\r\nX=-40\r\nY=-30\r\n' >"$ini"
+start_huedora "$1"
+wait_until 10 frame_at 0,0 || fail "a place off the screen opened at $(frame_position "$MAIN"), not 0,0"
+exit_huedora
+got=$(saved_position)
+[ "$got" = 0,0 ] || fail "a place off the screen saved as $got, not 0,0"
 echo "PASS"
