@@ -43,14 +43,23 @@ fail() {
 # that dies on the same number, which loses the display for every client
 # that connects after that.
 start_display() {
-    exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix \
-        >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    exec 9>&-
-    wait_until 20 xvfb_ready || fail "Xvfb did not start: $(tail -n 5 "$E2E_TMP/xvfb.log")"
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(tail -n 5 "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    local try
+    for try in 1 2 3; do
+        exec 9>"$E2E_TMP/display"
+        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix \
+            >"$E2E_TMP/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        exec 9>&-
+        wait_until 20 xvfb_ready || fail "Xvfb did not start: $(tail -n 5 "$E2E_TMP/xvfb.log")"
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(tail -n 5 "$E2E_TMP/xvfb.log")"
+        export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+        # A server that has just ended on the same number may still hold the
+        # abstract socket's name for a moment: then this server is out of
+        # reach, and a new one on another number is started.
+        wait_until 5 display_reachable && break
+        stop_process "$XVFB_PID"
+        [ "$try" -lt 3 ] || fail "no reachable X server after three tries"
+    done
     # The pointer starts in the middle of the screen, over where windows
     # open; in a corner it raises no tool tips.
     xdotool mousemove 0 0
@@ -60,6 +69,8 @@ start_display() {
         wait_until 20 wm_ready || fail "openbox did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
     fi
 }
+
+display_reachable() { xdpyinfo >/dev/null 2>&1; }
 
 # The display number is written once the server accepts connections.
 xvfb_ready() {
