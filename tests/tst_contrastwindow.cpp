@@ -17,11 +17,18 @@ QWidget *openContrast(const Editor &e)
     return window;
 }
 
+QString sentence(const QWidget *window, int row)
+{
+    return window->findChild<QLabel *>(QStringLiteral("Sentence%1").arg(row))->text();
+}
+
+// The ratio each row's sentence names.
 QString ratios(const QWidget *window)
 {
+    static const QRegularExpression ratio(QStringLiteral("[0-9]+\\.[0-9]{2}:1"));
     QStringList texts;
     for (int row = 0; row < 5; ++row)
-        texts << window->findChild<QLabel *>(QStringLiteral("Ratio%1").arg(row))->text();
+        texts << ratio.match(sentence(window, row)).captured();
     return texts.join(' ');
 }
 
@@ -51,9 +58,15 @@ private slots:
         QVERIFY(!window->isModal());
         QCOMPARE(ratios(window), "21.00:1 4.39:1 16.74:1 4.77:1 1.25:1");
         QCOMPARE(fixes(window), "-F--F");
-        QCOMPARE(window->findChild<QLabel *>("Verdict1")->text(),
-            "AA fail, AAA fail, AA large text pass");
-        QCOMPARE(window->findChild<QLabel *>("Verdict4")->text(), "told from text fail");
+        QCOMPARE(sentence(window, 1),
+            "Link on background: 4.39:1, needs 4.5:1 for normal text (AA): fails");
+        QCOMPARE(window->findChild<QLabel *>("Levels1")->text(),
+            "normal text: AA fails, AAA fails; large text: AA passes, AAA fails");
+        QCOMPARE(sentence(window, 4),
+            "Visited link against text: 1.25:1, needs 3:1 to be told from text without an "
+            "underline: fails");
+        // The rows against the text have no WCAG levels to show.
+        QVERIFY(!window->findChild<QLabel *>("Levels3"));
         // On the screen, and beside the main window where there is room.
         const QRect area = e.window->screen()->availableGeometry();
         QVERIFY(area.contains(window->frameGeometry()));
@@ -70,7 +83,7 @@ private slots:
         e.scroll("ScrollRed", 0);
         e.scroll("ScrollGreen", 0);
         // Text is now blue on black: (0.0722 + 0.05) / 0.05 = 2.444.
-        QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(), "2.44:1");
+        QCOMPARE(ratios(window).left(6), "2.44:1");
         QCOMPARE(fixes(window).at(0), 'F');
         e.paste("<body bgcolor=white text=black link=#0000ee vlink=#551a8b>");
         QCOMPARE(ratios(window).left(7), "21.00:1");
@@ -97,20 +110,24 @@ private slots:
         QVERIFY(e.desktop->clipboard.contains("LINK=\"#" + link + "\""));
     }
 
-    // Where a link cannot meet both targets, its row against Text still
-    // passes after the fix, and the note says what was given up.
-    void aFixAgainstTextMakesThatRowPass()
+    // Where a link cannot meet its row against the text without failing on
+    // the background, the Fix changes nothing and says so.
+    void aFixNeverMakesAPassingRowFail()
     {
         Editor e;
         e.paste("<body bgcolor=white text=#333 link=#0645ad>");
         QWidget *window = openContrast(e);
         QCOMPARE(fixes(window).at(3), 'F');
+        const SchemeColours before = e.window->schemeColours();
+        const QString strip = e.valueStrip();
+        const int steps = e.window->undoStack()->count();
         QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
-        const SchemeColours scheme = e.window->schemeColours();
-        QVERIFY(CheckRow(ContrastRow::LinkAgainstText, scheme).passes);
-        QCOMPARE(fixes(window).at(3), '-');
+        QCOMPARE(e.window->schemeColours(), before);
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.window->undoStack()->count(), steps);
+        QVERIFY(CheckRow(ContrastRow::LinkOnBackground, before).passes);
         const QString note = window->findChild<QLabel *>("ContrastNote")->text();
-        QVERIFY2(note.endsWith("it now meets 3:1 against Text."), qPrintable(note));
+        QVERIFY2(note.startsWith("No lightness of the link"), qPrintable(note));
         // The next change of the scheme clears it.
         e.click("RBBGColor");
         e.scroll("ScrollRed", 0xF0);
