@@ -47,6 +47,7 @@ void TColor_Scan::loadSliders(TColor color)
         }
         channel.decBox->setText(qs(DecText(value)));
     }
+    SlidersShown = slidersColor();
 }
 
 void TColor_Scan::RBBGColorClick()
@@ -75,6 +76,7 @@ void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdi
     decBox->setText(qs(DecText(slider->value())));
     ui->LblColor->setText(
         ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
+    SlidersShown = slidersColor();
     applySlidersToActiveProp();
 }
 

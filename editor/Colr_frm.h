@@ -217,6 +217,9 @@ private:
     // key presses the last step holds.
     const QObject *KeySlider = nullptr;
     const QObject *KeyRun = nullptr;
+    // The colour the sliders were last brought to: a slider's notification
+    // comes after it moved, and the step needs where it was.
+    TColor SlidersShown = 0;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;

@@ -54,6 +54,7 @@ private:
 
 void TColor_Scan::setUpUndo()
 {
+    SlidersShown = slidersColor();
     Undo = new QUndoStack(this);
     Undo->setObjectName(QStringLiteral("UndoStack"));
     Undo->setUndoLimit(1000);
@@ -82,7 +83,7 @@ EditState TColor_Scan::editState() const
     state.colours = Colours;
     state.prop = ActiveProp;
     state.shownHex = ui->LblColor->text();
-    state.sliders = slidersColor();
+    state.sliders = SlidersShown;
     return state;
 }
 

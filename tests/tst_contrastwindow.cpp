@@ -1,6 +1,11 @@
 #include "EditorFixture.h"
 
 #include "contrast.h"
+#include "rowtext.h"
+#include "simulate.h"
+#include "solver.h"
+
+#include <QUndoStack>
 
 #include <QPushButton>
 
@@ -172,6 +177,173 @@ private slots:
         QVERIFY(ratios(window) != before);
         QCOMPARE(window->width(), width);
         QCOMPARE(fixPlaces(), lefts);
+    }
+
+    // Fix all, from the button or the Edit menu, answers every scheme with a
+    // whole passing scheme as one step, or with its message and no change.
+    void fixAllIsOneStepOrAPlainAnswer_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("aaa");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<int>("outcome");
+        const int fixed = int(FixAllOutcome::Fixed);
+        const int moves = int(FixAllOutcome::BackgroundMoves);
+        const int none = int(FixAllOutcome::NoScheme);
+        const int passes = int(FixAllOutcome::AlreadyPasses);
+        const QString design = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
+        QTest::newRow("design colours, button") << design << false << false << fixed;
+        QTest::newRow("design colours, menu") << design << false << true << fixed;
+        QTest::newRow("design colours at AAA") << design << true << false << none;
+        QTest::newRow("all four mid-grey")
+            << "BGCOLOR=#777777 TEXT=#777777 LINK=#777777 VLINK=#777777" << false << false << moves;
+        QTest::newRow("all black")
+            << "BGCOLOR=#000000 TEXT=#000000 LINK=#000000 VLINK=#000000" << false << true << fixed;
+        QTest::newRow("all white")
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << false << false << fixed;
+        QTest::newRow("all white at AAA")
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << none;
+        QTest::newRow("already passing")
+            << "BGCOLOR=#FFFFFF TEXT=#000000 LINK=#3366CC VLINK=#9040A0" << false << false
+            << passes;
+        QTest::newRow("a value that failed to convert")
+            << "BGCOLOR=#FFFFFF TEXT=#777777 LINK=#QQ0000" << false << true << fixed;
+    }
+    void fixAllIsOneStepOrAPlainAnswer()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, aaa);
+        QFETCH(bool, fromMenu);
+        QFETCH(int, outcome);
+        Editor e;
+        e.window->show();
+        e.paste(scheme);
+        QWidget *window = openContrast(e);
+        if (aaa)
+            window->findChild<QRadioButton *>("LevelAAA")->click();
+        const TargetLevel level = aaa ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
+        const SchemeColours before = e.window->schemeColours();
+        const QString strip = e.valueStrip();
+        QUndoStack *stack = e.window->undoStack();
+        const int index = stack->index();
+        if (fromMenu)
+            e.window->findChild<QAction *>("fixAllAction")->trigger();
+        else
+            window->findChild<QPushButton *>("FixAll")->click();
+        const QString note = window->findChild<QLabel *>("ContrastNote")->text();
+        auto *offer = window->findChild<QPushButton *>("ApplyOffer");
+        const FixAllAnswer answer = FixAll(before, level);
+        QCOMPARE(int(answer.outcome), outcome);
+        QCOMPARE(note, QString::fromStdString(answer.message));
+        QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
+        if (outcome != int(FixAllOutcome::Fixed)) {
+            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.valueStrip(), strip);
+            QCOMPARE(stack->index(), index);
+        }
+        if (outcome == int(FixAllOutcome::BackgroundMoves)) {
+            offer->click();
+            QVERIFY(e.window->schemeColours()[0] != before[0]);
+        }
+        if (outcome == int(FixAllOutcome::Fixed) ||
+            outcome == int(FixAllOutcome::BackgroundMoves)) {
+            const SchemeColours after = e.window->schemeColours();
+            QVERIFY(SchemePasses(after, level));
+            QCOMPARE(fixes(window), "-----");
+            // The whole scheme, value texts included, is the fix.
+            QStringList texts;
+            for (const TColor colour : after)
+                texts << QString::fromStdString(ValueText(colour));
+            QCOMPARE(e.valueStrip(), texts.join(' '));
+            QCOMPARE(stack->index(), index + 1);
+            QCOMPARE(stack->undoText(), "Fix All");
+            stack->undo();
+            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.valueStrip(), strip);
+        }
+    }
+
+    // The level applies to the rows' targets and to the fixes; the link rows
+    // keep 3:1 against the text.
+    void theLevelChoiceSetsTheTargets()
+    {
+        Editor e;
+        e.paste("BGCOLOR=#FFFFFF TEXT=#767676 LINK=#0000EE VLINK=#551A8B");
+        QWidget *window = openContrast(e);
+        QVERIFY(window->findChild<QRadioButton *>("LevelAA")->isChecked());
+        QVERIFY(sentence(window, 0).contains("needs 4.5:1 for normal text (AA): passes"));
+        QCOMPARE(fixes(window).at(0), '-');
+        window->findChild<QRadioButton *>("LevelAAA")->click();
+        QVERIFY(sentence(window, 0).contains("needs 7:1 for normal text (AAA): fails"));
+        QVERIFY(sentence(window, 3).contains("needs 3:1"));
+        QCOMPARE(fixes(window).at(0), 'F');
+        window->findChild<QPushButton *>("Fix0")->click();
+        const SchemeColours fixed = e.window->schemeColours();
+        QVERIFY(ContrastRatio(fixed[1], fixed[0]) >= 7.0);
+        QCOMPARE(fixes(window).at(0), '-');
+        window->findChild<QRadioButton *>("LevelAA")->click();
+        QVERIFY(sentence(window, 0).contains("(AA): passes"));
+    }
+
+    // A simulation changes the preview and the title; the controls that
+    // edit keep the real colours, and the contrast window says whether the
+    // links are still told from the text as seen that way.
+    void simulationShowsInThePreviewOnly_data()
+    {
+        QTest::addColumn<int>("vision");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("normal") << int(Vision::Normal) << "SimulateNormalvision"
+                                << "Huedora";
+        QTest::newRow("protanopia") << int(Vision::Protanopia) << "SimulateProtanopia"
+                                    << "Huedora - Protanopia";
+        QTest::newRow("deuteranopia") << int(Vision::Deuteranopia) << "SimulateDeuteranopia"
+                                      << "Huedora - Deuteranopia";
+        QTest::newRow("tritanopia") << int(Vision::Tritanopia) << "SimulateTritanopia"
+                                    << "Huedora - Tritanopia";
+        QTest::newRow("achromatopsia") << int(Vision::Achromatopsia) << "SimulateAchromatopsia"
+                                       << "Huedora - Achromatopsia";
+    }
+    void simulationShowsInThePreviewOnly()
+    {
+        QFETCH(int, vision);
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        Editor e;
+        e.paste("BGCOLOR=#FFFFF0 TEXT=#202020 LINK=#D00000 VLINK=#008000");
+        e.click("RBLink");
+        QWidget *window = openContrast(e);
+        const QString strip = e.valueStrip();
+        const QString sliders = e.sliders();
+        const SchemeColours scheme = e.window->schemeColours();
+        e.window->findChild<QAction *>("SimulateDeuteranopia")->trigger();
+        e.window->findChild<QAction *>(item)->trigger();
+        QVERIFY(e.window->findChild<QAction *>(item)->isChecked());
+        QCOMPARE(e.window->windowTitle(), title);
+        const SchemeColours seen = SimulateScheme(scheme, Vision(vision));
+        QCOMPARE(e.background("ColorPanel"), seen[0]);
+        for (const char *sample : {"LblText", "LblLink", "LblVLink"})
+            QCOMPARE(e.background(sample), seen[0]);
+        QCOMPARE(e.fontColor("LblText"), seen[1]);
+        QCOMPARE(e.fontColor("LblLink"), seen[2]);
+        QCOMPARE(e.fontColor("LblVLink"), seen[3]);
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.sliders(), sliders);
+        QCOMPARE(e.window->schemeColours(), scheme);
+        const QString said = window->findChild<QLabel *>("SimulationNote")->text();
+        if (Vision(vision) != Vision::Normal) {
+            QCOMPARE(said,
+                QString::fromStdString(SimulatedRowSentence(
+                    ContrastRow::LinkAgainstText, scheme, Vision(vision), TargetLevel::LevelAA)) +
+                    '\n' +
+                    QString::fromStdString(SimulatedRowSentence(ContrastRow::VLinkAgainstText,
+                        scheme, Vision(vision), TargetLevel::LevelAA)));
+        }
+        // An edit under a simulation keeps the real colour in the value.
+        e.scroll("ScrollRed", 0x10);
+        QCOMPARE(e.window->schemeColours()[2] & 0xFF, 0x10);
+        QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColours()[2], Vision(vision)));
+        QVERIFY(e.text("LblLinkSum").startsWith("10"));
     }
 
     void closingOnlyHides()
