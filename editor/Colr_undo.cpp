@@ -140,13 +140,16 @@ bool TColor_Scan::sliderEvent(QScrollBar *slider, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (!GestureStart)
+        // The right button opens the slider's menu, whose moves are steps
+        // of their own.
+        if (!GestureStart && static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
             GestureStart = editState();
         return false;
     case QEvent::MouseButtonRelease: {
         // The slider takes the release first: it may still move.
         static_cast<QObject *>(slider)->event(event);
-        if (GestureStart && !(static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+        if (GestureStart &&
+            !(static_cast<QMouseEvent *>(event)->buttons() & (Qt::LeftButton | Qt::MiddleButton))) {
             const EditState before = *GestureStart;
             GestureStart.reset();
             const QString what = slider == ui->ScrollRed ? QStringLiteral("Red Level")

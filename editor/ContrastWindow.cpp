@@ -163,12 +163,13 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
 
     // The target the fixes aim at; the link rows keep 3:1 against the text.
     auto *choice = new QHBoxLayout;
-    auto *target = new QLabel(QStringLiteral("Fix to:"), this);
-    levelAA = new QRadioButton(QStringLiteral("&AA"), this);
+    // One letter for the pair: the arrow keys move between them.
+    auto *target = new QLabel(QStringLiteral("Fix &to:"), this);
+    levelAA = new QRadioButton(QStringLiteral("AA"), this);
     levelAA->setObjectName(QStringLiteral("LevelAA"));
     levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
     levelAA->setChecked(true);
-    levelAAA = new QRadioButton(QStringLiteral("AA&A"), this);
+    levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
     levelAAA->setObjectName(QStringLiteral("LevelAAA"));
     levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
     fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
@@ -183,6 +184,7 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
     keep.setRetainSizeWhenHidden(true);
     offerButton->setSizePolicy(keep);
     offerButton->hide();
+    target->setBuddy(levelAA);
     choice->addWidget(target);
     choice->addWidget(levelAA);
     choice->addWidget(levelAAA);
