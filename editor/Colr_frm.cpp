@@ -176,6 +176,7 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
 
     ConnectGuarded(this, &TColor_Scan::schemeChanged, this, &TColor_Scan::nameScheme);
+    ConnectGuarded(this, &TColor_Scan::visionChanged, this, &TColor_Scan::nameScheme);
 
     ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
     ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);

@@ -86,6 +86,8 @@ public:
 Q_SIGNALS:
     // A colour of the scheme changed, by any road.
     void schemeChanged();
+    // Another simulation was chosen; the scheme is as it was.
+    void visionChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -43,8 +43,7 @@ void TColor_Scan::setVision(Vision vision)
                 QString::fromLatin1(
                     VisionName(vision).data(), qsizetype(VisionName(vision).size())));
     showPreview();
-    // The contrast window's simulated rows follow.
-    Q_EMIT schemeChanged();
+    Q_EMIT visionChanged();
 }
 
 } // namespace huedora

@@ -218,6 +218,8 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
         if (isVisible())
             refresh();
     });
+    // A Fix all's answer stays while the simulation changes.
+    ConnectGuarded(editor, &TColor_Scan::visionChanged, this, &ContrastWindow::showSimulation);
     refresh();
     // One size whatever the rows say, and nothing to stretch: a fixed
     // frame like the main window's, which lets it be placed beside that one

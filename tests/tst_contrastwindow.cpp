@@ -242,6 +242,10 @@ private slots:
             QCOMPARE(stack->index(), index);
         }
         if (outcome == int(FixAllOutcome::BackgroundMoves)) {
+            // Its answer stays while another simulation is chosen.
+            e.window->findChild<QAction *>("SimulateTritanopia")->trigger();
+            QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(), note);
+            QVERIFY(offer->isVisible());
             offer->click();
             QVERIFY(e.window->schemeColours()[0] != before[0]);
         }
