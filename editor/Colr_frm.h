@@ -70,9 +70,11 @@ public:
     // property is the one selected.
     SchemeColours schemeColours() const;
     void setSchemeColour(SchemeProp prop, TColor color);
-    // A whole scheme as one undo step named by what: each value text is
-    // rebuilt from its colour.
-    void applyScheme(const SchemeColours &scheme, const QString &what);
+    // A whole scheme as one undo step named by what: the value texts are
+    // rebuilt from the colours, or only those of the colours that change
+    // (a text that failed to convert stays where its colour stays).
+    void applyScheme(
+        const SchemeColours &scheme, const QString &what, bool changedTextsOnly = false);
 
     EditState editState() const;
     // Puts a state back as it was taken; no undo step.

@@ -176,17 +176,25 @@ bool TColor_Scan::sliderEvent(QScrollBar *slider, QEvent *event)
     }
 }
 
-void TColor_Scan::applyScheme(const SchemeColours &scheme, const QString &what)
+void TColor_Scan::applyScheme(
+    const SchemeColours &scheme, const QString &what, bool changedTextsOnly)
 {
     record(what, [&] {
-        for (const SchemeProp prop : SchemeProps)
-            controls(prop).valueLabel->setText(
-                QString::fromStdString(ValueText(scheme[std::size_t(prop)])));
+        const SchemeColours was = Colours;
+        const auto rewritten = [&](SchemeProp prop) {
+            const std::size_t i = std::size_t(prop);
+            return !changedTextsOnly || (scheme[i] & 0xFFFFFF) != was[i];
+        };
+        for (const SchemeProp prop : SchemeProps) {
+            if (rewritten(prop))
+                controls(prop).valueLabel->setText(
+                    QString::fromStdString(ValueText(scheme[std::size_t(prop)])));
+        }
         for (const SchemeProp prop : SchemeProps)
             setPropertyColor(prop, scheme[std::size_t(prop)]);
         for (const SchemeProp prop : SchemeProps) {
             const PropertyControls control = controls(prop);
-            if (control.radio->isChecked())
+            if (control.radio->isChecked() && rewritten(prop))
                 (this->*control.select)();
         }
     });

@@ -283,7 +283,7 @@ void ContrastWindow::fix(ContrastRow row)
     }
     SchemeColours changed = scheme;
     changed[std::size_t(RowForeground(row))] = *fixed.colour;
-    editor->applyScheme(changed, QStringLiteral("Fix ") + qs(RowName(row)));
+    editor->applyScheme(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
 }
 
 void ContrastWindow::fixAll()

@@ -139,6 +139,30 @@ private slots:
         QVERIFY(window->findChild<QLabel *>("ContrastNote")->text().isEmpty());
     }
 
+    // A Fix changes its row's colour and value only: a text of another
+    // property that failed to convert stays as it is.
+    void aFixChangesItsOwnValueOnly()
+    {
+        Editor e;
+        e.paste("BGCOLOR=#FFFFFF TEXT=#000000 LINK=#00AAFF VLINK=#GG1A8B");
+        QCOMPARE(e.desktop->errors.size(), 1);
+        e.click("RBText");
+        QWidget *window = openContrast(e);
+        const SchemeColours before = e.window->schemeColours();
+        const QString sliders = e.sliders();
+        QCOMPARE(fixes(window).at(1), 'F');
+        window->findChild<QPushButton *>("Fix1")->click();
+        const SchemeColours after = e.window->schemeColours();
+        QVERIFY(after[2] != before[2]);
+        QCOMPARE(after[0], before[0]);
+        QCOMPARE(after[1], before[1]);
+        QCOMPARE(after[3], before[3]);
+        QCOMPARE(e.valueStrip(),
+            "FFFFFF 000000 " + QString::fromStdString(ValueText(after[2])) + " GG1A8B");
+        QCOMPARE(e.sliders(), sliders);
+        QVERIFY(CheckRow(ContrastRow::LinkOnBackground, after).passes);
+    }
+
     void keepsOneWidthWhateverTheVerdicts_data()
     {
         QTest::addColumn<QString>("first");
