@@ -165,7 +165,8 @@ bool TColor_Scan::sliderEvent(QScrollBar *slider, QEvent *event)
         KeySlider = slider;
         const auto restore = qScopeGuard([this, was] { KeySlider = was; });
         static_cast<QObject *>(slider)->event(event);
-        return true;
+        // A key the slider leaves goes on to its parents, as it would have.
+        return event->isAccepted();
     }
     case QEvent::FocusOut:
         if (KeyRun == slider)
