@@ -1,6 +1,7 @@
 // The cost of one scroll notification's handler chain (boxes, working value,
 // value label, preview, and everything that follows the scheme) with the
-// contrast window closed and open. Prints the medians and their ratio.
+// contrast window closed and open, and open with a simulation on. Prints the
+// medians and their ratios to the closed window without a simulation.
 #include "Colr_frm.h"
 #include "FakeDesktop.h"
 
@@ -46,28 +47,37 @@ int main(int argc, char *argv[])
 
     TColor_Scan closed(std::make_unique<FakeDesktop>());
     TColor_Scan open(std::make_unique<FakeDesktop>());
+    TColor_Scan simulated(std::make_unique<FakeDesktop>());
     closed.show();
     open.show();
-    open.findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
+    simulated.show();
+    for (TColor_Scan *window : {&open, &simulated})
+        window->findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
+    simulated.findChild<QAction *>(QStringLiteral("SimulateDeuteranopia"))->trigger();
     QApplication::processEvents();
     // Text selected: a move changes three of the five rows.
-    for (TColor_Scan *window : {&closed, &open})
+    for (TColor_Scan *window : {&closed, &open, &simulated})
         window->findChild<QRadioButton *>(QStringLiteral("RBText"))->click();
     auto *closedSlider = closed.findChild<QScrollBar *>(QStringLiteral("ScrollRed"));
     auto *openSlider = open.findChild<QScrollBar *>(QStringLiteral("ScrollRed"));
+    auto *simulatedSlider = simulated.findChild<QScrollBar *>(QStringLiteral("ScrollRed"));
 
     const int moves = 20000;
-    perNotification(closedSlider, moves / 10);
-    perNotification(openSlider, moves / 10);
-    std::vector<double> without, with;
+    for (QScrollBar *slider : {closedSlider, openSlider, simulatedSlider})
+        perNotification(slider, moves / 10);
+    std::vector<double> without, with, withSimulation;
     for (int round = 0; round < 9; ++round) {
         without.push_back(perNotification(closedSlider, moves));
         with.push_back(perNotification(openSlider, moves));
+        withSimulation.push_back(perNotification(simulatedSlider, moves));
     }
     const double a = median(without);
     const double b = median(with);
+    const double c = median(withSimulation);
     std::printf("scroll notification, contrast window closed: %.0f ns\n", a);
     std::printf("scroll notification, contrast window open:   %.0f ns\n", b);
+    std::printf("scroll notification, open and deuteranopia simulated: %.0f ns\n", c);
     std::printf("ratio open / closed: %.2f (goal < 1.5)\n", b / a);
+    std::printf("ratio open and simulated / closed and normal: %.2f (goal < 1.5)\n", c / a);
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Runs the contrast-window benchmark of a build.
+# Runs the contrast-window benchmark of a build: a slider notification with
+# the contrast window closed, open, and open with a simulation on.
 # usage: bench/contrast.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build/release}

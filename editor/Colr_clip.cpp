@@ -50,7 +50,7 @@ void TColor_Scan::SBPasteClick()
     // characters; the search text is cut exactly there. This keeps a huge
     // clipboard text from being converted whole.
     const QString text = desktop->clipboardText().left(2 * qsizetype(MaxPasteText));
-    ProcString(SchemeSearchText(text.toStdString()));
+    record(QStringLiteral("Paste"), [&] { ProcString(SchemeSearchText(text.toStdString())); });
 }
 
 void TColor_Scan::ProcString(std::string_view text)

@@ -11,6 +11,11 @@ namespace huedora {
 
 void TColor_Scan::ColorPanelClick()
 {
+    record(QStringLiteral("Custom Color"), [this] { pickCustomColor(); });
+}
+
+void TColor_Scan::pickCustomColor()
+{
     const TColor shown = slidersColor();
     // A slot value that does not convert stops here, before the dialog.
     const SlotColors before = ReadSlots(CustomColorList);

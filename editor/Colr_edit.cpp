@@ -47,26 +47,27 @@ void TColor_Scan::loadSliders(TColor color)
         }
         channel.decBox->setText(qs(DecText(value)));
     }
+    SlidersShown = slidersColor();
 }
 
 void TColor_Scan::RBBGColorClick()
 {
-    selectProperty('B', WidgetColor(ui->ColorPanel, QPalette::Window), ui->LblBGSum);
+    selectProperty('B', Colours[0], ui->LblBGSum);
 }
 
 void TColor_Scan::RBTextClick()
 {
-    selectProperty('T', WidgetColor(ui->LblText, QPalette::WindowText), ui->LblTextSum);
+    selectProperty('T', Colours[1], ui->LblTextSum);
 }
 
 void TColor_Scan::RBLinkClick()
 {
-    selectProperty('L', WidgetColor(ui->LblLink, QPalette::WindowText), ui->LblLinkSum);
+    selectProperty('L', Colours[2], ui->LblLinkSum);
 }
 
 void TColor_Scan::RBVlinkClick()
 {
-    selectProperty('V', WidgetColor(ui->LblVLink, QPalette::WindowText), ui->LblVlinkSum);
+    selectProperty('V', Colours[3], ui->LblVlinkSum);
 }
 
 void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox)
@@ -75,22 +76,23 @@ void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdi
     decBox->setText(qs(DecText(slider->value())));
     ui->LblColor->setText(
         ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
+    SlidersShown = slidersColor();
     applySlidersToActiveProp();
 }
 
 void TColor_Scan::ScrollRedScroll()
 {
-    scrolled(ui->ScrollRed, ui->EditRedHex, ui->EditRedDec);
+    sliderMoved(ui->ScrollRed, ui->EditRedHex, ui->EditRedDec);
 }
 
 void TColor_Scan::ScrollGreenScroll()
 {
-    scrolled(ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec);
+    sliderMoved(ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec);
 }
 
 void TColor_Scan::ScrollBlueScroll()
 {
-    scrolled(ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec);
+    sliderMoved(ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec);
 }
 
 void TColor_Scan::applySlidersToActiveProp()
@@ -141,31 +143,31 @@ std::array<std::string, 4> TColor_Scan::valueTexts() const
 
 void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
 {
-    switch (prop) {
-    case SchemeProp::BGColor:
-        SetWidgetColor(ui->ColorPanel, QPalette::Window, color);
-        for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink})
-            SetWidgetColor(sample, QPalette::Window, WidgetColor(ui->ColorPanel, QPalette::Window));
-        break;
-    case SchemeProp::Text:
-        SetWidgetColor(ui->LblText, QPalette::WindowText, color);
-        break;
-    case SchemeProp::Link:
-        SetWidgetColor(ui->LblLink, QPalette::WindowText, color);
-        break;
-    case SchemeProp::VLink:
-        SetWidgetColor(ui->LblVLink, QPalette::WindowText, color);
-        break;
-    }
+    Colours[std::size_t(prop)] = color & 0xFFFFFF;
+    showPreview();
     Q_EMIT schemeChanged();
+}
+
+// The preview as the chosen simulation sees the scheme.
+void TColor_Scan::showPreview()
+{
+    const SchemeColours shown = SimulateScheme(Colours, SimVision);
+    // A drag changes one colour: the other controls keep their palettes.
+    const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
+        if (WidgetColor(widget, role) != color)
+            SetWidgetColor(widget, role, color);
+    };
+    paint(ui->ColorPanel, QPalette::Window, shown[0]);
+    for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink})
+        paint(sample, QPalette::Window, shown[0]);
+    paint(ui->LblText, QPalette::WindowText, shown[1]);
+    paint(ui->LblLink, QPalette::WindowText, shown[2]);
+    paint(ui->LblVLink, QPalette::WindowText, shown[3]);
 }
 
 SchemeColours TColor_Scan::schemeColours() const
 {
-    return {WidgetColor(ui->ColorPanel, QPalette::Window),
-        WidgetColor(ui->LblText, QPalette::WindowText),
-        WidgetColor(ui->LblLink, QPalette::WindowText),
-        WidgetColor(ui->LblVLink, QPalette::WindowText)};
+    return Colours;
 }
 
 void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)

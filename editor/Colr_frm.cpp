@@ -71,6 +71,8 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
     TmrSplash->setInterval(5000);
     TmrSplash->setSingleShot(true);
 
+    setUpUndo();
+    setUpSimulate();
     connectHandlers();
     Guarded(this, [this] { FormCreate(); });
     nameScheme();
@@ -159,10 +161,15 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
     ConnectGuarded(ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
 
-    ConnectGuarded(ui->RBBGColor, &QRadioButton::clicked, this, &TColor_Scan::RBBGColorClick);
-    ConnectGuarded(ui->RBText, &QRadioButton::clicked, this, &TColor_Scan::RBTextClick);
-    ConnectGuarded(ui->RBLink, &QRadioButton::clicked, this, &TColor_Scan::RBLinkClick);
-    ConnectGuarded(ui->RBVlink, &QRadioButton::clicked, this, &TColor_Scan::RBVlinkClick);
+    // Selecting a property rebuilds its value text: a step when that changes it.
+    for (const SchemeProp prop : SchemeProps) {
+        const PropertyControls control = controls(prop);
+        ConnectGuarded(control.radio, &QRadioButton::clicked, this, [this, control] {
+            record(
+                QStringLiteral("Select Property"), [&] { (this->*control.select)(); }, nullptr,
+                true);
+        });
+    }
     // Every user move of a slider; positions set from code are blocked.
     ConnectGuarded(ui->ScrollRed, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollRedScroll);
     ConnectGuarded(
@@ -170,6 +177,7 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
 
     ConnectGuarded(this, &TColor_Scan::schemeChanged, this, &TColor_Scan::nameScheme);
+    ConnectGuarded(this, &TColor_Scan::visionChanged, this, &TColor_Scan::nameScheme);
 
     ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
     ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);
@@ -182,6 +190,7 @@ void TColor_Scan::connectHandlers()
     ConnectGuarded(ui->CopyVLink1, &QAction::triggered, this, &TColor_Scan::VLinkLblDblClick);
 
     ConnectGuarded(ui->checkContrastAction, &QAction::triggered, this, &TColor_Scan::showContrast);
+
     ConnectGuarded(ui->SBColor, &QToolButton::clicked, this, &TColor_Scan::ColorPanelClick);
     ConnectGuarded(ui->CustomColor1, &QAction::triggered, this, &TColor_Scan::ColorPanelClick);
     ConnectGuarded(ui->NewMnu, &QAction::triggered, this, &TColor_Scan::NewMnuClick);
@@ -264,6 +273,14 @@ void TColor_Scan::HlpAboutClick()
 
 bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 {
+    for (QScrollBar *slider : {ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue}) {
+        if (watched == slider) {
+            bool handled = false;
+            Guarded(this, [&] { handled = sliderEvent(slider, event); });
+            if (handled)
+                return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
@@ -317,6 +334,13 @@ void TColor_Scan::showContrast()
     if (!contrastWindow)
         contrastWindow = new ContrastWindow(this);
     openBeside(contrastWindow);
+}
+
+// Fix all says what it did in the contrast window, at the level chosen there.
+void TColor_Scan::fixAll()
+{
+    showContrast();
+    contrastWindow->fixAll();
 }
 
 // Shows a window; one that opens is placed beside this one, where the

@@ -4,9 +4,11 @@
 #include "colour.h"
 #include "contrast.h"
 #include "scheme.h"
+#include "simulate.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <array>
 #include <memory>
@@ -19,6 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 class QTimer;
+class QUndoStack;
 
 namespace Ui {
 class TColor_Scan;
@@ -28,9 +31,22 @@ namespace huedora {
 
 class ContrastWindow;
 
-// The editing window. The scheme lives in its controls: the four value
-// labels hold the value texts, the preview tile and its sample lines the
-// colours, the sliders and boxes the property being edited.
+// Everything an edit of the scheme can change, taken and put back whole:
+// the four value texts (also one that failed to convert), the four colours,
+// the selected property with what its hex label and sliders show.
+struct EditState {
+    std::array<QString, 4> texts;
+    SchemeColours colours {};
+    char prop = 'B';
+    QString shownHex;
+    TColor sliders = 0;
+    bool operator==(const EditState &) const = default;
+};
+
+// The editing window. The four value labels hold the value texts, the
+// colours are kept beside them, and the preview tile and its sample lines
+// show them (as the chosen simulation sees them); the sliders and boxes show
+// the property being edited.
 class TColor_Scan : public QMainWindow {
     Q_OBJECT
 
@@ -54,10 +70,26 @@ public:
     // property is the one selected.
     SchemeColours schemeColours() const;
     void setSchemeColour(SchemeProp prop, TColor color);
+    // A whole scheme as one undo step named by what: the value texts are
+    // rebuilt from the colours, or only those of the colours that change
+    // (a text that failed to convert stays where its colour stays).
+    void applyScheme(
+        const SchemeColours &scheme, const QString &what, bool changedTextsOnly = false);
+
+    EditState editState() const;
+    // Puts a state back as it was taken; no undo step.
+    void putEditState(const EditState &state);
+    QUndoStack *undoStack() const { return Undo; }
+
+    // How the preview shows the scheme; not saved.
+    Vision vision() const { return SimVision; }
+    void setVision(Vision vision);
 
 Q_SIGNALS:
     // A colour of the scheme changed, by any road.
     void schemeChanged();
+    // Another simulation was chosen; the scheme is as it was.
+    void visionChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -105,11 +137,28 @@ private:
     void SwitchHints();
 
     void ColorPanelClick();
+    void pickCustomColor();
     void NewMnuClick();
     void OpenMnuClick();
     void SaveMnuClick();
     void SaveAsMnuClick();
     void showContrast();
+    void fixAll();
+    void setUpUndo();
+    void setUpSimulate();
+    // Runs a change of the scheme as one undo step named by what, also when
+    // the change stops with an error part way. A key run on one slider
+    // (run) joins the step before it. A step that changes no value text or
+    // colour is kept only when the selection alone is not all it changed
+    // (schemeOnly false).
+    template<class Change>
+    void record(const QString &what, Change &&change, const QObject *run = nullptr,
+        bool schemeOnly = false);
+    void pushStep(
+        const QString &what, const EditState &before, const QObject *run, bool schemeOnly);
+    void sliderMoved(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
+    bool sliderEvent(QScrollBar *slider, QEvent *event);
+    void showPreview();
     void openBeside(QWidget *window);
 
     // The controls that hold one property of the scheme.
@@ -162,9 +211,31 @@ private:
     QString LastFolder;
     // Made on first use.
     QPointer<ContrastWindow> contrastWindow;
+    SchemeColours Colours {0, 0xFFFFFF, 0x808000, 0xFFFF00};
+    Vision SimVision = Vision::Normal;
+    QUndoStack *Undo = nullptr;
+    // While a mouse button is down on a slider: the state before, so that
+    // the whole gesture is one step.
+    std::optional<EditState> GestureStart;
+    // The slider whose key press is being handled, and the one whose run of
+    // key presses the last step holds.
+    const QObject *KeySlider = nullptr;
+    const QObject *KeyRun = nullptr;
+    // The colour the sliders were last brought to: a slider's notification
+    // comes after it moved, and the step needs where it was.
+    TColor SlidersShown = 0;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;
 };
+
+template<class Change>
+void TColor_Scan::record(const QString &what, Change &&change, const QObject *run, bool schemeOnly)
+{
+    const EditState before = editState();
+    // What an error left applied is a step too.
+    const auto step = qScopeGuard([&] { pushStep(what, before, run, schemeOnly); });
+    std::forward<Change>(change)();
+}
 
 } // namespace huedora

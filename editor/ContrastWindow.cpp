@@ -3,6 +3,7 @@
 #include "Colr_frm.h"
 #include "Guard.h"
 #include "WidgetColors.h"
+#include "rowtext.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
 
@@ -89,34 +91,27 @@ QString rowTitle(ContrastRow row)
         propName(RowReference(row));
 }
 
-QString passOrFail(bool passes)
+QString qs(const std::string &text)
 {
-    return passes ? QStringLiteral("pass") : QStringLiteral("fail");
+    return QString::fromStdString(text);
 }
 
-QString verdictText(const RowCheck &check)
-{
-    if (againstBackground(check.row)) {
-        return QStringLiteral("AA %1, AAA %2, AA large text %3")
-            .arg(passOrFail(check.aa), passOrFail(check.aaa), passOrFail(check.aaLarge));
-    }
-    return QStringLiteral("told from text %1").arg(passOrFail(check.passes));
-}
-
-int widestVerdict(ContrastRow row, const QFontMetrics &metrics)
+// The widest a row's sentence and levels can be, over ratios that pass and
+// fail at either level, so that the window keeps one width.
+int widestText(ContrastRow row, const QFontMetrics &metrics, bool levels)
 {
     int widest = 0;
     RowCheck check {};
     check.row = row;
-    for (const bool aa : {false, true}) {
-        for (const bool aaa : {false, true}) {
-            for (const bool aaLarge : {false, true}) {
-                check.aa = aa;
-                check.aaa = aaa;
-                check.aaLarge = aaLarge;
-                check.passes = aa;
-                widest = std::max(widest, metrics.horizontalAdvance(verdictText(check)));
-            }
+    for (const double ratio : {1.0, 3.5, 5.0, 8.88, 18.88, 21.0}) {
+        check.ratio = ratio;
+        check.aa = ratio >= 4.5;
+        check.aaa = ratio >= 7.0;
+        check.aaLarge = ratio >= 3.0;
+        check.passes = againstBackground(row) ? check.aa : ratio >= 3.0;
+        for (const TargetLevel level : {TargetLevel::LevelAA, TargetLevel::LevelAAA}) {
+            const QString text = levels ? qs(RowLevels(check)) : qs(RowSentence(check, level));
+            widest = std::max(widest, metrics.horizontalAdvance(text));
         }
     }
     return widest;
@@ -131,22 +126,17 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
     setWindowTitle(QStringLiteral("Contrast"));
     auto *grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
+    int line = 0;
     for (const ContrastRow row : ContrastRows) {
         const int r = int(row);
         Row &widgets = rows[std::size_t(r)];
         widgets.foreground = new Swatch(this);
         widgets.other = new Swatch(this);
-        auto *title = new QLabel(rowTitle(row), this);
-        widgets.ratio = new QLabel(this);
-        widgets.ratio->setObjectName(QStringLiteral("Ratio%1").arg(r));
-        widgets.ratio->setMinimumWidth(
-            widgets.ratio->fontMetrics().horizontalAdvance("21.00:1") + 4);
-        widgets.ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        widgets.verdict = new QLabel(this);
-        widgets.verdict->setObjectName(QStringLiteral("Verdict%1").arg(r));
-        // Room for the row's widest verdict, so that the window keeps one
+        widgets.sentence = new QLabel(this);
+        widgets.sentence->setObjectName(QStringLiteral("Sentence%1").arg(r));
+        // Room for the row's widest sentence, so that the window keeps one
         // width and the Fix buttons stay where they are.
-        widgets.verdict->setMinimumWidth(widestVerdict(row, widgets.verdict->fontMetrics()));
+        widgets.sentence->setMinimumWidth(widestText(row, widgets.sentence->fontMetrics(), false));
         widgets.fix = new QPushButton(QStringLiteral("Fix"), this);
         widgets.fix->setObjectName(QStringLiteral("Fix%1").arg(r));
         widgets.fix->setAccessibleName(QStringLiteral("Fix ") + rowTitle(row));
@@ -157,66 +147,168 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
         keep.setRetainSizeWhenHidden(true);
         widgets.fix->setSizePolicy(keep);
         ConnectGuarded(widgets.fix, &QPushButton::clicked, this, [this, row] { fix(row); });
-        grid->addWidget(widgets.foreground, r, 0);
-        grid->addWidget(widgets.other, r, 1);
-        grid->addWidget(title, r, 2);
-        grid->addWidget(widgets.ratio, r, 3);
-        grid->addWidget(widgets.verdict, r, 4);
-        grid->addWidget(widgets.fix, r, 5);
+        grid->addWidget(widgets.foreground, line, 0);
+        grid->addWidget(widgets.other, line, 1);
+        grid->addWidget(widgets.sentence, line, 2);
+        grid->addWidget(widgets.fix, line, 3);
+        ++line;
+        if (againstBackground(row)) {
+            widgets.levels = new QLabel(this);
+            widgets.levels->setObjectName(QStringLiteral("Levels%1").arg(r));
+            widgets.levels->setMinimumWidth(widestText(row, widgets.levels->fontMetrics(), true));
+            grid->addWidget(widgets.levels, line, 2);
+            ++line;
+        }
     }
+
+    // The target the fixes aim at; the link rows keep 3:1 against the text.
+    auto *choice = new QHBoxLayout;
+    // One letter for the pair: the arrow keys move between them.
+    auto *target = new QLabel(QStringLiteral("Fix &to:"), this);
+    levelAA = new QRadioButton(QStringLiteral("AA"), this);
+    levelAA->setObjectName(QStringLiteral("LevelAA"));
+    levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
+    levelAA->setChecked(true);
+    levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
+    levelAAA->setObjectName(QStringLiteral("LevelAAA"));
+    levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
+    fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
+    fixAllButton->setObjectName(QStringLiteral("FixAll"));
+    fixAllButton->setToolTip(
+        QStringLiteral("Change the scheme to the nearest one in which all five rows pass."));
+    offerButton = new QPushButton(QStringLiteral("Move the &Background Too"), this);
+    offerButton->setObjectName(QStringLiteral("ApplyOffer"));
+    offerButton->setToolTip(
+        QStringLiteral("Apply the nearest passing scheme, with the background changed too."));
+    QSizePolicy keep = offerButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    offerButton->setSizePolicy(keep);
+    offerButton->hide();
+    target->setBuddy(levelAA);
+    choice->addWidget(target);
+    choice->addWidget(levelAA);
+    choice->addWidget(levelAAA);
+    choice->addStretch();
+    choice->addWidget(offerButton);
+    choice->addWidget(fixAllButton);
+    grid->addLayout(choice, line++, 0, 1, 4);
+    for (QRadioButton *button : {levelAA, levelAAA}) {
+        ConnectGuarded(button, &QRadioButton::toggled, this, [this] {
+            if (level() != shownLevel)
+                refresh();
+        });
+    }
+    ConnectGuarded(fixAllButton, &QPushButton::clicked, this, &ContrastWindow::fixAll);
+    ConnectGuarded(offerButton, &QPushButton::clicked, this, &ContrastWindow::applyOffer);
+
     note = new QLabel(this);
     note->setObjectName(QStringLiteral("ContrastNote"));
     note->setWordWrap(true);
     // Room for the longest note, so the window need not grow for it.
-    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
-    grid->addWidget(note, int(rows.size()), 0, 1, 6);
+    note->setMinimumHeight(4 * note->fontMetrics().lineSpacing());
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(note, line++, 0, 1, 4);
+    simulation = new QLabel(this);
+    simulation->setObjectName(QStringLiteral("SimulationNote"));
+    simulation->setWordWrap(true);
+    simulation->setMinimumHeight(4 * simulation->fontMetrics().lineSpacing());
+    simulation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(simulation, line++, 0, 1, 4);
     ConnectGuarded(editor, &TColor_Scan::schemeChanged, this, [this] {
         if (isVisible())
             refresh();
     });
+    // A Fix all's answer stays while the simulation changes.
+    ConnectGuarded(editor, &TColor_Scan::visionChanged, this, &ContrastWindow::showSimulation);
     refresh();
-    // One size whatever the verdicts say, and nothing to stretch: a fixed
+    // One size whatever the rows say, and nothing to stretch: a fixed
     // frame like the main window's, which lets it be placed beside that one
     // before the desktop has framed it.
     adjustSize();
     setFixedSize(size());
 }
 
+TargetLevel ContrastWindow::level() const
+{
+    return levelAAA->isChecked() ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
+}
+
 void ContrastWindow::refresh()
 {
     note->clear();
+    offer.reset();
+    offerButton->hide();
+    const bool newLevel = level() != shownLevel;
+    shownLevel = level();
     for (const RowCheck &check : CheckScheme(editor->schemeColours())) {
         Row &widgets = rows[std::size_t(check.row)];
         // A drag changes one colour: rows without it stay as they are.
-        if (widgets.shown == std::pair(check.foreground, check.other))
+        if (!newLevel && widgets.shown == std::pair(check.foreground, check.other))
             continue;
         widgets.shown = {check.foreground, check.other};
         widgets.foreground->setColour(check.foreground, propName(RowForeground(check.row)));
         widgets.other->setColour(check.other, propName(RowReference(check.row)));
-        widgets.ratio->setText(
-            QString::fromStdString(RatioText(check.ratio)) + QStringLiteral(":1"));
-        widgets.verdict->setText(verdictText(check));
-        widgets.fix->setVisible(!check.passes);
+        widgets.sentence->setText(qs(RowSentence(check, shownLevel)));
+        if (widgets.levels)
+            widgets.levels->setText(qs(RowLevels(check)));
+        widgets.fix->setVisible(check.ratio < RowTarget(check.row, shownLevel));
     }
+    showSimulation();
+}
+
+// For the chosen simulation, whether links are still told from text.
+void ContrastWindow::showSimulation()
+{
+    const Vision vision = editor->vision();
+    if (vision == Vision::Normal) {
+        simulation->setText(
+            QStringLiteral("Options > Simulate shows how readers with colour blindness tell "
+                           "links from text."));
+        return;
+    }
+    const SchemeColours scheme = editor->schemeColours();
+    simulation->setText(
+        qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, vision, shownLevel)) +
+        QLatin1Char('\n') +
+        qs(SimulatedRowSentence(ContrastRow::VLinkAgainstText, scheme, vision, shownLevel)));
 }
 
 void ContrastWindow::fix(ContrastRow row)
 {
-    const std::optional<Fix> fixed = FixRow(row, editor->schemeColours());
-    if (!fixed)
+    const SchemeColours scheme = editor->schemeColours();
+    const RowFix fixed = FixOneRow(row, scheme, level());
+    if (!fixed.colour) {
+        note->setText(qs(fixed.message));
         return;
-    const SchemeProp prop = RowForeground(row);
-    editor->setSchemeColour(prop, fixed->color);
-    // Where no lightness meets both of a link's targets, the row's own won:
-    // say so, until the scheme changes again.
-    if (fixed->otherTargetDropped) {
-        const bool onBackground = RowReference(row) == SchemeProp::BGColor;
-        note->setText(QStringLiteral("No lightness of this %1 meets both 4.5:1 on BGColor and 3:1 "
-                                     "against Text; it now meets %2.")
-                          .arg(propName(prop),
-                              onBackground ? QStringLiteral("4.5:1 on BGColor")
-                                           : QStringLiteral("3:1 against Text")));
     }
+    SchemeColours changed = scheme;
+    changed[std::size_t(RowForeground(row))] = *fixed.colour;
+    editor->applyScheme(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
+}
+
+void ContrastWindow::fixAll()
+{
+    const FixAllAnswer answer = FixAll(editor->schemeColours(), level());
+    if (answer.outcome == FixAllOutcome::Fixed)
+        editor->applyScheme(answer.fix->colours, QStringLiteral("Fix All"));
+    else
+        refresh();
+    note->setText(qs(answer.message));
+    if (answer.outcome == FixAllOutcome::BackgroundMoves) {
+        offer = answer.fix->colours;
+        offerButton->show();
+    }
+}
+
+void ContrastWindow::applyOffer()
+{
+    if (!offer)
+        return;
+    const SchemeColours scheme = *offer;
+    editor->applyScheme(scheme, QStringLiteral("Fix All"));
+    note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
+                      .arg(shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")
+                                                               : QStringLiteral("AA")));
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)

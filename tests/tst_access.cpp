@@ -62,8 +62,9 @@ private slots:
             QVERIFY2(!action->shortcut().isEmpty(), name);
         }
         const QList<QAction *> edit = e.window->findChild<QMenu *>("Edit1")->actions();
-        QCOMPARE(edit.at(1)->objectName(), "copyCssAction");
-        QCOMPARE(edit.at(1)->text(), "Copy as C&SS");
+        const qsizetype copy = edit.indexOf(e.window->findChild<QAction *>("CopyScheme1"));
+        QCOMPARE(edit.at(copy + 1)->objectName(), "copyCssAction");
+        QCOMPARE(edit.at(copy + 1)->text(), "Copy as C&SS");
     }
 
     void controlsHaveAccessibleNames_data()
@@ -201,7 +202,7 @@ private slots:
         const auto swatches = [contrast] {
             QStringList names;
             for (QWidget *child : contrast->findChildren<QWidget *>()) {
-                if (!qobject_cast<QLabel *>(child) && !qobject_cast<QPushButton *>(child))
+                if (!qobject_cast<QLabel *>(child) && !qobject_cast<QAbstractButton *>(child))
                     names << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
             }
             return names.join('|');

@@ -1,6 +1,11 @@
 #include "EditorFixture.h"
 
 #include "contrast.h"
+#include "rowtext.h"
+#include "simulate.h"
+#include "solver.h"
+
+#include <QUndoStack>
 
 #include <QPushButton>
 
@@ -17,11 +22,18 @@ QWidget *openContrast(const Editor &e)
     return window;
 }
 
+QString sentence(const QWidget *window, int row)
+{
+    return window->findChild<QLabel *>(QStringLiteral("Sentence%1").arg(row))->text();
+}
+
+// The ratio each row's sentence names.
 QString ratios(const QWidget *window)
 {
+    static const QRegularExpression ratio(QStringLiteral("[0-9]+\\.[0-9]{2}:1"));
     QStringList texts;
     for (int row = 0; row < 5; ++row)
-        texts << window->findChild<QLabel *>(QStringLiteral("Ratio%1").arg(row))->text();
+        texts << ratio.match(sentence(window, row)).captured();
     return texts.join(' ');
 }
 
@@ -51,9 +63,15 @@ private slots:
         QVERIFY(!window->isModal());
         QCOMPARE(ratios(window), "21.00:1 4.39:1 16.74:1 4.77:1 1.25:1");
         QCOMPARE(fixes(window), "-F--F");
-        QCOMPARE(window->findChild<QLabel *>("Verdict1")->text(),
-            "AA fail, AAA fail, AA large text pass");
-        QCOMPARE(window->findChild<QLabel *>("Verdict4")->text(), "told from text fail");
+        QCOMPARE(sentence(window, 1),
+            "Link on background: 4.39:1, needs 4.5:1 for normal text (AA): fails");
+        QCOMPARE(window->findChild<QLabel *>("Levels1")->text(),
+            "normal text: AA fails, AAA fails; large text: AA passes, AAA fails");
+        QCOMPARE(sentence(window, 4),
+            "Visited link against text: 1.25:1, needs 3:1 to be told from text without an "
+            "underline: fails");
+        // The rows against the text have no WCAG levels to show.
+        QVERIFY(!window->findChild<QLabel *>("Levels3"));
         // On the screen, and beside the main window where there is room.
         const QRect area = e.window->screen()->availableGeometry();
         QVERIFY(area.contains(window->frameGeometry()));
@@ -70,7 +88,7 @@ private slots:
         e.scroll("ScrollRed", 0);
         e.scroll("ScrollGreen", 0);
         // Text is now blue on black: (0.0722 + 0.05) / 0.05 = 2.444.
-        QCOMPARE(window->findChild<QLabel *>("Ratio0")->text(), "2.44:1");
+        QCOMPARE(ratios(window).left(6), "2.44:1");
         QCOMPARE(fixes(window).at(0), 'F');
         e.paste("<body bgcolor=white text=black link=#0000ee vlink=#551a8b>");
         QCOMPARE(ratios(window).left(7), "21.00:1");
@@ -97,24 +115,52 @@ private slots:
         QVERIFY(e.desktop->clipboard.contains("LINK=\"#" + link + "\""));
     }
 
-    // Where a link cannot meet both targets, its row against Text still
-    // passes after the fix, and the note says what was given up.
-    void aFixAgainstTextMakesThatRowPass()
+    // Where a link cannot meet its row against the text without failing on
+    // the background, the Fix changes nothing and says so.
+    void aFixNeverMakesAPassingRowFail()
     {
         Editor e;
         e.paste("<body bgcolor=white text=#333 link=#0645ad>");
         QWidget *window = openContrast(e);
         QCOMPARE(fixes(window).at(3), 'F');
+        const SchemeColours before = e.window->schemeColours();
+        const QString strip = e.valueStrip();
+        const int steps = e.window->undoStack()->count();
         QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
-        const SchemeColours scheme = e.window->schemeColours();
-        QVERIFY(CheckRow(ContrastRow::LinkAgainstText, scheme).passes);
-        QCOMPARE(fixes(window).at(3), '-');
+        QCOMPARE(e.window->schemeColours(), before);
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.window->undoStack()->count(), steps);
+        QVERIFY(CheckRow(ContrastRow::LinkOnBackground, before).passes);
         const QString note = window->findChild<QLabel *>("ContrastNote")->text();
-        QVERIFY2(note.endsWith("it now meets 3:1 against Text."), qPrintable(note));
+        QVERIFY2(note.startsWith("No lightness of the link"), qPrintable(note));
         // The next change of the scheme clears it.
         e.click("RBBGColor");
         e.scroll("ScrollRed", 0xF0);
         QVERIFY(window->findChild<QLabel *>("ContrastNote")->text().isEmpty());
+    }
+
+    // A Fix changes its row's colour and value only: a text of another
+    // property that failed to convert stays as it is.
+    void aFixChangesItsOwnValueOnly()
+    {
+        Editor e;
+        e.paste("BGCOLOR=#FFFFFF TEXT=#000000 LINK=#00AAFF VLINK=#GG1A8B");
+        QCOMPARE(e.desktop->errors.size(), 1);
+        e.click("RBText");
+        QWidget *window = openContrast(e);
+        const SchemeColours before = e.window->schemeColours();
+        const QString sliders = e.sliders();
+        QCOMPARE(fixes(window).at(1), 'F');
+        window->findChild<QPushButton *>("Fix1")->click();
+        const SchemeColours after = e.window->schemeColours();
+        QVERIFY(after[2] != before[2]);
+        QCOMPARE(after[0], before[0]);
+        QCOMPARE(after[1], before[1]);
+        QCOMPARE(after[3], before[3]);
+        QCOMPARE(e.valueStrip(),
+            "FFFFFF 000000 " + QString::fromStdString(ValueText(after[2])) + " GG1A8B");
+        QCOMPARE(e.sliders(), sliders);
+        QVERIFY(CheckRow(ContrastRow::LinkOnBackground, after).passes);
     }
 
     void keepsOneWidthWhateverTheVerdicts_data()
@@ -155,6 +201,177 @@ private slots:
         QVERIFY(ratios(window) != before);
         QCOMPARE(window->width(), width);
         QCOMPARE(fixPlaces(), lefts);
+    }
+
+    // Fix all, from the button or the Edit menu, answers every scheme with a
+    // whole passing scheme as one step, or with its message and no change.
+    void fixAllIsOneStepOrAPlainAnswer_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("aaa");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<int>("outcome");
+        const int fixed = int(FixAllOutcome::Fixed);
+        const int moves = int(FixAllOutcome::BackgroundMoves);
+        const int none = int(FixAllOutcome::NoScheme);
+        const int passes = int(FixAllOutcome::AlreadyPasses);
+        const QString design = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
+        QTest::newRow("design colours, button") << design << false << false << fixed;
+        QTest::newRow("design colours, menu") << design << false << true << fixed;
+        QTest::newRow("design colours at AAA") << design << true << false << none;
+        QTest::newRow("all four mid-grey")
+            << "BGCOLOR=#777777 TEXT=#777777 LINK=#777777 VLINK=#777777" << false << false << moves;
+        QTest::newRow("all black")
+            << "BGCOLOR=#000000 TEXT=#000000 LINK=#000000 VLINK=#000000" << false << true << fixed;
+        QTest::newRow("all white")
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << false << false << fixed;
+        QTest::newRow("all white at AAA")
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << none;
+        QTest::newRow("already passing")
+            << "BGCOLOR=#FFFFFF TEXT=#000000 LINK=#3366CC VLINK=#9040A0" << false << false
+            << passes;
+        QTest::newRow("a value that failed to convert")
+            << "BGCOLOR=#FFFFFF TEXT=#777777 LINK=#QQ0000" << false << true << fixed;
+    }
+    void fixAllIsOneStepOrAPlainAnswer()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, aaa);
+        QFETCH(bool, fromMenu);
+        QFETCH(int, outcome);
+        Editor e;
+        e.window->show();
+        e.paste(scheme);
+        QWidget *window = openContrast(e);
+        if (aaa)
+            window->findChild<QRadioButton *>("LevelAAA")->click();
+        const TargetLevel level = aaa ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
+        const SchemeColours before = e.window->schemeColours();
+        const QString strip = e.valueStrip();
+        QUndoStack *stack = e.window->undoStack();
+        const int index = stack->index();
+        if (fromMenu)
+            e.window->findChild<QAction *>("fixAllAction")->trigger();
+        else
+            window->findChild<QPushButton *>("FixAll")->click();
+        const QString note = window->findChild<QLabel *>("ContrastNote")->text();
+        auto *offer = window->findChild<QPushButton *>("ApplyOffer");
+        const FixAllAnswer answer = FixAll(before, level);
+        QCOMPARE(int(answer.outcome), outcome);
+        QCOMPARE(note, QString::fromStdString(answer.message));
+        QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
+        if (outcome != int(FixAllOutcome::Fixed)) {
+            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.valueStrip(), strip);
+            QCOMPARE(stack->index(), index);
+        }
+        if (outcome == int(FixAllOutcome::BackgroundMoves)) {
+            // Its answer stays while another simulation is chosen.
+            e.window->findChild<QAction *>("SimulateTritanopia")->trigger();
+            QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(), note);
+            QVERIFY(offer->isVisible());
+            offer->click();
+            QVERIFY(e.window->schemeColours()[0] != before[0]);
+        }
+        if (outcome == int(FixAllOutcome::Fixed) ||
+            outcome == int(FixAllOutcome::BackgroundMoves)) {
+            const SchemeColours after = e.window->schemeColours();
+            QVERIFY(SchemePasses(after, level));
+            QCOMPARE(fixes(window), "-----");
+            // The whole scheme, value texts included, is the fix.
+            QStringList texts;
+            for (const TColor colour : after)
+                texts << QString::fromStdString(ValueText(colour));
+            QCOMPARE(e.valueStrip(), texts.join(' '));
+            QCOMPARE(stack->index(), index + 1);
+            QCOMPARE(stack->undoText(), "Fix All");
+            stack->undo();
+            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.valueStrip(), strip);
+        }
+    }
+
+    // The level applies to the rows' targets and to the fixes; the link rows
+    // keep 3:1 against the text.
+    void theLevelChoiceSetsTheTargets()
+    {
+        Editor e;
+        e.paste("BGCOLOR=#FFFFFF TEXT=#767676 LINK=#0000EE VLINK=#551A8B");
+        QWidget *window = openContrast(e);
+        QVERIFY(window->findChild<QRadioButton *>("LevelAA")->isChecked());
+        QVERIFY(sentence(window, 0).contains("needs 4.5:1 for normal text (AA): passes"));
+        QCOMPARE(fixes(window).at(0), '-');
+        window->findChild<QRadioButton *>("LevelAAA")->click();
+        QVERIFY(sentence(window, 0).contains("needs 7:1 for normal text (AAA): fails"));
+        QVERIFY(sentence(window, 3).contains("needs 3:1"));
+        QCOMPARE(fixes(window).at(0), 'F');
+        window->findChild<QPushButton *>("Fix0")->click();
+        const SchemeColours fixed = e.window->schemeColours();
+        QVERIFY(ContrastRatio(fixed[1], fixed[0]) >= 7.0);
+        QCOMPARE(fixes(window).at(0), '-');
+        window->findChild<QRadioButton *>("LevelAA")->click();
+        QVERIFY(sentence(window, 0).contains("(AA): passes"));
+    }
+
+    // A simulation changes the preview and the title; the controls that
+    // edit keep the real colours, and the contrast window says whether the
+    // links are still told from the text as seen that way.
+    void simulationShowsInThePreviewOnly_data()
+    {
+        QTest::addColumn<int>("vision");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("normal") << int(Vision::Normal) << "SimulateNormalvision"
+                                << "Huedora";
+        QTest::newRow("protanopia") << int(Vision::Protanopia) << "SimulateProtanopia"
+                                    << "Huedora - Protanopia";
+        QTest::newRow("deuteranopia") << int(Vision::Deuteranopia) << "SimulateDeuteranopia"
+                                      << "Huedora - Deuteranopia";
+        QTest::newRow("tritanopia") << int(Vision::Tritanopia) << "SimulateTritanopia"
+                                    << "Huedora - Tritanopia";
+        QTest::newRow("achromatopsia") << int(Vision::Achromatopsia) << "SimulateAchromatopsia"
+                                       << "Huedora - Achromatopsia";
+    }
+    void simulationShowsInThePreviewOnly()
+    {
+        QFETCH(int, vision);
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        Editor e;
+        e.paste("BGCOLOR=#FFFFF0 TEXT=#202020 LINK=#D00000 VLINK=#008000");
+        e.click("RBLink");
+        QWidget *window = openContrast(e);
+        const QString strip = e.valueStrip();
+        const QString sliders = e.sliders();
+        const SchemeColours scheme = e.window->schemeColours();
+        e.window->findChild<QAction *>("SimulateDeuteranopia")->trigger();
+        e.window->findChild<QAction *>(item)->trigger();
+        QVERIFY(e.window->findChild<QAction *>(item)->isChecked());
+        QCOMPARE(e.window->windowTitle(), title);
+        const SchemeColours seen = SimulateScheme(scheme, Vision(vision));
+        QCOMPARE(e.background("ColorPanel"), seen[0]);
+        for (const char *sample : {"LblText", "LblLink", "LblVLink"})
+            QCOMPARE(e.background(sample), seen[0]);
+        QCOMPARE(e.fontColor("LblText"), seen[1]);
+        QCOMPARE(e.fontColor("LblLink"), seen[2]);
+        QCOMPARE(e.fontColor("LblVLink"), seen[3]);
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.sliders(), sliders);
+        QCOMPARE(e.window->schemeColours(), scheme);
+        const QString said = window->findChild<QLabel *>("SimulationNote")->text();
+        if (Vision(vision) != Vision::Normal) {
+            QCOMPARE(said,
+                QString::fromStdString(SimulatedRowSentence(
+                    ContrastRow::LinkAgainstText, scheme, Vision(vision), TargetLevel::LevelAA)) +
+                    '\n' +
+                    QString::fromStdString(SimulatedRowSentence(ContrastRow::VLinkAgainstText,
+                        scheme, Vision(vision), TargetLevel::LevelAA)));
+        }
+        // An edit under a simulation keeps the real colour in the value.
+        e.scroll("ScrollRed", 0x10);
+        QCOMPARE(e.window->schemeColours()[2] & 0xFF, 0x10);
+        QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColours()[2], Vision(vision)));
+        QVERIFY(e.text("LblLinkSum").startsWith("10"));
     }
 
     void closingOnlyHides()

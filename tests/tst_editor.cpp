@@ -152,8 +152,11 @@ private slots:
     void everyCommandCanBeChosen()
     {
         Editor e;
+        // Undo and Redo wait for a change to take back.
+        const QStringList waiting = {"UndoAction", "RedoAction"};
         for (QAction *action : e.window->findChildren<QAction *>())
-            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+            QVERIFY2(action->isEnabled() != waiting.contains(action->objectName()),
+                qPrintable(action->objectName()));
         for (QToolButton *button : e.get("PanelSB")->findChildren<QToolButton *>())
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     }
@@ -171,9 +174,10 @@ private slots:
         }
         QCOMPARE(tree,
             QStringList({"&File: &New, &Open..., &Save, Save &As..., -, E&xit",
-                "&Edit: &Copy Scheme, Copy as C&SS, &Paste Scheme, C&ustom Color, -, Copy "
-                "&Background, Copy &Text, Copy &Link, Copy &VLink, Check C&ontrast...",
-                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*",
+                "&Edit: U&ndo, &Redo, -, &Copy Scheme, Copy as C&SS, &Paste Scheme, C&ustom "
+                "Color, -, Copy &Background, Copy &Text, Copy &Link, Copy &VLink, Check "
+                "C&ontrast..., &Fix All",
+                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*, Si&mulate",
                 "&Help: &Usage, &About..."}));
     }
 
