@@ -37,7 +37,7 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself, then openbox on it unless
+# Starts Xvfb on a display number drawn at random, then openbox on it unless
 # the argument is "bare". The server listens on the abstract socket only: a
 # socket file in /tmp/.X11-unix can be unlinked by another test's server
 # that dies on the same number, which loses the display for every client
@@ -46,19 +46,21 @@ start_display() {
     local try
     for try in 1 2 3; do
         exec 9>"$E2E_TMP/display"
-        Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix \
-            >"$E2E_TMP/xvfb.log" 2>&1 &
+        # A number drawn from a wide range, not the lowest free one: a
+        # server that has just ended may still hold its number's abstract
+        # socket for a moment, and a new server there would be out of reach.
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 1280x1024x24 \
+            -nolisten tcp -nolisten unix >"$E2E_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         exec 9>&-
         wait_until 20 xvfb_ready || fail "Xvfb did not start: $(tail -n 5 "$E2E_TMP/xvfb.log")"
-        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(tail -n 5 "$E2E_TMP/xvfb.log")"
-        export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-        # A server that has just ended on the same number may still hold the
-        # abstract socket's name for a moment: then this server is out of
-        # reach, and a new one on another number is started.
-        wait_until 5 display_reachable && break
-        stop_process "$XVFB_PID"
-        [ "$try" -lt 3 ] || fail "no reachable X server after three tries"
+        if kill -0 "$XVFB_PID" 2>/dev/null; then
+            export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+            wait_until 5 display_reachable && break
+            stop_process "$XVFB_PID"
+        fi
+        # That number was taken, or its server out of reach: another one.
+        [ "$try" -lt 3 ] || fail "no X server after three tries: $(tail -n 5 "$E2E_TMP/xvfb.log")"
     done
     # The pointer starts in the middle of the screen, over where windows
     # open; in a corner it raises no tool tips.
