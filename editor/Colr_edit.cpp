@@ -170,15 +170,6 @@ SchemeColours TColor_Scan::schemeColours() const
     return Colours;
 }
 
-void TColor_Scan::setSchemeColour(SchemeProp prop, TColor color)
-{
-    const PropertyControls control = controls(prop);
-    control.valueLabel->setText(qs(ValueText(color)));
-    setPropertyColor(prop, color);
-    if (control.radio->isChecked())
-        (this->*control.select)();
-}
-
 // Each writes the value label before the colour, so that the change is
 // whole when schemeChanged reports it.
 void TColor_Scan::SetBGColor()

@@ -65,25 +65,19 @@ public:
     // The custom colour list the colour dialog's sixteen slots are kept in.
     const QStringList &customColors() const { return CustomColorList; }
 
-    // The four colours the preview shows, and an edit of one of them as if
-    // made with the sliders: value label, preview, and the sliders when the
-    // property is the one selected.
+    // The four colours of the scheme (the preview shows them, simulated
+    // when a simulation is on).
     SchemeColours schemeColours() const;
-    void setSchemeColour(SchemeProp prop, TColor color);
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
     // (a text that failed to convert stays where its colour stays).
     void applyScheme(
         const SchemeColours &scheme, const QString &what, bool changedTextsOnly = false);
 
-    EditState editState() const;
-    // Puts a state back as it was taken; no undo step.
-    void putEditState(const EditState &state);
     QUndoStack *undoStack() const { return Undo; }
 
     // How the preview shows the scheme; not saved.
     Vision vision() const { return SimVision; }
-    void setVision(Vision vision);
 
 Q_SIGNALS:
     // A colour of the scheme changed, by any road.
@@ -97,6 +91,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // An undo step; it puts the window's states back.
+    class StateStep;
+
+    EditState editState() const;
+    // Puts a state back as it was taken; no undo step.
+    void putEditState(const EditState &state);
+    void setVision(Vision vision);
+
     void FormCreate();
     void FormClose();
     void TmrSplashTimer();

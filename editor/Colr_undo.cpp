@@ -9,11 +9,9 @@
 
 namespace huedora {
 
-namespace {
-
 // One change of the scheme as the states before and after it. The change is
 // made before the step is pushed, so its first redo has nothing to do.
-class StateStep final : public QUndoCommand {
+class TColor_Scan::StateStep final : public QUndoCommand {
 public:
     StateStep(TColor_Scan *window, const QString &what, EditState from, EditState to, int runId,
         bool joins)
@@ -49,8 +47,6 @@ private:
     bool joinsRun;
     bool pushed = false;
 };
-
-} // namespace
 
 void TColor_Scan::setUpUndo()
 {
