@@ -1,0 +1,1157 @@
+#include "css.h"
+
+#include "colour.h"
+#include "csscolour.h"
+#include "csshtml.h"
+#include "csstokens.h"
+#include "scheme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace huedora {
+
+namespace {
+
+using namespace css;
+
+// The elements whose colours make the scheme, and the one between the body
+// and its links (a paragraph, a list item) that links inherit from.
+enum Node : std::uint8_t { HtmlNode, BodyNode, MidNode, LinkNode, VisitedNode };
+constexpr int nodeCount = 5;
+using NodeMask = std::uint8_t;
+constexpr NodeMask bit(Node n)
+{
+    return static_cast<NodeMask>(1u << n);
+}
+constexpr NodeMask allNodes = 0x1F;
+constexpr NodeMask linkNodes = bit(LinkNode) | bit(VisitedNode);
+constexpr std::array<int, nodeCount> parentOf = {-1, HtmlNode, BodyNode, MidNode, MidNode};
+
+// Specificity (ids, classes, types), each part saturating, packed so that
+// comparing the numbers compares them.
+using Specificity = std::uint64_t;
+constexpr unsigned specBits = 21;
+constexpr Specificity specMax = (Specificity(1) << specBits) - 1;
+constexpr Specificity idSpec = Specificity(1) << (2 * specBits);
+constexpr Specificity classSpec = Specificity(1) << specBits;
+constexpr Specificity typeSpec = 1;
+
+Specificity addSpec(Specificity x, Specificity y)
+{
+    Specificity out = 0;
+    for (unsigned shift = 0; shift < 3 * specBits; shift += specBits) {
+        const Specificity part = ((x >> shift) & specMax) + ((y >> shift) & specMax);
+        out |= std::min(part, specMax) << shift;
+    }
+    return out;
+}
+
+// What a selector list matches: the nodes, the specificity it has at each,
+// and its specificity as a nesting parent ("&" is :is() of the list).
+struct Matched {
+    NodeMask mask = 0;
+    std::array<Specificity, nodeCount> spec {};
+    Specificity amp = 0;
+};
+
+bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
+{
+    return std::any_of(words.begin(), words.end(),
+        [&](std::string_view w) { return EqualsIgnoringCase(value, w); });
+}
+
+bool knownPseudoClass(std::string_view name)
+{
+    return isOneOf(name,
+        {"active", "any-link", "autofill", "buffering", "checked", "closed", "default", "defined",
+            "disabled", "empty", "enabled", "first", "first-child", "first-of-type", "focus",
+            "focus-visible", "focus-within", "fullscreen", "future", "hover", "in-range",
+            "indeterminate", "invalid", "last-child", "last-of-type", "left", "link", "modal",
+            "muted", "only-child", "only-of-type", "open", "optional", "out-of-range", "past",
+            "paused", "picture-in-picture", "placeholder-shown", "playing", "popover-open",
+            "read-only", "read-write", "required", "right", "root", "scope", "seeking", "stalled",
+            "target", "target-current", "user-invalid", "user-valid", "valid", "visited",
+            "volume-locked", "xr-overlay", "-webkit-any-link", "-webkit-autofill",
+            "-webkit-full-screen", "-webkit-full-screen-ancestor", "-webkit-full-screen-document",
+            "-webkit-drag", "horizontal", "vertical", "decrement", "increment", "start", "end",
+            "double-button", "single-button", "no-button", "corner-present", "window-inactive"});
+}
+
+bool knownFunctionalPseudoClass(std::string_view name)
+{
+    return isOneOf(name,
+        {"not", "is", "where", "has", "nth-child", "nth-last-child", "nth-of-type",
+            "nth-last-of-type", "lang", "dir", "host", "host-context", "state", "-webkit-any",
+            "current", "active-view-transition-type"});
+}
+
+bool knownPseudoElement(std::string_view name)
+{
+    if (name.size() > 8 && EqualsIgnoringCase(name.substr(0, 8), "-webkit-"))
+        return true;
+    return isOneOf(name,
+        {"after", "before", "first-letter", "first-line", "marker", "placeholder", "selection",
+            "backdrop", "file-selector-button", "cue", "cue-region", "grammar-error",
+            "spelling-error", "target-text", "view-transition", "details-content", "scroll-marker",
+            "scroll-marker-group", "checkmark", "picker-icon", "search-text", "column"});
+}
+
+bool knownFunctionalPseudoElement(std::string_view name)
+{
+    return isOneOf(name,
+        {"highlight", "part", "slotted", "cue", "cue-region", "view-transition-group",
+            "view-transition-image-pair", "view-transition-old", "view-transition-new", "picker",
+            "scroll-button"});
+}
+
+NodeMask pseudoClassNodes(std::string_view name)
+{
+    if (EqualsIgnoringCase(name, "link"))
+        return bit(LinkNode);
+    if (EqualsIgnoringCase(name, "visited"))
+        return bit(VisitedNode);
+    if (isOneOf(name, {"any-link", "-webkit-any-link"}))
+        return linkNodes;
+    if (isOneOf(name, {"root", "scope"}))
+        return bit(HtmlNode);
+    return 0;
+}
+
+NodeMask typeNodes(std::string_view name)
+{
+    if (EqualsIgnoringCase(name, "html"))
+        return bit(HtmlNode);
+    if (EqualsIgnoringCase(name, "body"))
+        return bit(BodyNode);
+    if (EqualsIgnoringCase(name, "a"))
+        return linkNodes;
+    return 0;
+}
+
+enum class Combinator { Descendant, Child, Sibling };
+
+// Parses selector lists in a range of tokens and matches them against the
+// nodes. A parent gives the nested rule's "&"; without one "&" is the root.
+class SelectorReader {
+public:
+    SelectorReader(const Tokens &tokens, const Matched *parentRule) : t(tokens), parent(parentRule)
+    {
+    }
+
+    std::optional<Matched> list(std::size_t begin, std::size_t end)
+    {
+        Matched out;
+        bool first = true;
+        std::size_t start = begin;
+        for (std::size_t i = begin;; i = t.next(i)) {
+            if (i < end && t.type(i) != TokenType::Comma)
+                continue;
+            const auto complex = complexSelector(start, std::min(i, end));
+            if (!complex)
+                return std::nullopt;
+            out.mask |= complex->mask;
+            for (int n = 0; n < nodeCount; ++n) {
+                if (complex->mask & (1u << n))
+                    out.spec[n] = std::max(out.spec[n], complex->spec);
+            }
+            out.amp = first ? complex->spec : std::max(out.amp, complex->spec);
+            first = false;
+            if (i >= end)
+                break;
+            start = i + 1;
+        }
+        return out;
+    }
+
+private:
+    const Tokens &t;
+    const Matched *parent;
+
+    struct Compound {
+        NodeMask mask = allNodes;
+        Specificity spec = 0;
+        bool nesting = false;
+    };
+    struct Complex {
+        NodeMask mask = 0;
+        Specificity spec = 0;
+    };
+
+    NodeMask ampNodes() const { return parent ? parent->mask : bit(HtmlNode); }
+    Specificity ampSpec() const { return parent ? parent->amp : 0; }
+
+    bool isCombinator(std::size_t i) const
+    {
+        return t.isDelim(i, '>') || t.isDelim(i, '+') || t.isDelim(i, '~');
+    }
+    Combinator combinatorAt(std::size_t i) const
+    {
+        return t.isDelim(i, '>') ? Combinator::Child : Combinator::Sibling;
+    }
+
+    std::optional<Complex> complexSelector(std::size_t begin, std::size_t end)
+    {
+        std::vector<Compound> compounds;
+        std::vector<Combinator> combinators;
+        std::size_t i = t.skipWhitespace(begin);
+        if (i >= end)
+            return std::nullopt;
+        std::optional<Combinator> leading;
+        if (isCombinator(i)) {
+            if (!parent)
+                return std::nullopt;
+            leading = combinatorAt(i);
+            i = t.skipWhitespace(i + 1);
+        }
+        for (;;) {
+            const auto compound = compoundSelector(i, end);
+            if (!compound)
+                return std::nullopt;
+            compounds.push_back(*compound);
+            std::size_t j = i;
+            bool blank = false;
+            while (j < end && t.type(j) == TokenType::Whitespace) {
+                blank = true;
+                ++j;
+            }
+            if (j >= end)
+                break;
+            if (isCombinator(j)) {
+                combinators.push_back(combinatorAt(j));
+                j = t.skipWhitespace(j + 1);
+                if (j >= end)
+                    return std::nullopt;
+            } else if (blank) {
+                combinators.push_back(Combinator::Descendant);
+            } else {
+                return std::nullopt;
+            }
+            i = j;
+        }
+
+        // A nested selector without "&" is relative to its parent.
+        const bool hasNesting = std::any_of(
+            compounds.begin(), compounds.end(), [](const Compound &c) { return c.nesting; });
+        if (parent && (leading || !hasNesting)) {
+            compounds.insert(compounds.begin(), Compound {ampNodes(), ampSpec(), true});
+            combinators.insert(combinators.begin(), leading.value_or(Combinator::Descendant));
+        }
+
+        Complex out;
+        NodeMask ok = compounds[0].mask;
+        out.spec = compounds[0].spec;
+        for (std::size_t k = 1; k < compounds.size(); ++k) {
+            NodeMask next = 0;
+            for (int n = 0; n < nodeCount; ++n) {
+                if (!(compounds[k].mask & (1u << n)))
+                    continue;
+                bool reached = false;
+                if (combinators[k - 1] == Combinator::Child) {
+                    reached = parentOf[n] >= 0 && (ok & (1u << parentOf[n]));
+                } else if (combinators[k - 1] == Combinator::Descendant) {
+                    for (int a = parentOf[n]; a >= 0 && !reached; a = parentOf[a])
+                        reached = ok & (1u << a);
+                }
+                if (reached)
+                    next |= static_cast<NodeMask>(1u << n);
+            }
+            ok = next;
+            out.spec = addSpec(out.spec, compounds[k].spec);
+        }
+        out.mask = ok;
+        return out;
+    }
+
+    // A type selector with its namespace prefix at i: the nodes it allows,
+    // or nothing when there is none there.
+    std::optional<NodeMask> typeSelector(std::size_t &i, std::size_t end, Specificity &spec) const
+    {
+        const auto isName = [&](std::size_t k) {
+            return k < end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*'));
+        };
+        bool anyNamespace = true;
+        if (isName(i) && i + 1 < end && t.isDelim(i + 1, '|') && isName(i + 2)) {
+            anyNamespace = t.isDelim(i, '*');
+            i += 2;
+        } else if (i < end && t.isDelim(i, '|') && isName(i + 1)) {
+            anyNamespace = false;
+            i += 1;
+        }
+        if (!isName(i))
+            return std::nullopt;
+        NodeMask mask = allNodes;
+        if (t.type(i) == TokenType::Ident) {
+            mask = typeNodes(t.value(i));
+            spec = addSpec(spec, typeSpec);
+        }
+        ++i;
+        return anyNamespace ? mask : NodeMask(0);
+    }
+
+    // The attribute selector in the [ block at i: the nodes it allows, or
+    // nothing when it is malformed.
+    std::optional<NodeMask> attributeSelector(std::size_t i) const
+    {
+        const std::size_t end = t.closer(i);
+        std::size_t k = t.skipWhitespace(i + 1);
+        bool anyNamespace = true;
+        if (k + 2 <= end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*')) &&
+            t.isDelim(k + 1, '|') && t.type(k + 2) == TokenType::Ident) {
+            anyNamespace = t.isDelim(k, '*');
+            k += 2;
+        } else if (t.isDelim(k, '|') && k + 1 < end && t.type(k + 1) == TokenType::Ident) {
+            ++k;
+        }
+        if (k >= end || t.type(k) != TokenType::Ident)
+            return std::nullopt;
+        const bool href = EqualsIgnoringCase(t.value(k), "href");
+        k = t.skipWhitespace(k + 1);
+        if (k >= end)
+            return href && anyNamespace ? linkNodes : NodeMask(0);
+        // A value to match: no link is sure to have it.
+        if (t.isDelim(k, '=')) {
+            ++k;
+        } else if (k + 1 < end && t.type(k) == TokenType::Delim &&
+            std::string_view("~|^$*").find(t[k].delim) != std::string_view::npos &&
+            t[k].delim != 0 && t.isDelim(k + 1, '=')) {
+            k += 2;
+        } else {
+            return std::nullopt;
+        }
+        k = t.skipWhitespace(k);
+        if (k >= end || (t.type(k) != TokenType::Ident && t.type(k) != TokenType::String))
+            return std::nullopt;
+        k = t.skipWhitespace(k + 1);
+        if (k < end && t.type(k) == TokenType::Ident && isOneOf(t.value(k), {"i", "s"}))
+            k = t.skipWhitespace(k + 1);
+        if (k < end)
+            return std::nullopt;
+        return NodeMask(0);
+    }
+
+    // One compound selector from i (leaving i after it).
+    std::optional<Compound> compoundSelector(std::size_t &i, std::size_t end) const
+    {
+        Compound c;
+        bool any = false;
+        bool pseudoElement = false;
+        while (i < end && t.isDelim(i, '&')) {
+            c.mask &= ampNodes();
+            c.spec = addSpec(c.spec, ampSpec());
+            c.nesting = true;
+            any = true;
+            ++i;
+        }
+        if (const auto type = typeSelector(i, end, c.spec)) {
+            c.mask &= *type;
+            any = true;
+        }
+        while (i < end) {
+            const TokenType type = t.type(i);
+            if (t.isDelim(i, '&') && !pseudoElement) {
+                c.mask &= ampNodes();
+                c.spec = addSpec(c.spec, ampSpec());
+                c.nesting = true;
+                ++i;
+            } else if (type == TokenType::Hash && !pseudoElement) {
+                if (!t[i].idHash)
+                    return std::nullopt;
+                c.mask = 0;
+                c.spec = addSpec(c.spec, idSpec);
+                ++i;
+            } else if (t.isDelim(i, '.') && !pseudoElement) {
+                if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
+                    return std::nullopt;
+                c.mask = 0;
+                c.spec = addSpec(c.spec, classSpec);
+                i += 2;
+            } else if (type == TokenType::OpenSquare && !pseudoElement) {
+                const auto nodes = attributeSelector(i);
+                if (!nodes)
+                    return std::nullopt;
+                c.mask &= *nodes;
+                c.spec = addSpec(c.spec, classSpec);
+                i = t.next(i);
+            } else if (type == TokenType::Colon) {
+                if (i + 1 >= end)
+                    return std::nullopt;
+                const bool element = t.type(i + 1) == TokenType::Colon;
+                const std::size_t n = element ? i + 2 : i + 1;
+                if (n >= end)
+                    return std::nullopt;
+                const TokenType nameType = t.type(n);
+                if (nameType != TokenType::Ident && nameType != TokenType::Function)
+                    return std::nullopt;
+                const std::string_view name = t.value(n);
+                const bool function = nameType == TokenType::Function;
+                const bool legacyElement = !element && !function &&
+                    isOneOf(name, {"before", "after", "first-line", "first-letter"});
+                if (element || legacyElement) {
+                    if (function ? !knownFunctionalPseudoElement(name) : !knownPseudoElement(name))
+                        return std::nullopt;
+                    pseudoElement = true;
+                    c.spec = addSpec(c.spec, typeSpec);
+                } else if (function) {
+                    if (!knownFunctionalPseudoClass(name))
+                        return std::nullopt;
+                    c.mask = 0;
+                    c.spec = addSpec(c.spec, classSpec);
+                } else {
+                    if (!knownPseudoClass(name))
+                        return std::nullopt;
+                    c.mask &= pseudoClassNodes(name);
+                    c.spec = addSpec(c.spec, classSpec);
+                }
+                i = t.next(n);
+            } else {
+                break;
+            }
+            any = true;
+        }
+        if (!any)
+            return std::nullopt;
+        if (pseudoElement)
+            c.mask = 0;
+        return c;
+    }
+};
+
+std::vector<std::size_t> components(const Tokens &t, std::size_t begin, std::size_t end)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = begin; i < end; i = t.next(i)) {
+        if (t.type(i) != TokenType::Whitespace)
+            out.push_back(i);
+    }
+    return out;
+}
+
+// A media query list as a screen of unknown size answers it: "all" and
+// "screen" match, other types do not, and a query with a feature test
+// is passed over, negated or not.
+bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
+{
+    const std::vector<std::size_t> all = components(t, begin, end);
+    if (all.empty())
+        return true;
+    std::vector<std::size_t> query;
+    for (std::size_t k = 0; k <= all.size(); ++k) {
+        if (k < all.size() && t.type(all[k]) != TokenType::Comma) {
+            query.push_back(all[k]);
+            continue;
+        }
+        bool valid = !query.empty();
+        for (const std::size_t q : query)
+            valid = valid && t.type(q) == TokenType::Ident;
+        if (valid) {
+            std::size_t at = 0;
+            bool negate = false;
+            if (t.is(query[0], TokenType::Ident, "not")) {
+                negate = true;
+                at = 1;
+            } else if (t.is(query[0], TokenType::Ident, "only")) {
+                at = 1;
+            }
+            if (at + 1 == query.size()) {
+                const std::string_view type = t.value(query[at]);
+                if (!isOneOf(type, {"only", "not", "and", "or", "layer"})) {
+                    const bool screen = isOneOf(type, {"all", "screen"});
+                    if (screen != negate)
+                        return true;
+                }
+            }
+        }
+        query.clear();
+    }
+    return false;
+}
+
+struct Layers {
+    struct Layer {
+        std::vector<int> children; // in the order they were first named
+    };
+    std::vector<Layer> layers {Layer {}}; // 0: the unlayered styles
+    std::map<std::pair<int, std::string>, int> byName;
+
+    int child(int parent, std::string name)
+    {
+        const auto key = std::make_pair(parent, std::move(name));
+        const auto it = byName.find(key);
+        if (it != byName.end())
+            return it->second;
+        const int id = anonymous(parent);
+        byName.emplace(key, id);
+        return id;
+    }
+    int anonymous(int parent)
+    {
+        const int id = static_cast<int>(layers.size());
+        layers.emplace_back();
+        layers[static_cast<std::size_t>(parent)].children.push_back(id);
+        return id;
+    }
+    // Each layer's place in the cascade: sublayers before their parent,
+    // earlier before later; the unlayered styles come last.
+    std::vector<int> ranks() const
+    {
+        std::vector<int> rank(layers.size(), 0);
+        std::vector<std::pair<int, std::size_t>> stack {{0, 0}};
+        int next = 0;
+        while (!stack.empty()) {
+            auto &[id, child] = stack.back();
+            const auto &children = layers[static_cast<std::size_t>(id)].children;
+            if (child < children.size()) {
+                const int c = children[child++];
+                stack.emplace_back(c, 0);
+                continue;
+            }
+            rank[static_cast<std::size_t>(id)] = next++;
+            stack.pop_back();
+        }
+        return rank;
+    }
+};
+
+enum class Prop : std::uint8_t { Color, Background };
+
+struct Candidate {
+    Node node;
+    Prop prop;
+    bool important;
+    bool inlineStyle;
+    int layer;
+    Specificity spec;
+    std::uint32_t order;
+    Value value;
+};
+
+// Reads the style sheets and style attributes of one clipboard text into
+// the declarations that reach the nodes.
+class Reader {
+public:
+    explicit Reader(bool quirksMode) : quirks(quirksMode) { }
+
+    std::vector<Candidate> candidates;
+    Layers layers;
+
+    void styleSheet(std::string_view text, const std::string &media)
+    {
+        if (!media.empty()) {
+            const Tokens mediaTokens(media);
+            if (!mediaMatches(mediaTokens, 0, mediaTokens.size() - 1))
+                return;
+        }
+        const Tokens t(text);
+        rules.clear();
+        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0}};
+        while (!stack.empty())
+            step(t, stack);
+    }
+
+    // A style attribute: a list of declarations, read as browsers read
+    // them (a "}" is no more than part of a value, rules are not nested).
+    void styleAttribute(const std::string &text, Node node)
+    {
+        const Tokens t(text);
+        const std::size_t end = t.size() - 1;
+        for (std::size_t i = 0; i < end;) {
+            const TokenType type = t.type(i);
+            if (type == TokenType::Whitespace || type == TokenType::Semicolon) {
+                ++i;
+                continue;
+            }
+            if (type == TokenType::AtKeyword) {
+                std::size_t p = i + 1;
+                while (p < end && t.type(p) != TokenType::Semicolon &&
+                    t.type(p) != TokenType::OpenCurly)
+                    p = t.next(p);
+                i = p < end ? t.next(p) : end;
+                continue;
+            }
+            std::size_t p = i;
+            std::size_t last = end;
+            std::size_t beforeLast = end;
+            while (p < end && t.type(p) != TokenType::Semicolon) {
+                if (t.type(p) != TokenType::Whitespace) {
+                    beforeLast = last;
+                    last = p;
+                }
+                p = t.next(p);
+            }
+            if (type == TokenType::Ident) {
+                const std::size_t colon = t.skipWhitespace(i + 1);
+                if (colon < p && t.type(colon) == TokenType::Colon)
+                    declaration(t, i, colon + 1, p, beforeLast, last, bit(node), nullptr, 0, true);
+            }
+            i = p;
+        }
+    }
+
+private:
+    enum class FrameKind : std::uint8_t {
+        RuleList, // a style sheet, or an at-rule's block among rules
+        Block, // a style rule's block: declarations and nested rules
+    };
+    struct Frame {
+        std::size_t pos;
+        std::size_t end;
+        FrameKind kind;
+        bool top;
+        int rule; // into rules, -1 outside style rules
+        int layer;
+    };
+
+    bool quirks;
+    std::uint32_t order = 0;
+    std::vector<Matched> rules;
+
+    void step(const Tokens &t, std::vector<Frame> &stack)
+    {
+        const Frame f = stack.back();
+        std::size_t &pos = stack.back().pos;
+        const std::size_t i = f.pos;
+        if (i >= f.end) {
+            stack.pop_back();
+            return;
+        }
+        const TokenType type = t.type(i);
+        if (type == TokenType::Whitespace ||
+            (f.top && (type == TokenType::Cdo || type == TokenType::Cdc)) ||
+            (f.kind == FrameKind::Block && type == TokenType::Semicolon)) {
+            pos = i + 1;
+            return;
+        }
+        if (type == TokenType::AtKeyword) {
+            atRule(t, stack, i);
+            return;
+        }
+        if (f.kind == FrameKind::RuleList) {
+            // A rule's prelude runs to its block; text before a rule that
+            // is not one joins its prelude and drops it.
+            std::size_t p = i;
+            while (p < f.end && t.type(p) != TokenType::OpenCurly)
+                p = t.next(p);
+            pos = p < f.end ? t.next(p) : f.end;
+            if (p < f.end)
+                styleRule(t, stack, i, p);
+            return;
+        }
+        if (tryDeclaration(t, f, pos))
+            return;
+        // A nested rule; one that meets ";" first is dropped up to there.
+        std::size_t p = i;
+        while (p < f.end && t.type(p) != TokenType::OpenCurly && t.type(p) != TokenType::Semicolon)
+            p = t.next(p);
+        if (p >= f.end || t.type(p) == TokenType::Semicolon) {
+            pos = p;
+            return;
+        }
+        pos = t.next(p);
+        styleRule(t, stack, i, p);
+    }
+
+    // A declaration in a style rule's block at f.pos. False when the text
+    // there is not one (then it is read as a nested rule); looks no further
+    // than it has to, so that trying costs no more than the rule it is.
+    bool tryDeclaration(const Tokens &t, const Frame &f, std::size_t &pos)
+    {
+        const std::size_t i = f.pos;
+        if (t.type(i) != TokenType::Ident)
+            return false;
+        const std::size_t colon = t.skipWhitespace(i + 1);
+        if (colon >= f.end || t.type(colon) != TokenType::Colon)
+            return false;
+        const bool custom = t.value(i).substr(0, 2) == "--";
+        std::size_t last = f.end;
+        std::size_t beforeLast = f.end;
+        bool other = false;
+        bool block = false;
+        std::size_t p = colon + 1;
+        for (; p < f.end && t.type(p) != TokenType::Semicolon; p = t.next(p)) {
+            const TokenType type = t.type(p);
+            if (type == TokenType::Whitespace)
+                continue;
+            if (!custom) {
+                // A {} block may be a value only on its own (or with
+                // !important after it).
+                if (type == TokenType::OpenCurly) {
+                    if (other || block)
+                        return false;
+                    block = true;
+                } else if (block) {
+                    const std::size_t word = t.skipWhitespace(p + 1);
+                    const std::size_t after = word < f.end ? t.skipWhitespace(word + 1) : f.end;
+                    if (!t.isDelim(p, '!') || word >= f.end ||
+                        !t.is(word, TokenType::Ident, "important") ||
+                        !(after >= f.end || t.type(after) == TokenType::Semicolon))
+                        return false;
+                    beforeLast = p;
+                    last = word;
+                    p = after;
+                    break;
+                } else {
+                    other = true;
+                }
+            }
+            beforeLast = last;
+            last = p;
+        }
+        pos = p;
+        if (f.rule >= 0 && !block) {
+            const Matched &m = rules[static_cast<std::size_t>(f.rule)];
+            declaration(t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false);
+        }
+        return true;
+    }
+
+    // The declaration named at i, its value [begin, end) and its last two
+    // non-blank components (for "!important").
+    void declaration(const Tokens &t, std::size_t name, std::size_t begin, std::size_t end,
+        std::size_t beforeLast, std::size_t last, NodeMask nodes, const Matched *rule, int layer,
+        bool inlineStyle)
+    {
+        const std::string_view n = t.value(name);
+        Property property;
+        if (EqualsIgnoringCase(n, "color"))
+            property = Property::Color;
+        else if (EqualsIgnoringCase(n, "background-color"))
+            property = Property::BackgroundColor;
+        else if (EqualsIgnoringCase(n, "background"))
+            property = Property::Background;
+        else if (EqualsIgnoringCase(n, "all"))
+            property = Property::All;
+        else
+            return;
+        const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
+            t.is(last, TokenType::Ident, "important");
+        const auto value = ParseValue(property, t, begin, important ? beforeLast : end, quirks);
+        if (!value)
+            return;
+        const std::uint32_t at = order++;
+        const auto add = [&](Prop prop, NodeMask allowed) {
+            for (int k = 0; k < nodeCount; ++k) {
+                if (!(nodes & allowed & (1u << k)))
+                    continue;
+                const Specificity spec = rule ? rule->spec[static_cast<std::size_t>(k)] : 0;
+                candidates.push_back(
+                    {Node(k), prop, important, inlineStyle, layer, spec, at, *value});
+            }
+        };
+        const NodeMask backgrounds = bit(HtmlNode) | bit(BodyNode);
+        if (property == Property::Color || property == Property::All)
+            add(Prop::Color, allNodes);
+        if (property != Property::Color)
+            add(Prop::Background, backgrounds);
+    }
+
+    void styleRule(
+        const Tokens &t, std::vector<Frame> &stack, std::size_t prelude, std::size_t block)
+    {
+        const Frame f = stack.back();
+        const Matched *parent = f.rule >= 0 ? &rules[static_cast<std::size_t>(f.rule)] : nullptr;
+        const auto matched = SelectorReader(t, parent).list(prelude, block);
+        // A rule that matches none of the nodes cannot hold a nested rule
+        // that does: every nested selector builds on its parent.
+        if (!matched || matched->mask == 0)
+            return;
+        rules.push_back(*matched);
+        stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
+            static_cast<int>(rules.size() - 1), f.layer});
+    }
+
+    void atRule(const Tokens &t, std::vector<Frame> &stack, std::size_t i)
+    {
+        const Frame f = stack.back();
+        const bool nested = f.kind == FrameKind::Block;
+        std::size_t p = i + 1;
+        while (p < f.end && t.type(p) != TokenType::Semicolon &&
+            t.type(p) != TokenType::OpenCurly && !(nested && t.type(p) == TokenType::CloseCurly))
+            p = t.next(p);
+        const bool hasBlock = p < f.end && t.type(p) == TokenType::OpenCurly;
+        if (hasBlock)
+            stack.back().pos = t.next(p);
+        else
+            stack.back().pos = p < f.end && t.type(p) == TokenType::Semicolon ? p + 1 : p;
+
+        const std::string_view name = t.value(i);
+        const FrameKind kind = f.kind;
+        const auto enter = [&](int layer) {
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer});
+        };
+        if (EqualsIgnoringCase(name, "media")) {
+            if (hasBlock && mediaMatches(t, i + 1, p))
+                enter(f.layer);
+        } else if (EqualsIgnoringCase(name, "supports")) {
+            if (hasBlock) {
+                const auto result = supportsCondition(t, i + 1, p, 0);
+                if (result && *result)
+                    enter(f.layer);
+            }
+        } else if (EqualsIgnoringCase(name, "layer")) {
+            layerRule(t, i + 1, p, hasBlock, f.layer, enter);
+        }
+    }
+
+    template<class Enter>
+    void layerRule(const Tokens &t, std::size_t begin, std::size_t end, bool hasBlock, int current,
+        const Enter &enter)
+    {
+        const std::vector<std::size_t> parts = components(t, begin, end);
+        if (hasBlock && parts.empty()) {
+            enter(layers.anonymous(current));
+            return;
+        }
+        // Names: a.b.c, joined without blanks; statements list several.
+        std::vector<std::vector<std::string>> names(1);
+        bool expectName = true;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const std::size_t at = parts[k];
+            if (expectName) {
+                if (t.type(at) != TokenType::Ident)
+                    return;
+                names.back().emplace_back(t.value(at));
+                expectName = false;
+            } else if (t.isDelim(at, '.') && parts[k - 1] + 1 == at && k + 1 < parts.size() &&
+                parts[k + 1] == at + 1) {
+                expectName = true;
+            } else if (t.type(at) == TokenType::Comma && !hasBlock) {
+                names.emplace_back();
+                expectName = true;
+            } else {
+                return;
+            }
+        }
+        if (expectName || (hasBlock && names.size() != 1))
+            return;
+        int layer = current;
+        for (const auto &name : names) {
+            layer = current;
+            for (const std::string &part : name)
+                layer = layers.child(layer, part);
+        }
+        if (hasBlock)
+            enter(layer);
+    }
+
+    // An @supports condition: nothing when it does not parse (the rule is
+    // dropped). A declaration of a property other than the colours is taken
+    // as supported: a current browser supports what authors test for.
+    std::optional<bool> supportsCondition(
+        const Tokens &t, std::size_t begin, std::size_t end, int depth)
+    {
+        const std::vector<std::size_t> c = components(t, begin, end);
+        if (c.empty())
+            return std::nullopt;
+        if (t.is(c[0], TokenType::Ident, "not")) {
+            if (c.size() != 2)
+                return std::nullopt;
+            const auto inner = supportsInParens(t, c[1], depth);
+            return inner ? std::optional<bool>(!*inner) : std::nullopt;
+        }
+        auto result = supportsInParens(t, c[0], depth);
+        if (!result || c.size() == 1)
+            return result;
+        if (c.size() % 2 == 0 || t.type(c[1]) != TokenType::Ident)
+            return std::nullopt;
+        const bool isAnd = t.is(c[1], TokenType::Ident, "and");
+        if (!isAnd && !t.is(c[1], TokenType::Ident, "or"))
+            return std::nullopt;
+        for (std::size_t k = 1; k < c.size(); k += 2) {
+            if (!t.is(c[k], TokenType::Ident, isAnd ? "and" : "or"))
+                return std::nullopt;
+            const auto next = supportsInParens(t, c[k + 1], depth);
+            if (!next)
+                return std::nullopt;
+            result = isAnd ? (*result && *next) : (*result || *next);
+        }
+        return result;
+    }
+
+    std::optional<bool> supportsInParens(const Tokens &t, std::size_t i, int depth)
+    {
+        // Deeper than any real condition: not worth the stack.
+        constexpr int maxDepth = 32;
+        if (depth >= maxDepth)
+            return std::nullopt;
+        if (t.type(i) == TokenType::Function) {
+            const std::string_view name = t.value(i);
+            if (EqualsIgnoringCase(name, "selector"))
+                return SelectorReader(t, nullptr).list(i + 1, t.closer(i)).has_value();
+            return isOneOf(name, {"font-tech", "font-format"});
+        }
+        if (t.type(i) != TokenType::OpenParen)
+            return std::nullopt;
+        const std::size_t end = t.closer(i);
+        if (const auto inner = supportsCondition(t, i + 1, end, depth + 1))
+            return inner;
+        const std::size_t name = t.skipWhitespace(i + 1);
+        const std::size_t colon = name < end ? t.skipWhitespace(name + 1) : end;
+        if (name >= end || t.type(name) != TokenType::Ident || colon >= end ||
+            t.type(colon) != TokenType::Colon)
+            return false; // any other text in parentheses is false
+        const std::vector<std::size_t> value = components(t, colon + 1, end);
+        std::size_t valueEnd = end;
+        if (value.size() >= 2 && t.isDelim(value[value.size() - 2], '!') &&
+            t.is(value.back(), TokenType::Ident, "important"))
+            valueEnd = value[value.size() - 2];
+        if (components(t, colon + 1, valueEnd).empty())
+            return false;
+        const std::string_view n = t.value(name);
+        if (EqualsIgnoringCase(n, "color"))
+            return ParseValue(Property::Color, t, colon + 1, valueEnd, false).has_value();
+        if (EqualsIgnoringCase(n, "background-color"))
+            return ParseValue(Property::BackgroundColor, t, colon + 1, valueEnd, false).has_value();
+        if (EqualsIgnoringCase(n, "background"))
+            return ParseValue(Property::Background, t, colon + 1, valueEnd, false).has_value();
+        return true;
+    }
+};
+
+bool beats(const Candidate &a, const Candidate &b, const std::vector<int> &rank)
+{
+    if (a.important != b.important)
+        return a.important;
+    if (a.inlineStyle != b.inlineStyle)
+        return a.inlineStyle;
+    if (!a.inlineStyle) {
+        const int ra = rank[static_cast<std::size_t>(a.layer)];
+        const int rb = rank[static_cast<std::size_t>(b.layer)];
+        // Important declarations reverse the order of layers.
+        if (ra != rb)
+            return a.important ? ra < rb : ra > rb;
+    }
+    if (a.spec != b.spec)
+        return a.spec > b.spec;
+    return a.order > b.order;
+}
+
+struct Shown {
+    bool known = true;
+    Rgba colour;
+    bool fromCss = false; // a CSS declaration decided it
+};
+
+const Rgba black {0, 0, 0, 1};
+const Rgba white {255, 255, 255, 1};
+const Rgba transparent {0, 0, 0, 0};
+// The browser's own link colours.
+const Rgba linkDefault {0, 0, 0xEE, 1};
+const Rgba visitedDefault {0x55, 0x1A, 0x8B, 1};
+
+Shown over(const Shown &top, const Shown &under)
+{
+    if (!top.known)
+        return top;
+    if (top.colour.a >= 1)
+        return top;
+    if (!under.known)
+        return {false, {}, top.fromCss};
+    const double a = top.colour.a;
+    const double rest = 1.0 - a;
+    return {true,
+        {top.colour.r * a + under.colour.r * rest, top.colour.g * a + under.colour.g * rest,
+            top.colour.b * a + under.colour.b * rest, 1.0},
+        top.fromCss};
+}
+
+// The scheme as the cascade leaves it.
+class Scheme {
+public:
+    Scheme(const std::vector<Candidate> &candidates, const std::vector<int> &rank,
+        const std::array<std::optional<Rgba>, 4> &attributeHints)
+        : hints(attributeHints)
+    {
+        for (const Candidate &c : candidates) {
+            const Candidate *&best = winner[c.node][static_cast<std::size_t>(c.prop)];
+            if (!best || beats(c, *best, rank))
+                best = &c;
+        }
+    }
+
+    std::array<std::optional<std::string>, 4> values() const
+    {
+        const Shown bodyBackground = background(BodyNode);
+        const Shown htmlBackground = background(HtmlNode);
+        Shown page {true, white, false};
+        Shown bg;
+        bool bgFromCss = false;
+        if (bodyBackground.fromCss) {
+            bg = over(bodyBackground, over(htmlBackground, page));
+            bgFromCss = true;
+        } else if (hint(SchemeProp::BGColor)) {
+            bg = bodyBackground;
+        } else if (htmlBackground.fromCss) {
+            bg = over(htmlBackground, page);
+            bgFromCss = true;
+        } else {
+            bg = page;
+        }
+
+        const Shown text = colour(BodyNode);
+        const Shown link = colour(LinkNode);
+        Shown visited = colour(VisitedNode);
+        if (visited.known && link.known)
+            visited.colour.a = link.colour.a;
+        else
+            visited.known = false;
+
+        std::array<std::optional<std::string>, 4> out;
+        if (bgFromCss)
+            out[0] = valueText(bg);
+        const std::array<const Shown *, 3> fore = {&text, &link, &visited};
+        for (std::size_t k = 0; k < fore.size(); ++k) {
+            if (fore[k]->fromCss)
+                out[k + 1] = valueText(over(*fore[k], bg));
+        }
+        return out;
+    }
+
+private:
+    std::array<std::array<const Candidate *, 2>, nodeCount> winner {};
+    const std::array<std::optional<Rgba>, 4> &hints;
+
+    const std::optional<Rgba> &hint(SchemeProp prop) const
+    {
+        return hints[static_cast<std::size_t>(prop)];
+    }
+
+    static std::optional<std::string> valueText(const Shown &s)
+    {
+        if (!s.known)
+            return std::nullopt;
+        std::string text;
+        for (const double channel : {s.colour.r, s.colour.g, s.colour.b})
+            text += HexText(std::lround(std::clamp(channel, 0.0, 255.0)), 2);
+        return text;
+    }
+
+    // The color property of a node: what it is where no CSS sets it, and
+    // what each value gives.
+    Shown colour(Node node) const
+    {
+        const int parent = parentOf[node];
+        const auto inherited = [&](bool fromCss) {
+            Shown s = parent >= 0 ? colour(Node(parent)) : Shown {true, black, false};
+            s.fromCss = fromCss || s.fromCss;
+            return s;
+        };
+        const auto browserDefault = [&](bool fromCss) {
+            if (node == LinkNode)
+                return Shown {true, linkDefault, fromCss};
+            if (node == VisitedNode)
+                return Shown {true, visitedDefault, fromCss};
+            return inherited(fromCss);
+        };
+        const Candidate *w = winner[node][static_cast<std::size_t>(Prop::Color)];
+        if (!w) {
+            const std::optional<Rgba> *h = nullptr;
+            if (node == BodyNode)
+                h = &hint(SchemeProp::Text);
+            else if (node == LinkNode)
+                h = &hint(SchemeProp::Link);
+            else if (node == VisitedNode)
+                h = &hint(SchemeProp::VLink);
+            if (h && *h)
+                return {true, **h, false};
+            return browserDefault(false);
+        }
+        switch (w->value.kind) {
+        case ValueKind::Colour:
+            return {true, w->value.colour, true};
+        case ValueKind::CurrentColor:
+        case ValueKind::Inherit:
+        case ValueKind::Unset:
+            return parent >= 0 ? inherited(true) : Shown {true, black, true};
+        case ValueKind::Initial:
+            return {true, black, true};
+        case ValueKind::Revert:
+            return browserDefault(true);
+        case ValueKind::Unknown:
+            break;
+        }
+        return {false, {}, true};
+    }
+
+    Shown background(Node node) const
+    {
+        const Candidate *w = winner[node][static_cast<std::size_t>(Prop::Background)];
+        if (!w) {
+            if (node == BodyNode && hint(SchemeProp::BGColor))
+                return {true, *hint(SchemeProp::BGColor), false};
+            return {true, transparent, false};
+        }
+        switch (w->value.kind) {
+        case ValueKind::Colour:
+            return {true, w->value.colour, true};
+        case ValueKind::CurrentColor: {
+            Shown s = colour(node);
+            s.fromCss = true;
+            return s;
+        }
+        case ValueKind::Inherit:
+            if (node == BodyNode) {
+                Shown s = background(HtmlNode);
+                s.fromCss = true;
+                return s;
+            }
+            return {true, transparent, true};
+        case ValueKind::Initial:
+        case ValueKind::Unset:
+        case ValueKind::Revert:
+            return {true, transparent, true};
+        case ValueKind::Unknown:
+            break;
+        }
+        return {false, {}, true};
+    }
+};
+
+// What the BODY tag's attributes give, read as the paste reads them and
+// then as a browser reads such a value.
+std::array<std::optional<Rgba>, 4> attributeHints(const std::string &searchText)
+{
+    std::array<std::optional<Rgba>, 4> hints;
+    for (const SchemeProp prop : SchemeProps) {
+        const auto value = FindSchemeValue(searchText, PropKeyword(prop));
+        if (!value)
+            continue;
+        const auto legacy = LegacyColourValue("#" + *value);
+        if (!legacy)
+            continue;
+        Rgba c;
+        c.r = HexDigitValue((*legacy)[0]) * 16 + HexDigitValue((*legacy)[1]);
+        c.g = HexDigitValue((*legacy)[2]) * 16 + HexDigitValue((*legacy)[3]);
+        c.b = HexDigitValue((*legacy)[4]) * 16 + HexDigitValue((*legacy)[5]);
+        hints[static_cast<std::size_t>(prop)] = c;
+    }
+    return hints;
+}
+
+} // namespace
+
+std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText)
+{
+    const std::string searchText = SchemeSearchText(clipboardText);
+    const std::string_view text = clipboardText.substr(0, searchText.size());
+
+    const PageText page = ScanPage(text);
+    Reader reader(page.quirks);
+    for (const StyleSheetText &sheet : page.sheets)
+        reader.styleSheet(sheet.text, sheet.media);
+    if (page.htmlStyle)
+        reader.styleAttribute(*page.htmlStyle, HtmlNode);
+    if (page.bodyStyle)
+        reader.styleAttribute(*page.bodyStyle, BodyNode);
+    if (reader.candidates.empty())
+        return {};
+
+    const std::vector<int> rank = reader.layers.ranks();
+    const auto hints = attributeHints(searchText);
+    return Scheme(reader.candidates, rank, hints).values();
+}
+
+} // namespace huedora

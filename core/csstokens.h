@@ -1,0 +1,106 @@
+#pragma once
+
+// The CSS tokenizer: the token kinds and rules of CSS Syntax, enough for
+// reading colours out of style sheets and style attributes. Works on UTF-8
+// bytes; every byte from 0x80 up, and NUL, counts as a non-ASCII ident code
+// point, which is what the decoded text would give for both valid and
+// invalid sequences.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace huedora::css {
+
+enum class TokenType : std::uint8_t {
+    Ident,
+    Function,
+    AtKeyword,
+    Hash,
+    String,
+    BadString,
+    Url,
+    BadUrl,
+    Delim,
+    Number,
+    Percentage,
+    Dimension,
+    Whitespace,
+    Cdo,
+    Cdc,
+    Colon,
+    Semicolon,
+    Comma,
+    OpenSquare,
+    CloseSquare,
+    OpenParen,
+    CloseParen,
+    OpenCurly,
+    CloseCurly,
+    Eof,
+};
+
+struct Token {
+    TokenType type = TokenType::Eof;
+    // Number, Percentage, Dimension: the number had no "." and no exponent.
+    bool integer = false;
+    // Hash: its value would start an ident (an id selector may use it).
+    bool idHash = false;
+    char delim = 0; // Delim: the character (0 for a non-ASCII one)
+    double number = 0; // Number, Percentage, Dimension
+    // Ident, Function, AtKeyword, Hash, String, Url: the value; Dimension:
+    // the unit. An offset and length into Tokens::values.
+    std::uint32_t valueStart = 0;
+    std::uint32_t valueLength = 0;
+};
+
+// A tokenized text. tokens always ends with one Eof token. Blocks ("{",
+// "[", "(" and functions) are matched as CSS Syntax consumes them: an
+// unclosed one runs to the end, a closer without its opener is a plain
+// token.
+class Tokens {
+public:
+    explicit Tokens(std::string_view text);
+
+    std::size_t size() const { return tokens.size(); }
+    const Token &operator[](std::size_t i) const { return tokens[i]; }
+    TokenType type(std::size_t i) const { return tokens[i].type; }
+    std::string_view value(std::size_t i) const
+    {
+        return std::string_view(values).substr(tokens[i].valueStart, tokens[i].valueLength);
+    }
+    // Whether the token is an Ident (or Function, AtKeyword) whose value
+    // matches the lower-case ASCII word, ignoring ASCII case.
+    bool is(std::size_t i, TokenType t, std::string_view lowerWord) const;
+    bool isDelim(std::size_t i, char c) const
+    {
+        return tokens[i].type == TokenType::Delim && tokens[i].delim == c;
+    }
+    // Index just past the component value starting at i: past the matching
+    // closer of a block or function, else i + 1.
+    std::size_t next(std::size_t i) const { return componentEnd[i]; }
+    // For a block or function token: the index of its closer, or of the
+    // Eof token when it is never closed.
+    std::size_t closer(std::size_t i) const { return componentEnd[i] - closed[i]; }
+    // The first index from i that is not whitespace.
+    std::size_t skipWhitespace(std::size_t i) const
+    {
+        while (tokens[i].type == TokenType::Whitespace)
+            ++i;
+        return i;
+    }
+
+private:
+    std::vector<Token> tokens;
+    std::string values;
+    std::vector<std::uint32_t> componentEnd;
+    std::vector<std::uint8_t> closed;
+};
+
+// ASCII case-insensitive equality with a lower-case word.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord);
+
+void AppendUtf8(std::string &out, char32_t codePoint);
+
+} // namespace huedora::css
