@@ -19,7 +19,8 @@ namespace {
 using namespace css;
 
 // The elements whose colours make the scheme, and the one between the body
-// and its links (a paragraph, a list item) that links inherit from.
+// and its links that links inherit from: an element no type selector names,
+// so that "p a" is passed over and ":not(p) a" applies.
 enum Node : std::uint8_t { HtmlNode, BodyNode, MidNode, LinkNode, VisitedNode };
 constexpr int nodeCount = 5;
 using NodeMask = std::uint8_t;
@@ -54,6 +55,8 @@ Specificity addSpec(Specificity x, Specificity y)
 // and its specificity as a nesting parent ("&" is :is() of the list).
 struct Matched {
     NodeMask mask = 0;
+    // Some selector in it needs what the model does not know.
+    bool uncertain = false;
     std::array<Specificity, nodeCount> spec {};
     Specificity amp = 0;
 };
@@ -108,17 +111,38 @@ bool knownFunctionalPseudoElement(std::string_view name)
             "scroll-button"});
 }
 
-NodeMask pseudoClassNodes(std::string_view name)
+// The nodes a pseudo-class matches on the resting page; uncertain for those
+// the model cannot answer (a node's position among its siblings, its
+// language, what it contains), which :not() must not turn into a match.
+struct PseudoClassMatch {
+    NodeMask mask;
+    bool uncertain;
+};
+
+PseudoClassMatch pseudoClassNodes(std::string_view name)
 {
     if (EqualsIgnoringCase(name, "link"))
-        return bit(LinkNode);
+        return {bit(LinkNode), false};
     if (EqualsIgnoringCase(name, "visited"))
-        return bit(VisitedNode);
+        return {bit(VisitedNode), false};
     if (isOneOf(name, {"any-link", "-webkit-any-link"}))
-        return linkNodes;
+        return {linkNodes, false};
     if (isOneOf(name, {"root", "scope"}))
-        return bit(HtmlNode);
-    return 0;
+        return {bit(HtmlNode), false};
+    if (isOneOf(name, {"defined", "read-only"}))
+        return {allNodes, false};
+    // States the resting page is not in, and form states its elements
+    // never have.
+    if (isOneOf(name,
+            {"active", "hover", "focus", "focus-visible", "focus-within", "target",
+                "target-current", "checked", "indeterminate", "default", "disabled", "enabled",
+                "autofill", "-webkit-autofill", "fullscreen", "-webkit-full-screen", "modal",
+                "open", "closed", "popover-open", "placeholder-shown", "playing", "paused",
+                "seeking", "buffering", "stalled", "muted", "volume-locked", "picture-in-picture",
+                "user-invalid", "user-valid", "invalid", "valid", "required", "optional",
+                "in-range", "out-of-range", "read-write", "empty", "xr-overlay", "-webkit-drag"}))
+        return {0, false};
+    return {0, true};
 }
 
 NodeMask typeNodes(std::string_view name)
@@ -136,13 +160,23 @@ enum class Combinator { Descendant, Child, Sibling };
 
 // Parses selector lists in a range of tokens and matches them against the
 // nodes. A parent gives the nested rule's "&"; without one "&" is the root.
+// The resting page is the model: its links and body have no class, no id,
+// no attribute but href, and are not hovered or focused, so :not() of such
+// a selector matches them.
 class SelectorReader {
 public:
-    SelectorReader(const Tokens &tokens, const Matched *parentRule) : t(tokens), parent(parentRule)
+    // A nested rule's own selectors are relative to the parent; those
+    // inside :is(), :where() and :not() are not.
+    SelectorReader(const Tokens &tokens, const Matched *parentRule, int nestingDepth = 0,
+        bool relativeSelectors = true)
+        : t(tokens), parent(parentRule), depth(nestingDepth),
+          relative(relativeSelectors && parentRule)
     {
     }
 
-    std::optional<Matched> list(std::size_t begin, std::size_t end)
+    // Nothing when the list is invalid; a forgiving list (as in :is())
+    // drops its invalid selectors instead.
+    std::optional<Matched> list(std::size_t begin, std::size_t end, bool forgiving = false)
     {
         Matched out;
         bool first = true;
@@ -151,15 +185,18 @@ public:
             if (i < end && t.type(i) != TokenType::Comma)
                 continue;
             const auto complex = complexSelector(start, std::min(i, end));
-            if (!complex)
+            if (!complex && !forgiving)
                 return std::nullopt;
-            out.mask |= complex->mask;
-            for (int n = 0; n < nodeCount; ++n) {
-                if (complex->mask & (1u << n))
-                    out.spec[n] = std::max(out.spec[n], complex->spec);
+            if (complex) {
+                out.mask |= complex->mask;
+                out.uncertain = out.uncertain || complex->uncertain;
+                for (int n = 0; n < nodeCount; ++n) {
+                    if (complex->mask & (1u << n))
+                        out.spec[n] = std::max(out.spec[n], complex->spec);
+                }
+                out.amp = first ? complex->spec : std::max(out.amp, complex->spec);
+                first = false;
             }
-            out.amp = first ? complex->spec : std::max(out.amp, complex->spec);
-            first = false;
             if (i >= end)
                 break;
             start = i + 1;
@@ -167,18 +204,24 @@ public:
         return out;
     }
 
+    // Whether a "&" occurred, also inside :is() and the like.
+    bool nestingUsed = false;
+
 private:
     const Tokens &t;
     const Matched *parent;
+    int depth;
+    bool relative;
 
     struct Compound {
         NodeMask mask = allNodes;
         Specificity spec = 0;
-        bool nesting = false;
+        bool uncertain = false;
     };
     struct Complex {
         NodeMask mask = 0;
         Specificity spec = 0;
+        bool uncertain = false;
     };
 
     NodeMask ampNodes() const { return parent ? parent->mask : bit(HtmlNode); }
@@ -195,6 +238,16 @@ private:
 
     std::optional<Complex> complexSelector(std::size_t begin, std::size_t end)
     {
+        const bool nestingBefore = nestingUsed;
+        nestingUsed = false;
+        auto result = complexSelectorBody(begin, end);
+        nestingUsed = nestingBefore || nestingUsed;
+        return result;
+    }
+
+    std::optional<Complex> complexSelectorBody(std::size_t begin, std::size_t end)
+    {
+        Complex out;
         std::vector<Compound> compounds;
         std::vector<Combinator> combinators;
         std::size_t i = t.skipWhitespace(begin);
@@ -202,7 +255,7 @@ private:
             return std::nullopt;
         std::optional<Combinator> leading;
         if (isCombinator(i)) {
-            if (!parent)
+            if (!relative)
                 return std::nullopt;
             leading = combinatorAt(i);
             i = t.skipWhitespace(i + 1);
@@ -212,6 +265,7 @@ private:
             if (!compound)
                 return std::nullopt;
             compounds.push_back(*compound);
+            out.uncertain = out.uncertain || compound->uncertain;
             std::size_t j = i;
             bool blank = false;
             while (j < end && t.type(j) == TokenType::Whitespace) {
@@ -234,14 +288,12 @@ private:
         }
 
         // A nested selector without "&" is relative to its parent.
-        const bool hasNesting = std::any_of(
-            compounds.begin(), compounds.end(), [](const Compound &c) { return c.nesting; });
-        if (parent && (leading || !hasNesting)) {
-            compounds.insert(compounds.begin(), Compound {ampNodes(), ampSpec(), true});
+        const bool hasNesting = nestingUsed;
+        if (relative && (leading || !hasNesting)) {
+            compounds.insert(compounds.begin(), Compound {ampNodes(), ampSpec()});
             combinators.insert(combinators.begin(), leading.value_or(Combinator::Descendant));
         }
 
-        Complex out;
         NodeMask ok = compounds[0].mask;
         out.spec = compounds[0].spec;
         for (std::size_t k = 1; k < compounds.size(); ++k) {
@@ -333,8 +385,41 @@ private:
         return NodeMask(0);
     }
 
+    // :is(), :where() and :not() match by their arguments; the other
+    // functional pseudo-classes (:has(), :nth-child() and the like) need
+    // more of the page than the model holds. False when invalid.
+    bool logicalPseudoClass(std::size_t function, Compound &c)
+    {
+        const std::string_view name = t.value(function);
+        const bool isNot = EqualsIgnoringCase(name, "not");
+        const bool isWhere = EqualsIgnoringCase(name, "where");
+        if (!isNot && !isWhere && !EqualsIgnoringCase(name, "is")) {
+            c.mask = 0;
+            c.uncertain = true;
+            c.spec = addSpec(c.spec, classSpec);
+            return true;
+        }
+        // Deeper than any real selector: not worth the stack.
+        constexpr int maxDepth = 16;
+        if (depth >= maxDepth)
+            return false;
+        SelectorReader inner(t, parent, depth + 1, false);
+        const auto matched = inner.list(function + 1, t.closer(function), !isNot);
+        if (!matched)
+            return false;
+        nestingUsed = nestingUsed || inner.nestingUsed;
+        if (isNot && matched->uncertain)
+            c.mask = 0;
+        else
+            c.mask &= isNot ? static_cast<NodeMask>(allNodes & ~matched->mask) : matched->mask;
+        c.uncertain = c.uncertain || matched->uncertain;
+        if (!isWhere)
+            c.spec = addSpec(c.spec, matched->amp);
+        return true;
+    }
+
     // One compound selector from i (leaving i after it).
-    std::optional<Compound> compoundSelector(std::size_t &i, std::size_t end) const
+    std::optional<Compound> compoundSelector(std::size_t &i, std::size_t end)
     {
         Compound c;
         bool any = false;
@@ -342,7 +427,7 @@ private:
         while (i < end && t.isDelim(i, '&')) {
             c.mask &= ampNodes();
             c.spec = addSpec(c.spec, ampSpec());
-            c.nesting = true;
+            nestingUsed = true;
             any = true;
             ++i;
         }
@@ -355,7 +440,7 @@ private:
             if (t.isDelim(i, '&') && !pseudoElement) {
                 c.mask &= ampNodes();
                 c.spec = addSpec(c.spec, ampSpec());
-                c.nesting = true;
+                nestingUsed = true;
                 ++i;
             } else if (type == TokenType::Hash && !pseudoElement) {
                 if (!t[i].idHash)
@@ -398,12 +483,14 @@ private:
                 } else if (function) {
                     if (!knownFunctionalPseudoClass(name))
                         return std::nullopt;
-                    c.mask = 0;
-                    c.spec = addSpec(c.spec, classSpec);
+                    if (!logicalPseudoClass(n, c))
+                        return std::nullopt;
                 } else {
                     if (!knownPseudoClass(name))
                         return std::nullopt;
-                    c.mask &= pseudoClassNodes(name);
+                    const PseudoClassMatch m = pseudoClassNodes(name);
+                    c.mask &= m.mask;
+                    c.uncertain = c.uncertain || m.uncertain;
                     c.spec = addSpec(c.spec, classSpec);
                 }
                 i = t.next(n);
