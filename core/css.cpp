@@ -1126,24 +1126,19 @@ private:
             s.fromCss = fromCss || s.fromCss;
             return s;
         };
+        // The LINK and VLINK attributes set the browser's own link colours
+        // (so "revert" keeps them); TEXT is a presentational hint like any.
         const auto browserDefault = [&](bool fromCss) {
             if (node == LinkNode)
-                return Shown {true, linkDefault, fromCss};
+                return Shown {true, hint(SchemeProp::Link).value_or(linkDefault), fromCss};
             if (node == VisitedNode)
-                return Shown {true, visitedDefault, fromCss};
+                return Shown {true, hint(SchemeProp::VLink).value_or(visitedDefault), fromCss};
             return inherited(fromCss);
         };
         const Candidate *w = winner[node][static_cast<std::size_t>(Prop::Color)];
         if (!w) {
-            const std::optional<Rgba> *h = nullptr;
-            if (node == BodyNode)
-                h = &hint(SchemeProp::Text);
-            else if (node == LinkNode)
-                h = &hint(SchemeProp::Link);
-            else if (node == VisitedNode)
-                h = &hint(SchemeProp::VLink);
-            if (h && *h)
-                return {true, **h, false};
+            if (node == BodyNode && hint(SchemeProp::Text))
+                return {true, *hint(SchemeProp::Text), false};
             return browserDefault(false);
         }
         switch (w->value.kind) {
