@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace huedora {
@@ -245,11 +245,32 @@ private:
         return result;
     }
 
+    // The nodes a compound matches given the nodes the selector so far
+    // matched and the combinator between them.
+    static NodeMask step(NodeMask before, Combinator combinator, NodeMask compound)
+    {
+        NodeMask out = 0;
+        for (int n = 0; n < nodeCount; ++n) {
+            if (!(compound & (1u << n)))
+                continue;
+            bool reached = false;
+            if (combinator == Combinator::Child) {
+                reached = parentOf[n] >= 0 && (before & (1u << parentOf[n]));
+            } else if (combinator == Combinator::Descendant) {
+                for (int a = parentOf[n]; a >= 0 && !reached; a = parentOf[a])
+                    reached = before & (1u << a);
+            }
+            if (reached)
+                out |= static_cast<NodeMask>(1u << n);
+        }
+        return out;
+    }
+
+    // Matched from left to right as it is read: once as written and once
+    // after the parent's "&", as a nested selector without "&" is read.
     std::optional<Complex> complexSelectorBody(std::size_t begin, std::size_t end)
     {
         Complex out;
-        std::vector<Compound> compounds;
-        std::vector<Combinator> combinators;
         std::size_t i = t.skipWhitespace(begin);
         if (i >= end)
             return std::nullopt;
@@ -260,12 +281,20 @@ private:
             leading = combinatorAt(i);
             i = t.skipWhitespace(i + 1);
         }
+        NodeMask asWritten = 0;
+        NodeMask afterParent = 0;
+        Specificity spec = 0;
+        bool first = true;
+        Combinator combinator = leading.value_or(Combinator::Descendant);
         for (;;) {
             const auto compound = compoundSelector(i, end);
             if (!compound)
                 return std::nullopt;
-            compounds.push_back(*compound);
             out.uncertain = out.uncertain || compound->uncertain;
+            afterParent = step(first ? ampNodes() : afterParent, combinator, compound->mask);
+            asWritten = first ? compound->mask : step(asWritten, combinator, compound->mask);
+            spec = addSpec(spec, compound->spec);
+            first = false;
             std::size_t j = i;
             bool blank = false;
             while (j < end && t.type(j) == TokenType::Whitespace) {
@@ -275,46 +304,25 @@ private:
             if (j >= end)
                 break;
             if (isCombinator(j)) {
-                combinators.push_back(combinatorAt(j));
+                combinator = combinatorAt(j);
                 j = t.skipWhitespace(j + 1);
                 if (j >= end)
                     return std::nullopt;
             } else if (blank) {
-                combinators.push_back(Combinator::Descendant);
+                combinator = Combinator::Descendant;
             } else {
                 return std::nullopt;
             }
             i = j;
         }
-
         // A nested selector without "&" is relative to its parent.
-        const bool hasNesting = nestingUsed;
-        if (relative && (leading || !hasNesting)) {
-            compounds.insert(compounds.begin(), Compound {ampNodes(), ampSpec()});
-            combinators.insert(combinators.begin(), leading.value_or(Combinator::Descendant));
+        if (relative && (leading || !nestingUsed)) {
+            out.mask = afterParent;
+            out.spec = addSpec(ampSpec(), spec);
+        } else {
+            out.mask = asWritten;
+            out.spec = spec;
         }
-
-        NodeMask ok = compounds[0].mask;
-        out.spec = compounds[0].spec;
-        for (std::size_t k = 1; k < compounds.size(); ++k) {
-            NodeMask next = 0;
-            for (int n = 0; n < nodeCount; ++n) {
-                if (!(compounds[k].mask & (1u << n)))
-                    continue;
-                bool reached = false;
-                if (combinators[k - 1] == Combinator::Child) {
-                    reached = parentOf[n] >= 0 && (ok & (1u << parentOf[n]));
-                } else if (combinators[k - 1] == Combinator::Descendant) {
-                    for (int a = parentOf[n]; a >= 0 && !reached; a = parentOf[a])
-                        reached = ok & (1u << a);
-                }
-                if (reached)
-                    next |= static_cast<NodeMask>(1u << n);
-            }
-            ok = next;
-            out.spec = addSpec(out.spec, compounds[k].spec);
-        }
-        out.mask = ok;
         return out;
     }
 
@@ -562,17 +570,18 @@ struct Layers {
         std::vector<int> children; // in the order they were first named
     };
     std::vector<Layer> layers {Layer {}}; // 0: the unlayered styles
-    std::map<std::pair<int, std::string>, int> byName;
+    // Keyed by the parent's number and the name.
+    std::unordered_map<std::string, int> byName;
 
-    int child(int parent, std::string name)
+    int child(int parent, std::string_view name)
     {
-        const auto key = std::make_pair(parent, std::move(name));
-        const auto it = byName.find(key);
-        if (it != byName.end())
-            return it->second;
-        const int id = anonymous(parent);
-        byName.emplace(key, id);
-        return id;
+        std::string key = std::to_string(parent);
+        key += '.';
+        key += name;
+        const auto [it, added] = byName.try_emplace(std::move(key), 0);
+        if (added)
+            it->second = anonymous(parent);
+        return it->second;
     }
     int anonymous(int parent)
     {
@@ -893,7 +902,7 @@ private:
             return;
         }
         // Names: a.b.c, joined without blanks; statements list several.
-        std::vector<std::vector<std::string>> names(1);
+        std::vector<std::vector<std::string_view>> names(1);
         bool expectName = true;
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const std::size_t at = parts[k];
@@ -917,7 +926,7 @@ private:
         int layer = current;
         for (const auto &name : names) {
             layer = current;
-            for (const std::string &part : name)
+            for (const std::string_view part : name)
                 layer = layers.child(layer, part);
         }
         if (hasBlock)
@@ -1045,12 +1054,35 @@ Shown over(const Shown &top, const Shown &under)
         top.fromCss};
 }
 
+// What the BODY tag's attributes give, read as the paste reads them and
+// then as a browser reads such a value.
+std::array<std::optional<Rgba>, 4> attributeHints(const std::string &searchText)
+{
+    std::array<std::optional<Rgba>, 4> hints;
+    for (const SchemeProp prop : SchemeProps) {
+        const auto value = FindSchemeValue(searchText, PropKeyword(prop));
+        if (!value)
+            continue;
+        const auto legacy = LegacyColourValue("#" + *value);
+        if (!legacy)
+            continue;
+        Rgba c;
+        c.r = HexDigitValue((*legacy)[0]) * 16 + HexDigitValue((*legacy)[1]);
+        c.g = HexDigitValue((*legacy)[2]) * 16 + HexDigitValue((*legacy)[3]);
+        c.b = HexDigitValue((*legacy)[4]) * 16 + HexDigitValue((*legacy)[5]);
+        hints[static_cast<std::size_t>(prop)] = c;
+    }
+    return hints;
+}
+
 // The scheme as the cascade leaves it.
 class Scheme {
 public:
+    // The BODY attributes are searched only if the CSS leaves a property
+    // to them.
     Scheme(const std::vector<Candidate> &candidates, const std::vector<int> &rank,
-        const std::array<std::optional<Rgba>, 4> &attributeHints)
-        : hints(attributeHints)
+        std::string_view clipboardText)
+        : clipboard(clipboardText)
     {
         for (const Candidate &c : candidates) {
             const Candidate *&best = winner[c.node][static_cast<std::size_t>(c.prop)];
@@ -1099,11 +1131,14 @@ public:
 
 private:
     std::array<std::array<const Candidate *, 2>, nodeCount> winner {};
-    const std::array<std::optional<Rgba>, 4> &hints;
+    std::string_view clipboard;
+    mutable std::optional<std::array<std::optional<Rgba>, 4>> hints;
 
     const std::optional<Rgba> &hint(SchemeProp prop) const
     {
-        return hints[static_cast<std::size_t>(prop)];
+        if (!hints)
+            hints = attributeHints(SchemeSearchText(clipboard));
+        return (*hints)[static_cast<std::size_t>(prop)];
     }
 
     static std::optional<std::string> valueText(const Shown &s)
@@ -1192,33 +1227,15 @@ private:
     }
 };
 
-// What the BODY tag's attributes give, read as the paste reads them and
-// then as a browser reads such a value.
-std::array<std::optional<Rgba>, 4> attributeHints(const std::string &searchText)
-{
-    std::array<std::optional<Rgba>, 4> hints;
-    for (const SchemeProp prop : SchemeProps) {
-        const auto value = FindSchemeValue(searchText, PropKeyword(prop));
-        if (!value)
-            continue;
-        const auto legacy = LegacyColourValue("#" + *value);
-        if (!legacy)
-            continue;
-        Rgba c;
-        c.r = HexDigitValue((*legacy)[0]) * 16 + HexDigitValue((*legacy)[1]);
-        c.g = HexDigitValue((*legacy)[2]) * 16 + HexDigitValue((*legacy)[3]);
-        c.b = HexDigitValue((*legacy)[4]) * 16 + HexDigitValue((*legacy)[5]);
-        hints[static_cast<std::size_t>(prop)] = c;
-    }
-    return hints;
-}
-
 } // namespace
 
 std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText)
 {
-    const std::string searchText = SchemeSearchText(clipboardText);
-    const std::string_view text = clipboardText.substr(0, searchText.size());
+    // The paste's cut: at most MaxPasteText characters, which a text of no
+    // more bytes than that always is.
+    std::string_view text = clipboardText;
+    if (text.size() > MaxPasteText)
+        text = text.substr(0, SchemeSearchText(text).size());
 
     const PageText page = ScanPage(text);
     Reader reader(page.quirks);
@@ -1232,8 +1249,7 @@ std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipb
         return {};
 
     const std::vector<int> rank = reader.layers.ranks();
-    const auto hints = attributeHints(searchText);
-    return Scheme(reader.candidates, rank, hints).values();
+    return Scheme(reader.candidates, rank, text).values();
 }
 
 } // namespace huedora

@@ -171,9 +171,10 @@ std::optional<Value> quirkyColour(const Tokens &t, std::size_t i)
     const Token &token = t[i];
     std::string digits;
     if (token.type == TokenType::Number || token.type == TokenType::Dimension) {
-        if (!token.integer || token.number < 0 || token.number >= 1e6)
+        const double number = t.number(i);
+        if (!token.integer || number < 0 || number >= 1e6)
             return std::nullopt;
-        digits = std::to_string(static_cast<long long>(token.number));
+        digits = std::to_string(static_cast<long long>(number));
         if (token.type == TokenType::Dimension)
             digits += t.value(i);
         if (digits.size() < 6)
@@ -202,19 +203,19 @@ ArgValue argValue(const Tokens &t, std::size_t i)
     const Token &token = t[i];
     switch (token.type) {
     case TokenType::Number:
-        return {Arg::Number, token.number};
+        return {Arg::Number, t.number(i)};
     case TokenType::Percentage:
-        return {Arg::Percentage, token.number};
+        return {Arg::Percentage, t.number(i)};
     case TokenType::Dimension: {
         const std::string_view unit = t.value(i);
         if (EqualsIgnoringCase(unit, "deg"))
-            return {Arg::Angle, token.number};
+            return {Arg::Angle, t.number(i)};
         if (EqualsIgnoringCase(unit, "grad"))
-            return {Arg::Angle, token.number * 0.9};
+            return {Arg::Angle, t.number(i) * 0.9};
         if (EqualsIgnoringCase(unit, "rad"))
-            return {Arg::Angle, token.number * 180.0 / 3.14159265358979323846};
+            return {Arg::Angle, t.number(i) * 180.0 / 3.14159265358979323846};
         if (EqualsIgnoringCase(unit, "turn"))
-            return {Arg::Angle, token.number * 360.0};
+            return {Arg::Angle, t.number(i) * 360.0};
         return {};
     }
     case TokenType::Ident:
@@ -607,7 +608,7 @@ private:
     {
         const Token &token = t[i];
         if (token.type == TokenType::Number)
-            return token.number == 0;
+            return t.number(i) == 0;
         if (token.type == TokenType::Percentage)
             return true;
         if (token.type == TokenType::Function)
@@ -718,7 +719,7 @@ private:
     {
         if (t.type(i) == TokenType::Ident)
             return EqualsIgnoringCase(t.value(i), "auto");
-        return isLength(i) && !(t[i].type != TokenType::Function && t[i].number < 0);
+        return isLength(i) && !(t.type(i) != TokenType::Function && t.number(i) < 0);
     }
 };
 

@@ -87,7 +87,10 @@ namespace {
 
 class Tokenizer {
 public:
-    Tokenizer(std::string_view text, std::string &arena) : s(text), values(arena) { }
+    Tokenizer(std::string_view text, std::string &arena, std::vector<double> &numberValues)
+        : s(text), values(arena), numbers(numberValues)
+    {
+    }
 
     Token next()
     {
@@ -112,9 +115,7 @@ public:
                 ++pos;
                 token.type = TokenType::Hash;
                 token.idHash = startsIdent(0);
-                beginValue(token);
-                consumeIdentSequence();
-                endValue(token);
+                consumeIdentValue(token);
                 return token;
             }
             break;
@@ -155,9 +156,7 @@ public:
             if (startsIdent(1)) {
                 ++pos;
                 token.type = TokenType::AtKeyword;
-                beginValue(token);
-                consumeIdentSequence();
-                endValue(token);
+                consumeIdentValue(token);
                 return token;
             }
             break;
@@ -189,6 +188,7 @@ public:
 private:
     std::string_view s;
     std::string &values;
+    std::vector<double> &numbers;
     std::size_t pos = 0;
 
     int peek(std::size_t ahead) const
@@ -289,6 +289,31 @@ private:
             ++pos;
     }
 
+    // The ident sequence at pos as the token's value: a part of the text
+    // when it holds no escape (the usual case, and no copy), else decoded.
+    void consumeIdentValue(Token &token)
+    {
+        const std::size_t start = pos;
+        while (peek(0) != endOfText && isIdentChar(peek(0)))
+            ++pos;
+        if (!validEscape(0)) {
+            token.inText = true;
+            token.valueStart = static_cast<std::uint32_t>(start);
+            token.valueLength = static_cast<std::uint32_t>(pos - start);
+            return;
+        }
+        beginValue(token);
+        values.append(s.substr(start, pos - start));
+        consumeIdentSequence();
+        endValue(token);
+    }
+
+    std::string_view valueOf(const Token &token) const
+    {
+        return (token.inText ? s : std::string_view(values))
+            .substr(token.valueStart, token.valueLength);
+    }
+
     void consumeIdentSequence()
     {
         for (;;) {
@@ -309,7 +334,22 @@ private:
     {
         Token token;
         token.type = TokenType::String;
+        const std::size_t start = pos;
+        for (int c = peek(0); c != endOfText && c != quote && c != '\\' && !isNewline(c);
+             c = peek(0))
+            ++pos;
+        if (peek(0) != '\\') {
+            token.inText = true;
+            token.valueStart = static_cast<std::uint32_t>(start);
+            token.valueLength = static_cast<std::uint32_t>(pos - start);
+            if (peek(0) == quote)
+                ++pos;
+            else if (peek(0) != endOfText)
+                token.type = TokenType::BadString;
+            return token;
+        }
         beginValue(token);
+        values.append(s.substr(start, pos - start));
         for (;;) {
             const int c = peek(0);
             if (c == endOfText || c == quote) {
@@ -376,13 +416,12 @@ private:
                 s.substr(start, pos - start).find_first_of("eE") != std::string_view::npos;
             value = tiny ? 0.0 : 1e300;
         }
-        token.number = negative ? -value : value;
+        token.extra = static_cast<std::uint32_t>(numbers.size());
+        numbers.push_back(negative ? -value : value);
 
         if (startsIdent(0)) {
             token.type = TokenType::Dimension;
-            beginValue(token);
-            consumeIdentSequence();
-            endValue(token);
+            consumeIdentValue(token);
         } else if (peek(0) == '%') {
             ++pos;
             token.type = TokenType::Percentage;
@@ -396,14 +435,12 @@ private:
     {
         Token token;
         token.type = TokenType::Ident;
-        beginValue(token);
-        consumeIdentSequence();
-        endValue(token);
+        consumeIdentValue(token);
         if (peek(0) != '(')
             return token;
         ++pos;
         token.type = TokenType::Function;
-        if (!EqualsIgnoringCase(std::string_view(values).substr(token.valueStart), "url"))
+        if (!EqualsIgnoringCase(valueOf(token), "url"))
             return token;
         while (isWhitespace(peek(0)) && isWhitespace(peek(1)))
             ++pos;
@@ -511,9 +548,11 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord)
     return true;
 }
 
-Tokens::Tokens(std::string_view text)
+Tokens::Tokens(std::string_view source) : text(source)
 {
-    Tokenizer tokenizer(text, values);
+    // A style sheet has about one token in two or three bytes.
+    tokens.reserve(source.size() / 2 + 16);
+    Tokenizer tokenizer(source, values, numbers);
     for (;;) {
         tokens.push_back(tokenizer.next());
         if (tokens.back().type == TokenType::Eof)
@@ -521,23 +560,20 @@ Tokens::Tokens(std::string_view text)
     }
 
     const std::size_t eof = tokens.size() - 1;
-    componentEnd.resize(tokens.size());
-    closed.assign(tokens.size(), 0);
     std::vector<std::uint32_t> open;
     for (std::size_t i = 0; i < eof; ++i) {
-        const TokenType t = tokens[i].type;
-        componentEnd[i] = static_cast<std::uint32_t>(i + 1);
-        if (isOpener(t)) {
+        Token &token = tokens[i];
+        if (isOpener(token.type)) {
+            token.opener = true;
             open.push_back(static_cast<std::uint32_t>(i));
-        } else if (!open.empty() && t == closerOf(tokens[open.back()].type)) {
-            componentEnd[open.back()] = static_cast<std::uint32_t>(i + 1);
-            closed[open.back()] = 1;
+        } else if (!open.empty() && token.type == closerOf(tokens[open.back()].type)) {
+            tokens[open.back()].extra = static_cast<std::uint32_t>(i + 1);
+            tokens[open.back()].closed = true;
             open.pop_back();
         }
     }
     for (const std::uint32_t i : open)
-        componentEnd[i] = static_cast<std::uint32_t>(eof);
-    componentEnd[eof] = static_cast<std::uint32_t>(eof);
+        tokens[i].extra = static_cast<std::uint32_t>(eof);
 }
 
 bool Tokens::is(std::size_t i, TokenType t, std::string_view lowerWord) const

@@ -41,21 +41,29 @@ enum class TokenType : std::uint8_t {
     Eof,
 };
 
+// Kept small (16 bytes): a long text has many.
 struct Token {
     TokenType type = TokenType::Eof;
     // Number, Percentage, Dimension: the number had no "." and no exponent.
-    bool integer = false;
+    bool integer : 1 = false;
     // Hash: its value would start an ident (an id selector may use it).
-    bool idHash = false;
-    char delim = 0; // Delim: the character (0 for a non-ASCII one)
-    double number = 0; // Number, Percentage, Dimension
+    bool idHash : 1 = false;
     // Ident, Function, AtKeyword, Hash, String, Url: the value; Dimension:
-    // the unit. An offset and length into Tokens::values.
+    // the unit. A part of the text itself when it holds no escape, else of
+    // the decoded values.
+    bool inText : 1 = false;
+    bool opener : 1 = false; // a block or a function
+    bool closed : 1 = false; // an opener with its closer
+    char delim = 0; // Delim: the character (0 for a non-ASCII one)
     std::uint32_t valueStart = 0;
     std::uint32_t valueLength = 0;
+    // An opener's component end (see Tokens::next()); a number's index
+    // into Tokens::numbers.
+    std::uint32_t extra = 0;
 };
 
-// A tokenized text. tokens always ends with one Eof token. Blocks ("{",
+// A tokenized text, which must outlive it. It always ends with one Eof
+// token. Blocks ("{",
 // "[", "(" and functions) are matched as CSS Syntax consumes them: an
 // unclosed one runs to the end, a closer without its opener is a plain
 // token.
@@ -68,7 +76,8 @@ public:
     TokenType type(std::size_t i) const { return tokens[i].type; }
     std::string_view value(std::size_t i) const
     {
-        return std::string_view(values).substr(tokens[i].valueStart, tokens[i].valueLength);
+        const Token &t = tokens[i];
+        return (t.inText ? text : std::string_view(values)).substr(t.valueStart, t.valueLength);
     }
     // Whether the token is an Ident (or Function, AtKeyword) whose value
     // matches the lower-case ASCII word, ignoring ASCII case.
@@ -79,10 +88,15 @@ public:
     }
     // Index just past the component value starting at i: past the matching
     // closer of a block or function, else i + 1.
-    std::size_t next(std::size_t i) const { return componentEnd[i]; }
+    std::size_t next(std::size_t i) const { return tokens[i].opener ? tokens[i].extra : i + 1; }
     // For a block or function token: the index of its closer, or of the
     // Eof token when it is never closed.
-    std::size_t closer(std::size_t i) const { return componentEnd[i] - closed[i]; }
+    std::size_t closer(std::size_t i) const
+    {
+        return tokens[i].opener ? tokens[i].extra - (tokens[i].closed ? 1 : 0) : i + 1;
+    }
+    // The value of a Number, Percentage or Dimension.
+    double number(std::size_t i) const { return numbers[tokens[i].extra]; }
     // The first index from i that is not whitespace.
     std::size_t skipWhitespace(std::size_t i) const
     {
@@ -92,10 +106,10 @@ public:
     }
 
 private:
+    std::string_view text; // must outlive the tokens
     std::vector<Token> tokens;
     std::string values;
-    std::vector<std::uint32_t> componentEnd;
-    std::vector<std::uint8_t> closed;
+    std::vector<double> numbers;
 };
 
 // ASCII case-insensitive equality with a lower-case word.
