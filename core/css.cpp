@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -614,15 +615,33 @@ struct Layers {
 
 enum class Prop : std::uint8_t { Color, Background };
 
-struct Candidate {
-    Node node;
-    Prop prop;
+// Where a declaration stands in the cascade.
+struct CascadeRank {
     bool important;
     bool inlineStyle;
     int layer;
     Specificity spec;
     std::uint32_t order;
+};
+
+struct Candidate {
+    Node node;
+    Prop prop;
+    CascadeRank rank;
     Value value;
+    // For a Pending value: the property and the text to substitute into.
+    Property property;
+    std::string_view text;
+};
+
+// A custom property's declaration: its value as text, or a CSS-wide
+// keyword (Inherit, Initial, Unset, Revert; Colour for none).
+struct CustomCandidate {
+    Node node;
+    CascadeRank rank;
+    std::string name;
+    std::string_view text;
+    ValueKind keyword;
 };
 
 // Reads the style sheets and style attributes of one clipboard text into
@@ -632,6 +651,7 @@ public:
     explicit Reader(bool quirksMode) : quirks(quirksMode) { }
 
     std::vector<Candidate> candidates;
+    std::vector<CustomCandidate> customCandidates;
     Layers layers;
 
     void styleSheet(std::string_view text, const std::string &media)
@@ -811,6 +831,18 @@ private:
         bool inlineStyle)
     {
         const std::string_view n = t.value(name);
+        const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
+            t.is(last, TokenType::Ident, "important");
+        const std::size_t valueEnd = important ? beforeLast : end;
+        const auto rankAt = [&](int k) {
+            const Specificity spec = rule ? rule->spec[static_cast<std::size_t>(k)] : 0;
+            return CascadeRank {important, inlineStyle, layer, spec, order};
+        };
+        if (n.substr(0, 2) == "--") {
+            customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
+            ++order;
+            return;
+        }
         Property property;
         if (EqualsIgnoringCase(n, "color"))
             property = Property::Color;
@@ -822,26 +854,56 @@ private:
             property = Property::All;
         else
             return;
-        const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
-            t.is(last, TokenType::Ident, "important");
-        const auto value = ParseValue(property, t, begin, important ? beforeLast : end, quirks);
+        const auto value = ParseValue(property, t, begin, valueEnd, quirks);
         if (!value)
             return;
-        const std::uint32_t at = order++;
+        const std::string_view text =
+            value->kind == ValueKind::Pending ? t.source(begin, valueEnd) : std::string_view();
         const auto add = [&](Prop prop, NodeMask allowed) {
             for (int k = 0; k < nodeCount; ++k) {
-                if (!(nodes & allowed & (1u << k)))
-                    continue;
-                const Specificity spec = rule ? rule->spec[static_cast<std::size_t>(k)] : 0;
-                candidates.push_back(
-                    {Node(k), prop, important, inlineStyle, layer, spec, at, *value});
+                if (nodes & allowed & (1u << k))
+                    candidates.push_back({Node(k), prop, rankAt(k), *value, property, text});
             }
         };
+        ++order;
         const NodeMask backgrounds = bit(HtmlNode) | bit(BodyNode);
         if (property == Property::Color || property == Property::All)
             add(Prop::Color, allNodes);
         if (property != Property::Color)
             add(Prop::Background, backgrounds);
+    }
+
+    // A custom property: inherited by every node, its value kept as text
+    // (without the blanks around it) for var() to substitute.
+    template<class RankAt>
+    void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
+        std::size_t end, NodeMask nodes, const RankAt &rankAt)
+    {
+        std::string_view text = t.source(begin, end);
+        while (!text.empty() &&
+            std::string_view(" \t\n\r\f").find(text.front()) != std::string_view::npos)
+            text.remove_prefix(1);
+        while (!text.empty() &&
+            std::string_view(" \t\n\r\f").find(text.back()) != std::string_view::npos)
+            text.remove_suffix(1);
+        ValueKind keyword = ValueKind::Colour;
+        const std::size_t first = t.skipWhitespace(begin);
+        if (first < end && t.type(first) == TokenType::Ident &&
+            t.skipWhitespace(first + 1) >= end) {
+            const std::string_view v = t.value(first);
+            if (EqualsIgnoringCase(v, "inherit"))
+                keyword = ValueKind::Inherit;
+            else if (EqualsIgnoringCase(v, "initial"))
+                keyword = ValueKind::Initial;
+            else if (EqualsIgnoringCase(v, "unset"))
+                keyword = ValueKind::Unset;
+            else if (EqualsIgnoringCase(v, "revert") || EqualsIgnoringCase(v, "revert-layer"))
+                keyword = ValueKind::Revert;
+        }
+        for (int k = 0; k < nodeCount; ++k) {
+            if (nodes & (1u << k))
+                customCandidates.push_back({Node(k), rankAt(k), std::string(name), text, keyword});
+        }
     }
 
     void styleRule(
@@ -1007,7 +1069,7 @@ private:
     }
 };
 
-bool beats(const Candidate &a, const Candidate &b, const std::vector<int> &rank)
+bool beats(const CascadeRank &a, const CascadeRank &b, const std::vector<int> &rank)
 {
     if (a.important != b.important)
         return a.important;
@@ -1080,13 +1142,18 @@ class Scheme {
 public:
     // The BODY attributes are searched only if the CSS leaves a property
     // to them.
-    Scheme(const std::vector<Candidate> &candidates, const std::vector<int> &rank,
-        std::string_view clipboardText)
-        : clipboard(clipboardText)
+    Scheme(const Reader &reader, const std::vector<int> &rank, std::string_view clipboardText,
+        bool quirksMode)
+        : clipboard(clipboardText), quirks(quirksMode)
     {
-        for (const Candidate &c : candidates) {
+        for (const Candidate &c : reader.candidates) {
             const Candidate *&best = winner[c.node][static_cast<std::size_t>(c.prop)];
-            if (!best || beats(c, *best, rank))
+            if (!best || beats(c.rank, best->rank, rank))
+                best = &c;
+        }
+        for (const CustomCandidate &c : reader.customCandidates) {
+            const CustomCandidate *&best = customWinner[c.node][c.name];
+            if (!best || beats(c.rank, best->rank, rank))
                 best = &c;
         }
     }
@@ -1131,8 +1198,139 @@ public:
 
 private:
     std::array<std::array<const Candidate *, 2>, nodeCount> winner {};
+    std::array<std::map<std::string_view, const CustomCandidate *>, nodeCount> customWinner;
     std::string_view clipboard;
+    bool quirks;
     mutable std::optional<std::array<std::optional<Rgba>, 4>> hints;
+
+    // A custom property's value on a node: its text with every var() in it
+    // substituted, or nothing when it is invalid (unset, in a cycle, too
+    // deep or too long).
+    struct CustomValue {
+        bool done = false; // false while it is being worked out
+        bool inCycle = false; // refers to itself, directly or not
+        std::optional<std::string> text;
+    };
+    mutable std::array<std::map<std::string, CustomValue, std::less<>>, nodeCount> customValues;
+    // The values being worked out, innermost last.
+    mutable std::vector<CustomValue *> working;
+
+    // Beyond these a substitution is taken as invalid: no real style sheet
+    // nests var() this deep (each var() naming a property whose value holds
+    // the next) or grows a value this long.
+    static constexpr int maxDepth = 64;
+    static constexpr std::size_t maxLength = 65536;
+
+    const std::optional<std::string> *customValue(Node node, std::string_view name, int depth) const
+    {
+        static const std::optional<std::string> invalid;
+        auto &values = customValues[node];
+        if (const auto it = values.find(name); it != values.end()) {
+            if (it->second.done)
+                return &it->second.text;
+            // A cycle: every value in it is invalid, whatever fallbacks it
+            // holds.
+            const auto at = std::find(working.begin(), working.end(), &it->second);
+            for (auto k = at; k != working.end(); ++k)
+                (*k)->inCycle = true;
+            return &invalid;
+        }
+        if (depth > maxDepth)
+            return &invalid;
+        CustomValue &entry = values[std::string(name)];
+        working.push_back(&entry);
+        const int parent = parentOf[node];
+        const auto inherited = [&] {
+            return parent >= 0 ? *customValue(Node(parent), name, depth) : std::nullopt;
+        };
+        std::optional<std::string> result;
+        const auto w = customWinner[node].find(name);
+        if (w == customWinner[node].end()) {
+            result = inherited();
+        } else {
+            switch (w->second->keyword) {
+            case ValueKind::Inherit:
+            case ValueKind::Unset:
+            case ValueKind::Revert:
+                result = inherited();
+                break;
+            case ValueKind::Initial:
+                break;
+            default:
+                result = substitute(w->second->text, node, depth);
+                break;
+            }
+        }
+        working.pop_back();
+        if (!entry.inCycle)
+            entry.text = std::move(result);
+        entry.done = true;
+        return &entry.text;
+    }
+
+    // The text with each var() in it replaced by its custom property's value
+    // (or its fallback), kept apart from what surrounds it by empty comments
+    // so that no two tokens run together.
+    std::optional<std::string> substitute(std::string_view text, Node node, int depth) const
+    {
+        if (depth > maxDepth)
+            return std::nullopt;
+        const Tokens t(text);
+        const std::size_t eof = t.size() - 1;
+        std::string out;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < eof; ++i) {
+            if (!t.is(i, TokenType::Function, "var"))
+                continue;
+            const std::size_t close = t.closer(i);
+            const std::size_t name = t.skipWhitespace(i + 1);
+            if (name >= close || t.type(name) != TokenType::Ident ||
+                t.value(name).substr(0, 2) != "--")
+                return std::nullopt;
+            const std::size_t comma = t.skipWhitespace(name + 1);
+            const bool hasFallback = comma < close && t.type(comma) == TokenType::Comma;
+            if (comma < close && !hasFallback)
+                return std::nullopt;
+            const std::optional<std::string> *value = customValue(node, t.value(name), depth + 1);
+            std::optional<std::string> fallback;
+            if (!*value) {
+                if (!hasFallback)
+                    return std::nullopt;
+                fallback = substitute(t.source(comma + 1, close), node, depth + 1);
+                if (!fallback)
+                    return std::nullopt;
+                value = &fallback;
+            }
+            const std::size_t before = t.source(0, i).size();
+            out.append(text.substr(copied, before - copied));
+            out += "/**/";
+            out += **value;
+            out += "/**/";
+            copied = t.source(0, t.next(i)).size();
+            i = t.next(i) - 1;
+            if (out.size() > maxLength)
+                return std::nullopt;
+        }
+        out.append(text.substr(copied));
+        return out;
+    }
+
+    // The value a declaration has on a node: a Pending one with its var()
+    // substituted, and unset when that fails ("invalid at computed-value
+    // time": the declaration still wins the cascade).
+    Value effective(const Candidate &c, Node node) const
+    {
+        if (c.value.kind != ValueKind::Pending)
+            return c.value;
+        const auto text = substitute(c.text, node, 0);
+        if (!text)
+            return {ValueKind::Unset, {}};
+        const Tokens t(*text);
+        const auto value = ParseValue(c.property, t, 0, t.size() - 1, quirks);
+        if (!value || value->kind == ValueKind::Pending)
+            return {ValueKind::Unset, {}};
+        return *value;
+    }
 
     const std::optional<Rgba> &hint(SchemeProp prop) const
     {
@@ -1176,9 +1374,10 @@ private:
                 return {true, *hint(SchemeProp::Text), false};
             return browserDefault(false);
         }
-        switch (w->value.kind) {
+        const Value value = effective(*w, node);
+        switch (value.kind) {
         case ValueKind::Colour:
-            return {true, w->value.colour, true};
+            return {true, value.colour, true};
         case ValueKind::CurrentColor:
         case ValueKind::Inherit:
         case ValueKind::Unset:
@@ -1187,6 +1386,7 @@ private:
             return {true, black, true};
         case ValueKind::Revert:
             return browserDefault(true);
+        case ValueKind::Pending:
         case ValueKind::Unknown:
             break;
         }
@@ -1201,9 +1401,10 @@ private:
                 return {true, *hint(SchemeProp::BGColor), false};
             return {true, transparent, false};
         }
-        switch (w->value.kind) {
+        const Value value = effective(*w, node);
+        switch (value.kind) {
         case ValueKind::Colour:
-            return {true, w->value.colour, true};
+            return {true, value.colour, true};
         case ValueKind::CurrentColor: {
             Shown s = colour(node);
             s.fromCss = true;
@@ -1220,6 +1421,7 @@ private:
         case ValueKind::Unset:
         case ValueKind::Revert:
             return {true, transparent, true};
+        case ValueKind::Pending:
         case ValueKind::Unknown:
             break;
         }
@@ -1249,7 +1451,7 @@ std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipb
         return {};
 
     const std::vector<int> rank = reader.layers.ranks();
-    return Scheme(reader.candidates, rank, text).values();
+    return Scheme(reader, rank, text, page.quirks).values();
 }
 
 } // namespace huedora

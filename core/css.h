@@ -10,8 +10,9 @@ namespace huedora {
 // The colours a browser shows where a clipboard text's CSS sets them: for
 // each scheme property in order (BGColor, Text, Link, VLink) the value text
 // (RRGGBB, upper-case hex), or nothing where CSS leaves it unset or sets it
-// to something this reading does not compute (var(), colour spaces beyond
-// sRGB, math functions).
+// to something this reading does not compute (colour spaces beyond sRGB,
+// math functions, env()). Custom properties are substituted into var() as
+// a browser does.
 //
 // The text is cut as the paste cuts it (MaxPasteText characters of UTF-8).
 // A text holding a start tag, end tag or doctype is HTML: its style elements

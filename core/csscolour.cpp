@@ -45,11 +45,11 @@ bool isMathFunction(std::string_view name)
             "progress", "sibling-index", "sibling-count", "random"});
 }
 
-// Functions whose value is only known once the page is laid out or its
-// custom properties are resolved.
-bool isSubstitution(std::string_view name)
+// Functions whose value depends on the page's environment or its elements'
+// attributes.
+bool isOtherSubstitution(std::string_view name)
 {
-    return isOneOf(name, {"var", "env", "attr", "if", "inherit"});
+    return isOneOf(name, {"env", "attr", "if", "inherit"});
 }
 
 // Valid colours this reading does not compute.
@@ -491,13 +491,31 @@ std::optional<Value> cssWideKeyword(const Tokens &t, std::size_t i)
     return std::nullopt;
 }
 
-bool hasSubstitution(const Tokens &t, std::size_t begin, std::size_t end)
+enum class Substitution { None, Var, Other, Invalid };
+
+// What the value's functions leave to be substituted. A var() must name a
+// custom property first.
+Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
 {
+    Substitution found = Substitution::None;
     for (std::size_t i = begin; i < end; ++i) {
-        if (t.type(i) == TokenType::Function && isSubstitution(t.value(i)))
-            return true;
+        if (t.type(i) != TokenType::Function)
+            continue;
+        if (EqualsIgnoringCase(t.value(i), "var")) {
+            const std::size_t name = t.skipWhitespace(i + 1);
+            if (name >= t.closer(i) || t.type(name) != TokenType::Ident ||
+                t.value(name).substr(0, 2) != "--")
+                return Substitution::Invalid;
+            const std::size_t after = t.skipWhitespace(name + 1);
+            if (after < t.closer(i) && t.type(after) != TokenType::Comma)
+                return Substitution::Invalid;
+            if (found == Substitution::None)
+                found = Substitution::Var;
+        } else if (isOtherSubstitution(t.value(i))) {
+            found = Substitution::Other;
+        }
     }
-    return false;
+    return found;
 }
 
 // The pieces of one layer of the background shorthand.
@@ -757,8 +775,16 @@ std::optional<Value> ParseValue(
         if (const auto keyword = cssWideKeyword(tokens, parts[0]))
             return keyword;
     }
-    if (hasSubstitution(tokens, begin, end))
+    switch (substitutions(tokens, begin, end)) {
+    case Substitution::None:
+        break;
+    case Substitution::Var:
+        return Value {ValueKind::Pending, {}};
+    case Substitution::Other:
         return Value {ValueKind::Unknown, {}};
+    case Substitution::Invalid:
+        return std::nullopt;
+    }
     switch (property) {
     case Property::Color:
     case Property::BackgroundColor:

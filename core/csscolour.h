@@ -26,7 +26,10 @@ enum class ValueKind : std::uint8_t {
     Initial,
     Unset,
     Revert, // also revert-layer
-    // A valid value this reading does not compute: var(), a colour space
+    // Holds var(): known once the custom properties it names are, for the
+    // element it applies to.
+    Pending,
+    // A valid value this reading does not compute: env(), a colour space
     // outside sRGB, a math function, a platform-dependent system colour.
     Unknown,
 };
@@ -41,7 +44,8 @@ enum class Property : std::uint8_t { Color, BackgroundColor, Background, All };
 // The value of a declaration of the property, from its tokens [begin, end)
 // (whitespace included, "!important" already taken off); nothing when the
 // declaration is invalid. Quirks mode accepts hex digits without "#" in
-// color and background-color.
+// color and background-color. A value with var() is Pending: valid as long
+// as each var() names a custom property.
 std::optional<Value> ParseValue(
     Property property, const Tokens &tokens, std::size_t begin, std::size_t end, bool quirks);
 

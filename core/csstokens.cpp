@@ -92,9 +92,13 @@ public:
     {
     }
 
+    // Where the last token returned by next() began.
+    std::size_t tokenStart = 0;
+
     Token next()
     {
         consumeComments();
+        tokenStart = pos;
         Token token;
         const int c = peek(0);
         if (c == endOfText)
@@ -552,9 +556,13 @@ Tokens::Tokens(std::string_view source) : text(source)
 {
     // A style sheet has about one token in two or three bytes.
     tokens.reserve(source.size() / 2 + 16);
+    starts.reserve(source.size() / 2 + 16);
     Tokenizer tokenizer(source, values, numbers);
     for (;;) {
         tokens.push_back(tokenizer.next());
+        // The end of the text for the Eof token, after any comment there.
+        starts.push_back(static_cast<std::uint32_t>(
+            tokens.back().type == TokenType::Eof ? source.size() : tokenizer.tokenStart));
         if (tokens.back().type == TokenType::Eof)
             break;
     }

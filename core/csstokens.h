@@ -97,6 +97,11 @@ public:
     }
     // The value of a Number, Percentage or Dimension.
     double number(std::size_t i) const { return numbers[tokens[i].extra]; }
+    // The text of the tokens [begin, end), comments between them included.
+    std::string_view source(std::size_t begin, std::size_t end) const
+    {
+        return text.substr(starts[begin], starts[end] - starts[begin]);
+    }
     // The first index from i that is not whitespace.
     std::size_t skipWhitespace(std::size_t i) const
     {
@@ -108,6 +113,7 @@ public:
 private:
     std::string_view text; // must outlive the tokens
     std::vector<Token> tokens;
+    std::vector<std::uint32_t> starts; // each token's offset in the text
     std::string values;
     std::vector<double> numbers;
 };

@@ -129,7 +129,7 @@ private slots:
             {"lab(50% 40 30)", "-"},
             {"rgb(calc(255) 0 0)", "-"},
             {"rgb(from red r g b)", "-"},
-            {"var(--text)", "-"},
+            {"env(--text)", "-"},
             {"Highlight", "-"},
         };
         for (const auto &[value, text] : rows)
@@ -473,9 +473,10 @@ private slots:
             {"html { background: #000 } body { color: rgba(255, 255, 255, 0.5) }",
                 "000000 808080 - -"},
             {"a { color: transparent }", "- - FFFFFF FFFFFF"},
-            // An unknown background only matters under colours with alpha.
-            {"body { background: var(--bg); color: rgba(0, 0, 0, 0.5) }", "- - - -"},
-            {"body { background: var(--bg); color: red }", "- FF0000 - -"},
+            // A background this reading does not compute only matters under
+            // colours with alpha.
+            {"body { background: oklch(50% 0.1 200); color: rgba(0, 0, 0, 0.5) }", "- - - -"},
+            {"body { background: oklch(50% 0.1 200); color: red }", "- FF0000 - -"},
         });
     }
     void alphaCompositing()
@@ -630,6 +631,62 @@ private slots:
         QCOMPARE(reading(text), expected);
     }
 
+    // Custom properties: inherited, cascaded like any property, substituted
+    // into var() on the element that uses them.
+    void customProperties_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected");
+        addRows({
+            {":root { --bg: #fff; --fg: #222 } body { background: var(--bg); color: var(--fg) }",
+                "FFFFFF 222222 - -"},
+            {"html { --c: red } a { color: var(--c) }", "- - FF0000 FF0000"},
+            {":root { --c: red } body { --c: blue } a { color: var(--c) }", "- - 0000FF 0000FF"},
+            {"* { --c: red } body { --c: blue } a { color: var(--c) }", "- - FF0000 FF0000"},
+            {"body { --C: red; --c: blue; color: var(--C) }", "- FF0000 - -"},
+            {"body { --\\63: red; color: var(--c) }", "- FF0000 - -"},
+            {"body { --c:   red   ; color: var( --c ) }", "- FF0000 - -"},
+            {"body { --c: red !important; --c: blue; color: var(--c) }", "- FF0000 - -"},
+            {"body { color: var(--c) } body { --c: rgb(0 0 255 / .5) }", "- 8080FF - -"},
+            {"body { --r: 255; --gb: 0 0; color: rgb(var(--r) var(--gb)) }", "- FF0000 - -"},
+            {":root { --img: url(x.png); --c: #abc } body { background: var(--img) var(--c) }",
+                "AABBCC - - -"},
+            {"body { --c: currentcolor; color: red; background: var(--c) }", "FF0000 FF0000 - -"},
+            {"<body style=\"--c: red\"><style>a { color: var(--c) }</style>", "- - FF0000 FF0000"},
+            {"<style>body { --c: 333; color: var(--c) }</style>", "- 000333 - -"},
+            // Fallbacks, and what is left when there is none.
+            {"body { color: var(--nope, red) }", "- FF0000 - -"},
+            {"body { color: var(--a, var(--b, green)) }", "- 008000 - -"},
+            {"html { --c: red } body { --c: inherit; color: var(--c) }", "- FF0000 - -"},
+            {"a { --c: initial; color: var(--c, blue) }", "- - 0000FF 0000FF"},
+            // A var() that cannot be substituted leaves its declaration
+            // winning, as unset: text inherits, the background is
+            // transparent.
+            {"html { color: green } body { color: blue; color: var(--nope) }", "- 008000 - -"},
+            {"html { background: green } body { background: red; background: var(--nope) }",
+                "008000 - - -"},
+            {"html { color: green } body { --c:; color: var(--c) }", "- 008000 - -"},
+            {"html { color: green } body { --k: initial; color: red; all: var(--k) }",
+                "FFFFFF 008000 - -"},
+            {"body { --a: 25; color: rgb(var(--a)5 0 0) }", "- 000000 - -"},
+            {"body { --h: #; color: var(--h)fff }", "- 000000 - -"},
+            {"body { --a: var(--b); --b: var(--a); color: var(--a, green) }", "- 008000 - -"},
+            {"body { --a: var(--a, red); color: var(--a, green) }", "- 008000 - -"},
+            {"body { --a: var(--b); --b: var(--a); --c: var(--a, red); color: var(--c, green) }",
+                "- FF0000 - -"},
+            // A var() that names no custom property is invalid as written.
+            {"body { color: blue; color: var(c) }", "- 0000FF - -"},
+            {"body { color: blue; color: var(--c red) }", "- 0000FF - -"},
+            {"body { color: blue; color: var() }", "- 0000FF - -"},
+        });
+    }
+    void customProperties()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        QCOMPARE(reading(text), expected);
+    }
+
     // Copy as CSS, then Paste, gives the same four colours back, also after
     // an editor lower-cased the hex digits or changed the line ends.
     void roundTrip_data()
@@ -685,6 +742,27 @@ private slots:
             << "- - 0000FF 0000FF";
         QTest::newRow("30,000 nested rgb(")
             << "body { color: " + repeated("rgb(", 30'000) << "- - - -";
+        QTest::newRow("60 var() deep") << [] {
+            QByteArray text = "body { --a0: red; ";
+            for (int i = 1; i <= 60; ++i)
+                text +=
+                    "--a" + QByteArray::number(i) + ": var(--a" + QByteArray::number(i - 1) + "); ";
+            return text + "color: var(--a60) }";
+        }() << "- FF0000 - -";
+        // Each value twice the last: far past any limit.
+        QTest::newRow("var() doubling 40 times") << [] {
+            QByteArray text = "html { color: green } body { --e0: x; ";
+            for (int i = 1; i <= 40; ++i)
+                text += "--e" + QByteArray::number(i) + ": var(--e" + QByteArray::number(i - 1) +
+                    ")var(--e" + QByteArray::number(i - 1) + "); ";
+            return text + "color: blue; color: var(--e40) }";
+        }() << "- 008000 - -";
+        QTest::newRow("10,000 var() in a value")
+            << "body { --c: 0; color: rgb(" + repeated("var(--c) ", 10'000) + ") }"
+            << "- 000000 - -";
+        QTest::newRow("10,000 custom properties")
+            << "body { " + repeated("--c: var(--c); ", 4'000) + "color: var(--c, red) }"
+            << "- FF0000 - -";
         QTest::newRow("64 KiB of !important") << repeated("!important", 6'553) << "- - - -";
         QTest::newRow("a value of 64 KiB of !important")
             << "body { color: red " + repeated("!important", 6'500) << "- - - -";
