@@ -25,8 +25,9 @@ const QByteArray denseLine = "VLINK ALINK CONTEXT LINKS TEXTAREA BGCOLORS ";
 const QByteArray plainLine =
     "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod.</p>\n";
 
-// Rules as style sheets hold them: most for other elements, some at-rules,
-// and the body's and links' colours set again and again.
+// Rules as style sheets hold them: most for other elements, some at-rules
+// and custom properties, and the body's and links' colours set again and
+// again.
 const QByteArray cssRules =
     "/* cards */\n"
     ".card-title a:hover, .card-title a:focus { color: #0056b3; text-decoration: underline; }\n"
@@ -38,7 +39,10 @@ const QByteArray cssRules =
     "@media screen { html body a[href] { color: rgba(0, 102, 204, 0.9) } }\n"
     "@supports (display: grid) { .grid { display: grid; grid-template-columns: repeat(3, 1fr) } "
     "}\n"
-    "nav > ul li:not(.active) a { color: #777; background-color: transparent }\n";
+    "nav > ul li:not(.active) a { color: #777; background-color: transparent }\n"
+    ":root { --brand: #0056b3; --text: #222 }\n"
+    ".btn-primary { background-color: var(--brand); border-color: var(--brand) }\n"
+    "html body { color: var(--text, black) }\n";
 
 QByteArray filled(const QByteArray &line, qsizetype size, const QByteArray &tail = {})
 {
