@@ -68,21 +68,23 @@ bool isOneOf(std::string_view value, std::initializer_list<std::string_view> wor
         [&](std::string_view w) { return EqualsIgnoringCase(value, w); });
 }
 
+// The pseudo-classes a current browser knows; any other makes a selector,
+// and so its whole list, invalid.
 bool knownPseudoClass(std::string_view name)
 {
     return isOneOf(name,
-        {"active", "any-link", "autofill", "buffering", "checked", "closed", "default", "defined",
-            "disabled", "empty", "enabled", "first", "first-child", "first-of-type", "focus",
+        {"active", "active-view-transition", "any-link", "autofill", "checked", "default",
+            "defined", "disabled", "empty", "enabled", "first-child", "first-of-type", "focus",
             "focus-visible", "focus-within", "fullscreen", "future", "hover", "in-range",
-            "indeterminate", "invalid", "last-child", "last-of-type", "left", "link", "modal",
-            "muted", "only-child", "only-of-type", "open", "optional", "out-of-range", "past",
-            "paused", "picture-in-picture", "placeholder-shown", "playing", "popover-open",
-            "read-only", "read-write", "required", "right", "root", "scope", "seeking", "stalled",
-            "target", "target-current", "user-invalid", "user-valid", "valid", "visited",
-            "volume-locked", "xr-overlay", "-webkit-any-link", "-webkit-autofill",
-            "-webkit-full-screen", "-webkit-full-screen-ancestor", "-webkit-full-screen-document",
-            "-webkit-drag", "horizontal", "vertical", "decrement", "increment", "start", "end",
-            "double-button", "single-button", "no-button", "corner-present", "window-inactive"});
+            "indeterminate", "interest-source", "interest-target", "invalid", "last-child",
+            "last-of-type", "link", "modal", "only-child", "only-of-type", "open", "optional",
+            "out-of-range", "past", "picture-in-picture", "placeholder-shown", "popover-open",
+            "read-only", "read-write", "required", "root", "scope", "target", "target-after",
+            "target-before", "target-current", "user-invalid", "user-valid", "valid", "visited",
+            "xr-overlay", "-webkit-any-link", "-webkit-autofill", "-webkit-drag",
+            "-webkit-full-page-media", "-webkit-full-screen", "-webkit-full-screen-ancestor",
+            "horizontal", "vertical", "decrement", "increment", "start", "end", "double-button",
+            "single-button", "no-button", "corner-present", "window-inactive"});
 }
 
 bool knownFunctionalPseudoClass(std::string_view name)
@@ -90,7 +92,7 @@ bool knownFunctionalPseudoClass(std::string_view name)
     return isOneOf(name,
         {"not", "is", "where", "has", "nth-child", "nth-last-child", "nth-of-type",
             "nth-last-of-type", "lang", "dir", "host", "host-context", "state", "-webkit-any",
-            "current", "active-view-transition-type"});
+            "active-view-transition-type"});
 }
 
 bool knownPseudoElement(std::string_view name)
@@ -99,15 +101,15 @@ bool knownPseudoElement(std::string_view name)
         return true;
     return isOneOf(name,
         {"after", "before", "first-letter", "first-line", "marker", "placeholder", "selection",
-            "backdrop", "file-selector-button", "cue", "cue-region", "grammar-error",
-            "spelling-error", "target-text", "view-transition", "details-content", "scroll-marker",
+            "backdrop", "file-selector-button", "cue", "grammar-error", "spelling-error",
+            "target-text", "view-transition", "details-content", "scroll-marker",
             "scroll-marker-group", "checkmark", "picker-icon", "search-text", "column"});
 }
 
 bool knownFunctionalPseudoElement(std::string_view name)
 {
     return isOneOf(name,
-        {"highlight", "part", "slotted", "cue", "cue-region", "view-transition-group",
+        {"highlight", "part", "slotted", "cue", "view-transition-group",
             "view-transition-image-pair", "view-transition-old", "view-transition-new", "picker",
             "scroll-button"});
 }
@@ -138,10 +140,11 @@ PseudoClassMatch pseudoClassNodes(std::string_view name)
             {"active", "hover", "focus", "focus-visible", "focus-within", "target",
                 "target-current", "checked", "indeterminate", "default", "disabled", "enabled",
                 "autofill", "-webkit-autofill", "fullscreen", "-webkit-full-screen", "modal",
-                "open", "closed", "popover-open", "placeholder-shown", "playing", "paused",
-                "seeking", "buffering", "stalled", "muted", "volume-locked", "picture-in-picture",
-                "user-invalid", "user-valid", "invalid", "valid", "required", "optional",
-                "in-range", "out-of-range", "read-write", "empty", "xr-overlay", "-webkit-drag"}))
+                "open", "popover-open", "placeholder-shown", "picture-in-picture",
+                "interest-source", "interest-target", "target-before", "target-after",
+                "active-view-transition", "user-invalid", "user-valid", "invalid", "valid",
+                "required", "optional", "in-range", "out-of-range", "read-write", "empty",
+                "xr-overlay", "-webkit-drag"}))
         return {0, false};
     return {0, true};
 }
@@ -306,6 +309,8 @@ private:
                 break;
             if (isCombinator(j)) {
                 combinator = combinatorAt(j);
+                // The model knows no siblings: :not() of one is no answer.
+                out.uncertain = out.uncertain || combinator == Combinator::Sibling;
                 j = t.skipWhitespace(j + 1);
                 if (j >= end)
                     return std::nullopt;
