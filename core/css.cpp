@@ -162,6 +162,99 @@ NodeMask typeNodes(std::string_view name)
 
 enum class Combinator { Descendant, Child, Sibling };
 
+// HTML attributes whose values selectors match ignoring ASCII case.
+bool caseInsensitiveValue(std::string_view name)
+{
+    return isOneOf(name,
+        {"accept", "accept-charset", "align", "alink", "axis", "bgcolor", "charset", "checked",
+            "clear", "codetype", "color", "compact", "declare", "defer", "dir", "direction",
+            "disabled", "enctype", "face", "frame", "hreflang", "http-equiv", "lang", "language",
+            "link", "media", "method", "multiple", "nohref", "noresize", "noshade", "nowrap",
+            "readonly", "rel", "rev", "rules", "scope", "scrolling", "selected", "shape", "target",
+            "text", "type", "valign", "valuetype", "vlink"});
+}
+
+bool equalText(std::string_view a, std::string_view b, bool ignoreCase)
+{
+    if (!ignoreCase)
+        return a == b;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto fold = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isHtmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// Whether a space-separated list (a class attribute) holds the word.
+bool listHolds(std::string_view list, std::string_view word, bool ignoreCase)
+{
+    std::size_t i = 0;
+    while (i < list.size()) {
+        while (i < list.size() && isHtmlSpace(list[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < list.size() && !isHtmlSpace(list[i]))
+            ++i;
+        if (i > start && equalText(list.substr(start, i - start), word, ignoreCase))
+            return true;
+    }
+    return false;
+}
+
+// What the copied HTML says of its HTML and BODY elements, for the
+// selectors that name their classes, ids and attributes. In quirks mode
+// classes and ids match ignoring ASCII case.
+struct PageElements {
+    using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+    PageElements() = default;
+    PageElements(const Attributes &html, const Attributes &body, bool quirksMode)
+        : quirks(quirksMode)
+    {
+        for (const auto &[name, value] : html)
+            byName[HtmlNode].emplace(name, &value);
+        for (const auto &[name, value] : body)
+            byName[BodyNode].emplace(name, &value);
+    }
+
+    bool quirks = false;
+
+    // The value of a (lower-case) attribute of a node, if it has it.
+    const std::string *attribute(int node, std::string_view name) const
+    {
+        if (node != HtmlNode && node != BodyNode)
+            return nullptr;
+        const auto &names = byName[static_cast<std::size_t>(node)];
+        const auto it = names.find(name);
+        return it == names.end() ? nullptr : it->second;
+    }
+
+    template<class Test>
+    NodeMask elementsWhere(std::string_view name, const Test &test) const
+    {
+        NodeMask out = 0;
+        for (const int node : {int(HtmlNode), int(BodyNode)}) {
+            const std::string *value = attribute(node, name);
+            if (value && test(*value))
+                out |= static_cast<NodeMask>(1u << node);
+        }
+        return out;
+    }
+
+private:
+    std::array<std::unordered_map<std::string_view, const std::string *>, 2> byName;
+};
+
 // Parses selector lists in a range of tokens and matches them against the
 // nodes. A parent gives the nested rule's "&"; without one "&" is the root.
 // The resting page is the model: its links and body have no class, no id,
@@ -171,9 +264,9 @@ class SelectorReader {
 public:
     // A nested rule's own selectors are relative to the parent; those
     // inside :is(), :where() and :not() are not.
-    SelectorReader(const Tokens &tokens, const Matched *parentRule, int nestingDepth = 0,
-        bool relativeSelectors = true)
-        : t(tokens), parent(parentRule), depth(nestingDepth),
+    SelectorReader(const Tokens &tokens, const PageElements &pageElements,
+        const Matched *parentRule, int nestingDepth = 0, bool relativeSelectors = true)
+        : t(tokens), page(pageElements), parent(parentRule), depth(nestingDepth),
           relative(relativeSelectors && parentRule)
     {
     }
@@ -213,6 +306,7 @@ public:
 
 private:
     const Tokens &t;
+    const PageElements &page;
     const Matched *parent;
     int depth;
     bool relative;
@@ -359,8 +453,8 @@ private:
     }
 
     // The attribute selector in the [ block at i: the nodes it allows, or
-    // nothing when it is malformed.
-    std::optional<NodeMask> attributeSelector(std::size_t i) const
+    // nothing when it is malformed. Links have href, of a value unknown.
+    std::optional<PseudoClassMatch> attributeSelector(std::size_t i) const
     {
         const std::size_t end = t.closer(i);
         std::size_t k = t.skipWhitespace(i + 1);
@@ -374,16 +468,26 @@ private:
         }
         if (k >= end || t.type(k) != TokenType::Ident)
             return std::nullopt;
-        const bool href = EqualsIgnoringCase(t.value(k), "href");
+        std::string name(t.value(k));
+        for (char &c : name)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        const bool href = name == "href";
         k = t.skipWhitespace(k + 1);
-        if (k >= end)
-            return href && anyNamespace ? linkNodes : NodeMask(0);
-        // A value to match: no link is sure to have it.
+        if (k >= end) {
+            if (!anyNamespace)
+                return PseudoClassMatch {0, false};
+            const NodeMask elements =
+                page.elementsWhere(name, [](const std::string &) { return true; });
+            return PseudoClassMatch {
+                static_cast<NodeMask>(elements | (href ? linkNodes : 0)), false};
+        }
+        char op = '=';
         if (t.isDelim(k, '=')) {
             ++k;
-        } else if (k + 1 < end && t.type(k) == TokenType::Delim &&
+        } else if (k + 1 < end && t.type(k) == TokenType::Delim && t[k].delim != 0 &&
             std::string_view("~|^$*").find(t[k].delim) != std::string_view::npos &&
-            t[k].delim != 0 && t.isDelim(k + 1, '=')) {
+            t.isDelim(k + 1, '=')) {
+            op = t[k].delim;
             k += 2;
         } else {
             return std::nullopt;
@@ -391,12 +495,48 @@ private:
         k = t.skipWhitespace(k);
         if (k >= end || (t.type(k) != TokenType::Ident && t.type(k) != TokenType::String))
             return std::nullopt;
+        const std::string_view wanted = t.value(k);
         k = t.skipWhitespace(k + 1);
-        if (k < end && t.type(k) == TokenType::Ident && isOneOf(t.value(k), {"i", "s"}))
+        bool ignoreCase = caseInsensitiveValue(name);
+        if (k < end && t.type(k) == TokenType::Ident && isOneOf(t.value(k), {"i", "s"})) {
+            ignoreCase = EqualsIgnoringCase(t.value(k), "i");
             k = t.skipWhitespace(k + 1);
+        }
         if (k < end)
             return std::nullopt;
-        return NodeMask(0);
+        if (!anyNamespace)
+            return PseudoClassMatch {0, false};
+        const auto matches = [&](const std::string &value) {
+            const std::string_view v = value;
+            const auto part = [&](std::size_t at, std::size_t n) {
+                return at <= v.size() && n <= v.size() - at &&
+                    equalText(v.substr(at, n), wanted, ignoreCase);
+            };
+            switch (op) {
+            case '~':
+                return !wanted.empty() && std::none_of(wanted.begin(), wanted.end(), isHtmlSpace) &&
+                    listHolds(v, wanted, ignoreCase);
+            case '|':
+                return equalText(v, wanted, ignoreCase) ||
+                    (v.size() > wanted.size() && v[wanted.size()] == '-' && part(0, wanted.size()));
+            case '^':
+                return !wanted.empty() && part(0, wanted.size());
+            case '$':
+                return !wanted.empty() && v.size() >= wanted.size() &&
+                    part(v.size() - wanted.size(), wanted.size());
+            case '*':
+                if (wanted.empty())
+                    return false;
+                for (std::size_t at = 0; at + wanted.size() <= v.size(); ++at) {
+                    if (part(at, wanted.size()))
+                        return true;
+                }
+                return false;
+            default:
+                return equalText(v, wanted, ignoreCase);
+            }
+        };
+        return PseudoClassMatch {page.elementsWhere(name, matches), href};
     }
 
     // :is(), :where() and :not() match by their arguments; the other
@@ -417,7 +557,7 @@ private:
         constexpr int maxDepth = 16;
         if (depth >= maxDepth)
             return false;
-        SelectorReader inner(t, parent, depth + 1, false);
+        SelectorReader inner(t, page, parent, depth + 1, false);
         const auto matched = inner.list(function + 1, t.closer(function), !isNot);
         if (!matched)
             return false;
@@ -459,20 +599,25 @@ private:
             } else if (type == TokenType::Hash && !pseudoElement) {
                 if (!t[i].idHash)
                     return std::nullopt;
-                c.mask = 0;
+                const std::string_view id = t.value(i);
+                c.mask &= page.elementsWhere(
+                    "id", [&](const std::string &v) { return equalText(v, id, page.quirks); });
                 c.spec = addSpec(c.spec, idSpec);
                 ++i;
             } else if (t.isDelim(i, '.') && !pseudoElement) {
                 if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
                     return std::nullopt;
-                c.mask = 0;
+                const std::string_view name = t.value(i + 1);
+                c.mask &= page.elementsWhere(
+                    "class", [&](const std::string &v) { return listHolds(v, name, page.quirks); });
                 c.spec = addSpec(c.spec, classSpec);
                 i += 2;
             } else if (type == TokenType::OpenSquare && !pseudoElement) {
                 const auto nodes = attributeSelector(i);
                 if (!nodes)
                     return std::nullopt;
-                c.mask &= *nodes;
+                c.mask &= nodes->mask;
+                c.uncertain = c.uncertain || nodes->uncertain;
                 c.spec = addSpec(c.spec, classSpec);
                 i = t.next(i);
             } else if (type == TokenType::Colon) {
@@ -653,7 +798,10 @@ struct CustomCandidate {
 // the declarations that reach the nodes.
 class Reader {
 public:
-    explicit Reader(bool quirksMode) : quirks(quirksMode) { }
+    explicit Reader(const PageText &page)
+        : quirks(page.quirks), elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
+    {
+    }
 
     std::vector<Candidate> candidates;
     std::vector<CustomCandidate> customCandidates;
@@ -727,6 +875,7 @@ private:
     };
 
     bool quirks;
+    PageElements elements;
     std::uint32_t order = 0;
     std::vector<Matched> rules;
 
@@ -916,7 +1065,7 @@ private:
     {
         const Frame f = stack.back();
         const Matched *parent = f.rule >= 0 ? &rules[static_cast<std::size_t>(f.rule)] : nullptr;
-        const auto matched = SelectorReader(t, parent).list(prelude, block);
+        const auto matched = SelectorReader(t, elements, parent).list(prelude, block);
         // A rule that matches none of the nodes cannot hold a nested rule
         // that does: every nested selector builds on its parent.
         if (!matched || matched->mask == 0)
@@ -1043,7 +1192,7 @@ private:
         if (t.type(i) == TokenType::Function) {
             const std::string_view name = t.value(i);
             if (EqualsIgnoringCase(name, "selector"))
-                return SelectorReader(t, nullptr).list(i + 1, t.closer(i)).has_value();
+                return SelectorReader(t, elements, nullptr).list(i + 1, t.closer(i)).has_value();
             return isOneOf(name, {"font-tech", "font-format"});
         }
         if (t.type(i) != TokenType::OpenParen)
@@ -1445,7 +1594,7 @@ std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipb
         text = text.substr(0, SchemeSearchText(text).size());
 
     const PageText page = ScanPage(text);
-    Reader reader(page.quirks);
+    Reader reader(page);
     for (const StyleSheetText &sheet : page.sheets)
         reader.styleSheet(sheet.text, sheet.media);
     if (page.htmlStyle)

@@ -24,12 +24,13 @@ namespace huedora {
 // inline style, then rules by cascade layer, specificity and order, then
 // the BODY tag's colour attributes as presentational hints, then the
 // browser's defaults. Rules apply to html, body and an unvisited and a
-// visited link inside some element of the body; a selector that needs
-// anything else (a class, an id, another element, a state such as :hover)
-// is passed over. Colours with alpha are composited over what lies under
-// them: the background over html's background and the white canvas, text
-// and links over the page background; a visited link takes its alpha from
-// the unvisited colour.
+// visited link inside some element of the body, at rest: html and body
+// with the classes, id and attributes their tags give, the links with
+// nothing but href. A selector that needs anything else (another element,
+// a state such as :hover, a link's class) is passed over. Colours with
+// alpha are composited over what lies under them: the background over
+// html's background and the white canvas, text and links over the page
+// background; a visited link takes its alpha from the unvisited colour.
 std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText);
 
 } // namespace huedora

@@ -3,6 +3,7 @@
 #include "csstokens.h"
 
 #include <array>
+#include <unordered_set>
 
 namespace huedora::css {
 
@@ -249,6 +250,9 @@ private:
     std::size_t pos = 0;
     int templateDepth = 0;
     std::vector<Attribute> attributes;
+    // The attributes the HTML and BODY elements have so far.
+    std::unordered_set<std::string> htmlNames;
+    std::unordered_set<std::string> bodyNames;
 
     // Just after "<!--": up to "-->", "--!>", an abrupt "<!-->" or "<!--->",
     // or the end of the text.
@@ -449,10 +453,19 @@ private:
     bool startTag(const std::string &name, PageText &page)
     {
         if (name == "html" || name == "body") {
-            std::optional<std::string> &style = name == "html" ? page.htmlStyle : page.bodyStyle;
-            const Attribute *a = attribute("style");
-            if (templateDepth == 0 && !style && a)
-                style = DecodeCharacterReferences(a->value);
+            if (templateDepth > 0)
+                return true;
+            const bool html = name == "html";
+            auto &merged = html ? page.htmlAttributes : page.bodyAttributes;
+            auto &names = html ? htmlNames : bodyNames;
+            std::optional<std::string> &style = html ? page.htmlStyle : page.bodyStyle;
+            for (const Attribute &a : attributes) {
+                if (!names.insert(a.name).second)
+                    continue;
+                merged.emplace_back(a.name, DecodeCharacterReferences(a.value));
+                if (a.name == "style")
+                    style = merged.back().second;
+            }
             return true;
         }
         if (name == "style") {

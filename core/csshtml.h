@@ -24,6 +24,10 @@ struct PageText {
     // identifiers, is rendered in quirks mode.
     bool quirks = false;
     std::vector<StyleSheetText> sheets; // in the order they appear
+    // The attributes of the HTML and BODY elements, names in lower case,
+    // values decoded; a repeated tag adds those the element lacks.
+    std::vector<std::pair<std::string, std::string>> htmlAttributes;
+    std::vector<std::pair<std::string, std::string>> bodyAttributes;
     std::optional<std::string> htmlStyle;
     std::optional<std::string> bodyStyle;
 };

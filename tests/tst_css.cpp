@@ -542,6 +542,60 @@ private slots:
         QCOMPARE(reading(text), expected);
     }
 
+    // Copied HTML tells the classes, id and attributes of its HTML and BODY
+    // elements; its links are taken to have none but href.
+    void pageElements_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected");
+        addRows({
+            {"<!DOCTYPE html><body class=\"home  page\"><style>body.home { color: red } .page a "
+             "{ color: green } body.other { background: blue }</style>",
+                "- FF0000 008000 008000"},
+            {"<!DOCTYPE html><html class=\"no-js dark\"><style>.dark body { background: #111; "
+             "color: #eee } html:not(.light) a { color: yellow }</style>",
+                "111111 EEEEEE FFFF00 FFFF00"},
+            {"<!DOCTYPE html><body id=\"Top\"><style>#Top { color: red } #top { background: blue "
+             "}</style>",
+                "- FF0000 - -"},
+            // Quirks mode matches classes and ids ignoring case.
+            {"<body class=\"Home\" id=\"Top\"><style>.home { color: red } #top { background: "
+             "blue }</style>",
+                "0000FF FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>html[lang|=en] body { color: red } "
+             "[lang=EN-us] a { color: green } html[lang^=fr] { background: blue }</style>",
+                "- FF0000 008000 008000"},
+            {"<!DOCTYPE html><html data-theme=\"dark\"><style>[data-theme=\"dark\"] { --bg: "
+             "#000; --fg: #fff } [data-theme=DARK] body { color: red } body { background: "
+             "var(--bg); color: var(--fg) }</style>",
+                "000000 FFFFFF - -"},
+            {"<!DOCTYPE html><body data-x=\"alpha beta\"><style>[data-x~=beta] { color: red } "
+             "[data-x*=\"ha b\"] a { color: green } [data-x$=ta] { background: blue } "
+             "[data-x=\"ALPHA BETA\" i] a:visited { color: olive }</style>",
+                "0000FF FF0000 008000 808000"},
+            {"<!DOCTYPE html><body><body class=\"x\" style=\"color: blue\"><style>.x { "
+             "background: red }</style>",
+                "FF0000 0000FF - -"},
+            {"<!DOCTYPE html><body class=\"a&amp;b\"><style>.a\\&b { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>a.x { color: red } .x > a { color: green "
+             "}</style>",
+                "- - - -"},
+            // A link's href is there, its value unknown.
+            {"a[href^=http] { color: red } a:not([href^=x]) { background: blue } a:not([title]) "
+             "{ color: green }",
+                "- - 008000 008000"},
+            // A style sheet alone says nothing of the elements.
+            {"body.home { color: red } :not(.home) > a { color: green }", "- - 008000 008000"},
+        });
+    }
+    void pageElements()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        QCOMPARE(reading(text), expected);
+    }
+
     // HTML without a doctype, or with an old one, is rendered in quirks
     // mode, where color and background-color take hex digits without "#".
     void quirksMode_data()
