@@ -36,18 +36,18 @@ constexpr std::array<int, nodeCount> parentOf = {-1, HtmlNode, BodyNode, MidNode
 // Specificity (ids, classes, types), each part saturating, packed so that
 // comparing the numbers compares them.
 using Specificity = std::uint64_t;
-constexpr unsigned specBits = 21;
-constexpr Specificity specMax = (Specificity(1) << specBits) - 1;
-constexpr Specificity idSpec = Specificity(1) << (2 * specBits);
-constexpr Specificity classSpec = Specificity(1) << specBits;
-constexpr Specificity typeSpec = 1;
+constexpr unsigned specificityBits = 21;
+constexpr Specificity specificityMax = (Specificity(1) << specificityBits) - 1;
+constexpr Specificity idSpecificity = Specificity(1) << (2 * specificityBits);
+constexpr Specificity classSpecificity = Specificity(1) << specificityBits;
+constexpr Specificity typeSpecificity = 1;
 
-Specificity addSpec(Specificity x, Specificity y)
+Specificity addSpecificity(Specificity x, Specificity y)
 {
     Specificity out = 0;
-    for (unsigned shift = 0; shift < 3 * specBits; shift += specBits) {
-        const Specificity part = ((x >> shift) & specMax) + ((y >> shift) & specMax);
-        out |= std::min(part, specMax) << shift;
+    for (unsigned shift = 0; shift < 3 * specificityBits; shift += specificityBits) {
+        const Specificity part = ((x >> shift) & specificityMax) + ((y >> shift) & specificityMax);
+        out |= std::min(part, specificityMax) << shift;
     }
     return out;
 }
@@ -58,7 +58,7 @@ struct Matched {
     NodeMask mask = 0;
     // Some selector in it needs what the model does not know.
     bool uncertain = false;
-    std::array<Specificity, nodeCount> spec {};
+    std::array<Specificity, nodeCount> specificity {};
     Specificity amp = 0;
 };
 
@@ -289,9 +289,9 @@ public:
                 out.uncertain = out.uncertain || complex->uncertain;
                 for (int n = 0; n < nodeCount; ++n) {
                     if (complex->mask & (1u << n))
-                        out.spec[n] = std::max(out.spec[n], complex->spec);
+                        out.specificity[n] = std::max(out.specificity[n], complex->specificity);
                 }
-                out.amp = first ? complex->spec : std::max(out.amp, complex->spec);
+                out.amp = first ? complex->specificity : std::max(out.amp, complex->specificity);
                 first = false;
             }
             if (i >= end)
@@ -313,17 +313,17 @@ private:
 
     struct Compound {
         NodeMask mask = allNodes;
-        Specificity spec = 0;
+        Specificity specificity = 0;
         bool uncertain = false;
     };
     struct Complex {
         NodeMask mask = 0;
-        Specificity spec = 0;
+        Specificity specificity = 0;
         bool uncertain = false;
     };
 
     NodeMask ampNodes() const { return parent ? parent->mask : bit(HtmlNode); }
-    Specificity ampSpec() const { return parent ? parent->amp : 0; }
+    Specificity ampSpecificity() const { return parent ? parent->amp : 0; }
 
     bool isCombinator(std::size_t i) const
     {
@@ -381,7 +381,7 @@ private:
         }
         NodeMask asWritten = 0;
         NodeMask afterParent = 0;
-        Specificity spec = 0;
+        Specificity specificity = 0;
         bool first = true;
         Combinator combinator = leading.value_or(Combinator::Descendant);
         for (;;) {
@@ -391,7 +391,7 @@ private:
             out.uncertain = out.uncertain || compound->uncertain;
             afterParent = step(first ? ampNodes() : afterParent, combinator, compound->mask);
             asWritten = first ? compound->mask : step(asWritten, combinator, compound->mask);
-            spec = addSpec(spec, compound->spec);
+            specificity = addSpecificity(specificity, compound->specificity);
             first = false;
             std::size_t j = i;
             bool blank = false;
@@ -418,17 +418,18 @@ private:
         // A nested selector without "&" is relative to its parent.
         if (relative && (leading || !nestingUsed)) {
             out.mask = afterParent;
-            out.spec = addSpec(ampSpec(), spec);
+            out.specificity = addSpecificity(ampSpecificity(), specificity);
         } else {
             out.mask = asWritten;
-            out.spec = spec;
+            out.specificity = specificity;
         }
         return out;
     }
 
     // A type selector with its namespace prefix at i: the nodes it allows,
     // or nothing when there is none there.
-    std::optional<NodeMask> typeSelector(std::size_t &i, std::size_t end, Specificity &spec) const
+    std::optional<NodeMask> typeSelector(
+        std::size_t &i, std::size_t end, Specificity &specificity) const
     {
         const auto isName = [&](std::size_t k) {
             return k < end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*'));
@@ -446,7 +447,7 @@ private:
         NodeMask mask = allNodes;
         if (t.type(i) == TokenType::Ident) {
             mask = typeNodes(t.value(i));
-            spec = addSpec(spec, typeSpec);
+            specificity = addSpecificity(specificity, typeSpecificity);
         }
         ++i;
         return anyNamespace ? mask : NodeMask(0);
@@ -550,7 +551,7 @@ private:
         if (!isNot && !isWhere && !EqualsIgnoringCase(name, "is")) {
             c.mask = 0;
             c.uncertain = true;
-            c.spec = addSpec(c.spec, classSpec);
+            c.specificity = addSpecificity(c.specificity, classSpecificity);
             return true;
         }
         // Deeper than any real selector: not worth the stack.
@@ -568,7 +569,7 @@ private:
             c.mask &= isNot ? static_cast<NodeMask>(allNodes & ~matched->mask) : matched->mask;
         c.uncertain = c.uncertain || matched->uncertain;
         if (!isWhere)
-            c.spec = addSpec(c.spec, matched->amp);
+            c.specificity = addSpecificity(c.specificity, matched->amp);
         return true;
     }
 
@@ -580,12 +581,12 @@ private:
         bool pseudoElement = false;
         while (i < end && t.isDelim(i, '&')) {
             c.mask &= ampNodes();
-            c.spec = addSpec(c.spec, ampSpec());
+            c.specificity = addSpecificity(c.specificity, ampSpecificity());
             nestingUsed = true;
             any = true;
             ++i;
         }
-        if (const auto type = typeSelector(i, end, c.spec)) {
+        if (const auto type = typeSelector(i, end, c.specificity)) {
             c.mask &= *type;
             any = true;
         }
@@ -593,7 +594,7 @@ private:
             const TokenType type = t.type(i);
             if (t.isDelim(i, '&') && !pseudoElement) {
                 c.mask &= ampNodes();
-                c.spec = addSpec(c.spec, ampSpec());
+                c.specificity = addSpecificity(c.specificity, ampSpecificity());
                 nestingUsed = true;
                 ++i;
             } else if (type == TokenType::Hash && !pseudoElement) {
@@ -602,7 +603,7 @@ private:
                 const std::string_view id = t.value(i);
                 c.mask &= page.elementsWhere(
                     "id", [&](const std::string &v) { return equalText(v, id, page.quirks); });
-                c.spec = addSpec(c.spec, idSpec);
+                c.specificity = addSpecificity(c.specificity, idSpecificity);
                 ++i;
             } else if (t.isDelim(i, '.') && !pseudoElement) {
                 if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
@@ -610,7 +611,7 @@ private:
                 const std::string_view name = t.value(i + 1);
                 c.mask &= page.elementsWhere(
                     "class", [&](const std::string &v) { return listHolds(v, name, page.quirks); });
-                c.spec = addSpec(c.spec, classSpec);
+                c.specificity = addSpecificity(c.specificity, classSpecificity);
                 i += 2;
             } else if (type == TokenType::OpenSquare && !pseudoElement) {
                 const auto nodes = attributeSelector(i);
@@ -618,7 +619,7 @@ private:
                     return std::nullopt;
                 c.mask &= nodes->mask;
                 c.uncertain = c.uncertain || nodes->uncertain;
-                c.spec = addSpec(c.spec, classSpec);
+                c.specificity = addSpecificity(c.specificity, classSpecificity);
                 i = t.next(i);
             } else if (type == TokenType::Colon) {
                 if (i + 1 >= end)
@@ -638,7 +639,7 @@ private:
                     if (function ? !knownFunctionalPseudoElement(name) : !knownPseudoElement(name))
                         return std::nullopt;
                     pseudoElement = true;
-                    c.spec = addSpec(c.spec, typeSpec);
+                    c.specificity = addSpecificity(c.specificity, typeSpecificity);
                 } else if (function) {
                     if (!knownFunctionalPseudoClass(name))
                         return std::nullopt;
@@ -650,7 +651,7 @@ private:
                     const PseudoClassMatch m = pseudoClassNodes(name);
                     c.mask &= m.mask;
                     c.uncertain = c.uncertain || m.uncertain;
-                    c.spec = addSpec(c.spec, classSpec);
+                    c.specificity = addSpecificity(c.specificity, classSpecificity);
                 }
                 i = t.next(n);
             } else {
@@ -770,7 +771,7 @@ struct CascadeRank {
     bool important;
     bool inlineStyle;
     int layer;
-    Specificity spec;
+    Specificity specificity;
     std::uint32_t order;
 };
 
@@ -989,8 +990,9 @@ private:
             t.is(last, TokenType::Ident, "important");
         const std::size_t valueEnd = important ? beforeLast : end;
         const auto rankAt = [&](int k) {
-            const Specificity spec = rule ? rule->spec[static_cast<std::size_t>(k)] : 0;
-            return CascadeRank {important, inlineStyle, layer, spec, order};
+            const Specificity specificity =
+                rule ? rule->specificity[static_cast<std::size_t>(k)] : 0;
+            return CascadeRank {important, inlineStyle, layer, specificity, order};
         };
         if (n.substr(0, 2) == "--") {
             customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
@@ -1236,8 +1238,8 @@ bool beats(const CascadeRank &a, const CascadeRank &b, const std::vector<int> &r
         if (ra != rb)
             return a.important ? ra < rb : ra > rb;
     }
-    if (a.spec != b.spec)
-        return a.spec > b.spec;
+    if (a.specificity != b.specificity)
+        return a.specificity > b.specificity;
     return a.order > b.order;
 }
 
