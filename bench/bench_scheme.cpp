@@ -1,5 +1,7 @@
-// The paste's reading of a scheme text: upper-casing and the four keyword
-// searches, on texts of 1, 8 and 64 KiB. Run through run-scheme.sh.
+// The paste's reading of a scheme text: upper-casing, the four keyword
+// searches and the CSS reading, on texts of 1, 8 and 64 KiB. Run through
+// run-scheme.sh.
+#include "css.h"
 #include "scheme.h"
 
 #include <QtTest>
@@ -22,6 +24,25 @@ const QByteArray denseLine = "VLINK ALINK CONTEXT LINKS TEXTAREA BGCOLORS ";
 // No keyword at all.
 const QByteArray plainLine =
     "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod.</p>\n";
+
+// Rules as style sheets hold them: most for other elements, some at-rules
+// and custom properties, and the body's and links' colours set again and
+// again.
+const QByteArray cssRules =
+    "/* cards */\n"
+    ".card-title a:hover, .card-title a:focus { color: #0056b3; text-decoration: underline; }\n"
+    "@media screen and (max-width: 640px) { .sidebar { display: none } body { font-size: 15px } "
+    "}\n"
+    "body { margin: 0; font: 16px/1.5 \"Helvetica Neue\", Arial, sans-serif; color: rgb(34, 34, "
+    "34); background: #fafafa url(paper.png) repeat-x top left; }\n"
+    "a:link { color: hsl(210, 100%, 40%) } a:visited { color: #551a8b !important }\n"
+    "@media screen { html body a[href] { color: rgba(0, 102, 204, 0.9) } }\n"
+    "@supports (display: grid) { .grid { display: grid; grid-template-columns: repeat(3, 1fr) } "
+    "}\n"
+    "nav > ul li:not(.active) a { color: #777; background-color: transparent }\n"
+    ":root { --brand: #0056b3; --text: #222 }\n"
+    ".btn-primary { background-color: var(--brand); border-color: var(--brand) }\n"
+    "html body { color: var(--text, black) }\n";
 
 QByteArray filled(const QByteArray &line, qsizetype size, const QByteArray &tail = {})
 {
@@ -49,6 +70,11 @@ private slots:
                 << filled(pageLine, size, bodyTag) << 4;
             QTest::newRow(label + ", passed-over keywords only") << filled(denseLine, size) << 0;
             QTest::newRow(label + ", no keywords") << filled(plainLine, size) << 0;
+            QTest::newRow(label + ", style sheet of many rules") << filled(cssRules, size) << 4;
+            const QByteArray head = "<html><head><style>\n";
+            const QByteArray tail = "</style></head>" + bodyTag;
+            QTest::newRow(label + ", page head with a style block")
+                << head + filled(cssRules, size - head.size() - tail.size()) + tail << 4;
         }
     }
     void readScheme()
@@ -61,8 +87,9 @@ private slots:
         {
             hits = 0;
             const std::string text = SchemeSearchText(input);
+            const auto css = CssSchemeValues(input);
             for (const SchemeProp prop : SchemeProps) {
-                if (FindSchemeValue(text, PropKeyword(prop)))
+                if (css[static_cast<std::size_t>(prop)] || FindSchemeValue(text, PropKeyword(prop)))
                     ++hits;
             }
         }

@@ -1,6 +1,8 @@
 #include "Colr_frm.h"
 #include "ui_Colr_frm.h"
 
+#include "css.h"
+
 #include <QScopeGuard>
 
 namespace huedora {
@@ -49,16 +51,23 @@ void TColor_Scan::SBPasteClick()
     // Twice the paste's limit in UTF-16 units always holds its limit in
     // characters; the search text is cut exactly there. This keeps a huge
     // clipboard text from being converted whole.
-    const QString text = desktop->clipboardText().left(2 * qsizetype(MaxPasteText));
-    record(QStringLiteral("Paste"), [&] { ProcString(SchemeSearchText(text.toStdString())); });
+    const std::string text =
+        desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
+    record(QStringLiteral("Paste"),
+        [&] { ProcString(SchemeSearchText(text), CssSchemeValues(text)); });
 }
 
-void TColor_Scan::ProcString(std::string_view text)
+void TColor_Scan::ProcString(
+    std::string_view text, const std::array<std::optional<std::string>, 4> &cssValues)
 {
     // A value that stops the paste still shows in the strip: name it too.
     const auto named = qScopeGuard([this] { nameScheme(); });
     for (const SchemeProp prop : SchemeProps) {
-        const std::optional<std::string> value = FindSchemeValue(text, PropKeyword(prop));
+        // What CSS sets wins; the attribute is read (and may fail to
+        // convert) only where CSS leaves the property unset.
+        std::optional<std::string> value = cssValues[static_cast<std::size_t>(prop)];
+        if (!value)
+            value = FindSchemeValue(text, PropKeyword(prop));
         if (!value)
             continue;
         const PropertyControls control = controls(prop);

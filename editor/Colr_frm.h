@@ -130,7 +130,9 @@ private:
     // Applies a scheme text (upper-case, as the paste makes it) to the
     // window, property by property; a value that does not convert stops it
     // with the conversion error, keeping what earlier properties received.
-    void ProcString(std::string_view text);
+    // Values read from the text's CSS take the place of its attributes.
+    void ProcString(
+        std::string_view text, const std::array<std::optional<std::string>, 4> &cssValues = {});
 
     void ToolBarMnuClick();
     void HlpHintsClick();

@@ -213,6 +213,73 @@ private slots:
         }
     }
 
+    // CSS sets what it sets, over the BODY attributes; an attribute is read,
+    // and can fail to convert, only for a property the CSS leaves unset.
+    void pasteReadsCss_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("CSS over attributes")
+            << "<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\" vlink=\"#800080\">"
+               "<style>body { background: #102030 } a:visited { color: #405060 }</style>"
+            << "102030 000000 0000FF 405060" << QStringList();
+        QTest::newRow("a style sheet alone") << "a:link { color: #ff0000 }"
+                                             << "000000 FFFFFF FF0000 00FFFF" << QStringList();
+        QTest::newRow("bad attribute that CSS overrides")
+            << "<body bgcolor=\"#ZZZZZZ\" text=\"#111111\">"
+               "<style>body { background: #123456 }</style>"
+            << "123456 111111 008080 00FFFF" << QStringList();
+        QTest::newRow("bad attribute that CSS leaves unset")
+            << "<body text=\"#GG0000\"><style>body { background: #123456 } a { color: #445566 "
+               "}</style>"
+            << "123456 GG0000 008080 00FFFF"
+            << QStringList {"'$0000GG' is not a valid integer value."};
+        QTest::newRow("invalid CSS raises nothing")
+            << "<style>body { color: #12345; background: rgb(1, 2) } a { color: bluish }</style>"
+            << "000000 FFFFFF 008080 00FFFF" << QStringList();
+        QTest::newRow("invalid CSS leaves the attribute")
+            << "<body text=\"#abcdef\"><style>body { color: #12345 }</style>"
+            << "000000 ABCDEF 008080 00FFFF" << QStringList();
+    }
+    void pasteReadsCss()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, strip);
+        QFETCH(QStringList, errors);
+        Editor e;
+        e.paste(clipboard);
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.desktop->errors, errors);
+        QCOMPARE(e.background("ColorPanel"), ValueTextColor(e.text("LblBGSum").toStdString()));
+        if (errors.isEmpty()) {
+            QCOMPARE(e.fontColor("LblText"), ValueTextColor(e.text("LblTextSum").toStdString()));
+            QCOMPARE(e.fontColor("LblLink"), ValueTextColor(e.text("LblLinkSum").toStdString()));
+            QCOMPARE(e.fontColor("LblVLink"), ValueTextColor(e.text("LblVlinkSum").toStdString()));
+        } else {
+            // The failed property keeps its old colour.
+            QCOMPARE(e.fontColor("LblText"), 0xFFFFFF);
+        }
+    }
+
+    void pastingTheOwnCssChangesNothing()
+    {
+        Editor e;
+        e.click("RBVlink");
+        e.scroll("ScrollGreen", 0x42);
+        e.click("RBBGColor");
+        e.scroll("ScrollBlue", 0x9a);
+        const QString strip = e.valueStrip();
+        e.window->findChild<QAction *>("copyCssAction")->trigger();
+        const QString css = e.desktop->clipboard;
+        e.paste(QStringLiteral("BGCOLOR=\"#FFFFFF\""));
+        QVERIFY(e.valueStrip() != strip);
+        e.paste(css.toLower());
+        QCOMPARE(e.valueStrip(), strip);
+        QCOMPARE(e.sliders(), "00/0/0 00/0/0 9A/154/154");
+        QVERIFY(e.desktop->errors.isEmpty());
+    }
+
     // Whatever the clipboard holds, the paste ends in a clear state.
     void anyClipboardTextIsSafe_data()
     {

@@ -1,0 +1,49 @@
+// The CSS reading on arbitrary bytes, as any clipboard text may hold them:
+// it must give four values or nothing, never crash, hang or overflow the
+// stack. Each value it gives is six upper-case hex digits; the tokens it
+// reads step forward and their blocks close where they began or at the end.
+#include "css.h"
+#include "csstokens.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool isSixUpperHex(const std::string &value)
+{
+    if (value.size() != 6)
+        return false;
+    for (const char c : value) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace huedora;
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+
+    const auto values = CssSchemeValues(input);
+    for (const auto &value : values) {
+        if (value && !isSixUpperHex(*value))
+            std::abort();
+    }
+    if (CssSchemeValues(input) != values)
+        std::abort();
+
+    const css::Tokens tokens(input);
+    const std::size_t eof = tokens.size() - 1;
+    if (tokens.type(eof) != css::TokenType::Eof)
+        std::abort();
+    for (std::size_t i = 0; i < eof; ++i) {
+        if (tokens.next(i) <= i || tokens.next(i) > eof || tokens.closer(i) < i)
+            std::abort();
+    }
+    return 0;
+}
