@@ -30,16 +30,17 @@ void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
 // a slider from code raises no scroll notification.
 void TColor_Scan::loadSliders(TColor color)
 {
+    const Channels rgb = ChannelsOf(color);
     const struct {
         QLineEdit *hexBox;
         QScrollBar *slider;
         QLineEdit *decBox;
-        int shift;
-    } channels[] = {{ui->EditRedHex, ui->ScrollRed, ui->EditRedDec, 0},
-        {ui->EditGreenHex, ui->ScrollGreen, ui->EditGreenDec, 8},
-        {ui->EditBlueHex, ui->ScrollBlue, ui->EditBlueDec, 16}};
+        int value;
+    } channels[] = {{ui->EditRedHex, ui->ScrollRed, ui->EditRedDec, rgb.red},
+        {ui->EditGreenHex, ui->ScrollGreen, ui->EditGreenDec, rgb.green},
+        {ui->EditBlueHex, ui->ScrollBlue, ui->EditBlueDec, rgb.blue}};
     for (const auto &channel : channels) {
-        const int value = (color >> channel.shift) & 0xFF;
+        const int value = channel.value;
         channel.hexBox->setText(qs(HexText(value, 2)));
         {
             const QSignalBlocker quiet(channel.slider);
