@@ -1,5 +1,7 @@
 #include "contrast.h"
 
+#include "oklab.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,35 +9,12 @@
 
 namespace huedora {
 
-namespace {
-
-// Linear light of each 8-bit channel value, built once: the slider drag
-// recomputes five rows per move and the fix search hundreds of colours, so
-// neither calls pow(). No c / 255 lies between 0.03928 (older texts of the
-// definition) and 0.04045, so both thresholds give this same table.
-const std::array<double, 256> &linearTable()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t {};
-        for (std::size_t v = 0; v < t.size(); ++v) {
-            const double c = static_cast<double>(v) / 255.0;
-            t[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table;
-}
-
-} // namespace
-
 double RelativeLuminance(TColor color)
 {
-    const auto &linear = linearTable();
     const Channels c = ChannelsOf(color);
     // Weights scaled to integers so that white sums to exactly 1.
-    return (2126.0 * linear[static_cast<std::size_t>(c.red)] +
-               7152.0 * linear[static_cast<std::size_t>(c.green)] +
-               722.0 * linear[static_cast<std::size_t>(c.blue)]) /
+    return (2126.0 * DecodeChannel(c.red) + 7152.0 * DecodeChannel(c.green) +
+               722.0 * DecodeChannel(c.blue)) /
         10000.0;
 }
 

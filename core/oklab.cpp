@@ -10,6 +10,10 @@ namespace huedora {
 
 namespace {
 
+// Linear light of each 8-bit channel value, built once: the slider drag
+// recomputes five contrast rows per move and the searches thousands of
+// colours, so none calls pow(). No c / 255 lies between 0.03928 (older texts
+// of the WCAG definition) and 0.04045, so both thresholds give this table.
 const std::array<double, 256> &decodeTable()
 {
     static const std::array<double, 256> table = [] {
@@ -21,11 +25,6 @@ const std::array<double, 256> &decodeTable()
         return t;
     }();
     return table;
-}
-
-int channelOf(TColor color, int shift)
-{
-    return static_cast<int>((static_cast<std::uint32_t>(color) >> shift) & 0xFFu);
 }
 
 constexpr double gamutSlack = 1e-7;
@@ -48,8 +47,8 @@ int EncodeChannel(double linear)
 
 LinearRgb ToLinear(TColor color)
 {
-    return {DecodeChannel(channelOf(color, 0)), DecodeChannel(channelOf(color, 8)),
-        DecodeChannel(channelOf(color, 16))};
+    const Channels c = ChannelsOf(color);
+    return {DecodeChannel(c.red), DecodeChannel(c.green), DecodeChannel(c.blue)};
 }
 
 TColor FromLinear(const LinearRgb &linear)
