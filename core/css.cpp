@@ -5,6 +5,7 @@
 #include "csshtml.h"
 #include "csstokens.h"
 #include "scheme.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,16 +179,7 @@ bool equalText(std::string_view a, std::string_view b, bool ignoreCase)
 {
     if (!ignoreCase)
         return a == b;
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto fold = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    }
-    return true;
+    return EqualsIgnoringAsciiCase(a, b);
 }
 
 bool isHtmlSpace(char c)
@@ -471,7 +463,7 @@ private:
             return std::nullopt;
         std::string name(t.value(k));
         for (char &c : name)
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            c = AsciiLower(c);
         const bool href = name == "href";
         k = t.skipWhitespace(k + 1);
         if (k >= end) {

@@ -1,5 +1,6 @@
 #include "csscolour.h"
 
+#include "colour.h"
 #include "scheme.h"
 
 #include <algorithm>
@@ -59,17 +60,6 @@ bool isOtherColourFunction(std::string_view name)
         name, {"lab", "lch", "oklab", "oklch", "color-mix", "light-dark", "contrast-color"});
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA.
 std::optional<Rgba> hexColour(std::string_view digits)
 {
@@ -78,7 +68,7 @@ std::optional<Rgba> hexColour(std::string_view digits)
         return std::nullopt;
     std::array<int, 8> v {};
     for (std::size_t i = 0; i < n; ++i) {
-        v[i] = hexValue(digits[i]);
+        v[i] = HexDigitValue(digits[i]);
         if (v[i] < 0)
             return std::nullopt;
     }

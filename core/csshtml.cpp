@@ -1,6 +1,8 @@
 #include "csshtml.h"
 
+#include "colour.h"
 #include "csstokens.h"
+#include "text.h"
 
 #include <array>
 #include <unordered_set>
@@ -24,11 +26,6 @@ bool isAlpha(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-char toLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord)
@@ -344,7 +341,7 @@ private:
             return finish(false);
         }
         while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
-            d.name += toLower(s[p++]);
+            d.name += AsciiLower(s[p++]);
         skipSpaces(p);
         if (p >= s.size() || s[p] == '>')
             return finish(false);
@@ -380,7 +377,7 @@ private:
         ++pos;
         std::size_t p = pos;
         while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>')
-            name += toLower(s[p++]);
+            name += AsciiLower(s[p++]);
         attributes.clear();
         for (;;) {
             skipSpaces(p);
@@ -396,9 +393,9 @@ private:
             }
             // A name may start with "=", and runs to a space, "/", ">" or "=".
             Attribute attribute;
-            attribute.name += toLower(s[p++]);
+            attribute.name += AsciiLower(s[p++]);
             while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>' && s[p] != '=')
-                attribute.name += toLower(s[p++]);
+                attribute.name += AsciiLower(s[p++]);
             skipSpaces(p);
             if (p < s.size() && s[p] == '=') {
                 ++p;
@@ -547,13 +544,7 @@ std::string DecodeCharacterReferences(std::string_view value)
             char32_t cp = 0;
             for (; p < value.size(); ++p) {
                 const char c = value[p];
-                int digit = -1;
-                if (isDigit(c))
-                    digit = c - '0';
-                else if (hex && c >= 'a' && c <= 'f')
-                    digit = c - 'a' + 10;
-                else if (hex && c >= 'A' && c <= 'F')
-                    digit = c - 'A' + 10;
+                const int digit = hex ? HexDigitValue(c) : (isDigit(c) ? c - '0' : -1);
                 if (digit < 0)
                     break;
                 if (cp <= 0x10FFFF)

@@ -1,5 +1,7 @@
 #include "csstokens.h"
 
+#include "colour.h"
+
 #include <charconv>
 
 namespace huedora::css {
@@ -16,13 +18,6 @@ bool isDigit(int c)
 bool isHexDigit(int c)
 {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int hexValue(int c)
-{
-    if (isDigit(c))
-        return c - '0';
-    return (c | 0x20) - 'a' + 10;
 }
 
 bool isLetter(int c)
@@ -275,7 +270,7 @@ private:
         }
         char32_t cp = 0;
         for (int digits = 0; digits < 6 && isHexDigit(peek(0)); ++digits) {
-            cp = cp * 16 + static_cast<char32_t>(hexValue(peek(0)));
+            cp = cp * 16 + static_cast<char32_t>(HexDigitValue(static_cast<char>(peek(0))));
             ++pos;
         }
         if (isWhitespace(peek(0)))
