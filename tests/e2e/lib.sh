@@ -49,7 +49,9 @@ start_display() {
         # A number drawn from a wide range, not the lowest free one: a
         # server that has just ended may still hold its number's abstract
         # socket for a moment, and a new server there would be out of reach.
-        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 1280x1024x24 \
+        # No reset when the last client leaves: while a server resets, a
+        # client that connects (openbox, right after xdotool) is refused.
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 1280x1024x24 -noreset \
             -nolisten tcp -nolisten unix >"$E2E_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         exec 9>&-
