@@ -2,27 +2,13 @@
 // it must give four values or nothing, never crash, hang or overflow the
 // stack. Each value it gives is six upper-case hex digits; the tokens it
 // reads step forward and their blocks close where they began or at the end.
+#include "FuzzChecks.h"
 #include "css.h"
 #include "csstokens.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-bool isSixUpperHex(const std::string &value)
-{
-    if (value.size() != 6)
-        return false;
-    for (const char c : value) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

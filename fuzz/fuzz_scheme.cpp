@@ -2,6 +2,7 @@
 // found value converted. Only ConvertError may leave a conversion; a value
 // text longer than six characters or a legacy colour that is not six
 // upper-case hex digits is a finding too.
+#include "FuzzChecks.h"
 #include "colour.h"
 #include "errors.h"
 #include "scheme.h"
@@ -9,21 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-bool isSixUpperHex(const std::string &value)
-{
-    if (value.size() != 6)
-        return false;
-    for (const char c : value) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
