@@ -1,11 +1,12 @@
-#include "About.h"
+#include "app/About.h"
 
-#include "FormScale.h"
-#include "Guard.h"
-#include "LegacyFonts.h"
-#include "ReadableText.h"
-#include "WidgetColors.h"
 #include "ui_About.h"
+#include "widgets/FormScale.h"
+#include "widgets/Guard.h"
+#include "widgets/LegacyFonts.h"
+#include "widgets/Placement.h"
+#include "widgets/ReadableText.h"
+#include "widgets/WidgetColors.h"
 
 #include <QIcon>
 

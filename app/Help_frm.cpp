@@ -1,9 +1,10 @@
-#include "Help_frm.h"
+#include "app/Help_frm.h"
 
-#include "FormScale.h"
-#include "LegacyFonts.h"
-#include "WidgetColors.h"
 #include "ui_Help_frm.h"
+#include "widgets/FormScale.h"
+#include "widgets/LegacyFonts.h"
+#include "widgets/Placement.h"
+#include "widgets/WidgetColors.h"
 
 #include <QPlainTextEdit>
 #include <QTabBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "core/color.h"
 
 #include <QWidget>
 

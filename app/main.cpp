@@ -1,7 +1,7 @@
-#include "About.h"
-#include "Colr_frm.h"
-#include "Help_frm.h"
-#include "Splash.h"
+#include "app/About.h"
+#include "app/Help_frm.h"
+#include "app/Splash.h"
+#include "editor/Colr_frm.h"
 
 #include <QApplication>
 #include <QIcon>

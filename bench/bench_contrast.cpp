@@ -2,8 +2,8 @@
 // value label, preview, and everything that follows the scheme) with the
 // contrast window closed and open, and open with a simulation on. Prints the
 // medians and their ratios to the closed window without a simulation.
-#include "Colr_frm.h"
-#include "FakeDesktop.h"
+#include "editor/Colr_frm.h"
+#include "tests/FakeDesktop.h"
 
 #include <QAction>
 #include <QApplication>

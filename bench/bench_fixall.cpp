@@ -5,10 +5,10 @@
 // and as many with it moving as that search can do in the time given (60
 // seconds unless told). Prints the figures; exits 1 if any answer differs.
 //   bench_fixall [seconds for the moving checks]
-#include "PlainFixAll.h"
+#include "tests/PlainFixAll.h"
 
-#include "oklab.h"
-#include "solver.h"
+#include "core/science/oklab.h"
+#include "core/science/solver.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,8 @@
 // The paste's reading of a scheme text: upper-casing, the four keyword
 // searches and the CSS reading, on texts of 1, 8 and 64 KiB. Run through
 // run-scheme.sh.
-#include "css.h"
-#include "scheme.h"
+#include "core/css/cascade.h"
+#include "core/scheme.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "channeltext.h"
+#include "core/channeltext.h"
 
-#include "colour.h"
+#include "core/color.h"
 
 namespace huedora {
 

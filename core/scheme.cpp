@@ -1,7 +1,7 @@
-#include "scheme.h"
+#include "core/scheme.h"
 
-#include "colour.h"
-#include "text.h"
+#include "core/color.h"
+#include "core/text.h"
 
 #include <cstdint>
 

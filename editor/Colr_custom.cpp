@@ -1,8 +1,8 @@
-#include "Colr_frm.h"
+#include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
-#include "ColorFile.h"
-#include "CustomColors.h"
+#include "storage/ColorFile.h"
+#include "storage/CustomColors.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
-#include "Colr_frm.h"
+#include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
-#include "Guard.h"
+#include "widgets/Guard.h"
 
-#include "ContrastWindow.h"
-#include "CustomColors.h"
-#include "FormScale.h"
-#include "LegacyFonts.h"
-#include "Placement.h"
-#include "QtDesktop.h"
-#include "ReadableText.h"
-#include "WidgetColors.h"
+#include "editor/ContrastWindow.h"
+#include "storage/CustomColors.h"
+#include "widgets/FormScale.h"
+#include "widgets/LegacyFonts.h"
+#include "widgets/Placement.h"
+#include "widgets/QtDesktop.h"
+#include "widgets/ReadableText.h"
+#include "widgets/WidgetColors.h"
 
 #include <QCloseEvent>
 #include <QLayout>

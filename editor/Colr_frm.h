@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Desktop.h"
-#include "colour.h"
-#include "contrast.h"
-#include "scheme.h"
-#include "simulate.h"
+#include "core/color.h"
+#include "core/scheme.h"
+#include "core/science/contrast.h"
+#include "core/science/simulate.h"
+#include "widgets/Desktop.h"
 
 #include <QMainWindow>
 #include <QPointer>

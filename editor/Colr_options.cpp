@@ -1,4 +1,4 @@
-#include "Colr_frm.h"
+#include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
 namespace huedora {

@@ -1,11 +1,11 @@
-#include "Colr_frm.h"
+#include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
-#include "FrameExtents.h"
-#include "Guard.h"
-#include "Placement.h"
-#include "PrivateProfile.h"
-#include "WidgetColors.h"
+#include "storage/PrivateProfile.h"
+#include "widgets/FrameExtents.h"
+#include "widgets/Guard.h"
+#include "widgets/Placement.h"
+#include "widgets/WidgetColors.h"
 
 #include <QGuiApplication>
 #include <QScreen>

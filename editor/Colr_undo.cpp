@@ -1,7 +1,7 @@
-#include "Colr_frm.h"
+#include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
-#include "Guard.h"
+#include "widgets/Guard.h"
 
 #include <QAction>
 #include <QKeyEvent>

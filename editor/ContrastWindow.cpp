@@ -1,9 +1,9 @@
-#include "ContrastWindow.h"
+#include "editor/ContrastWindow.h"
 
-#include "Colr_frm.h"
-#include "Guard.h"
-#include "WidgetColors.h"
-#include "rowtext.h"
+#include "core/science/rowtext.h"
+#include "editor/Colr_frm.h"
+#include "widgets/Guard.h"
+#include "widgets/WidgetColors.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

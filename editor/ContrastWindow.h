@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contrast.h"
-#include "solver.h"
+#include "core/science/contrast.h"
+#include "core/science/solver.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "KeyEntry.h"
+#include "editor/KeyEntry.h"
 
-#include "Guard.h"
-#include "colour.h"
+#include "core/color.h"
+#include "widgets/Guard.h"
 
 #include <QFocusEvent>
 #include <QFocusFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channeltext.h"
+#include "core/channeltext.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,9 +6,9 @@
 // takes must open again, and a list it refuses must leave the file as it was.
 // Some runs go through real files and the file functions.
 
-#include "ColorFile.h"
-#include "colour.h"
-#include "errors.h"
+#include "core/color.h"
+#include "core/errors.h"
+#include "storage/ColorFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,9 +2,9 @@
 // it must give four values or nothing, never crash, hang or overflow the
 // stack. Each value it gives is six upper-case hex digits; the tokens it
 // reads step forward and their blocks close where they began or at the end.
-#include "FuzzChecks.h"
-#include "css.h"
-#include "csstokens.h"
+#include "core/css/cascade.h"
+#include "core/css/tokenizer.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdint>
 #include <cstdlib>

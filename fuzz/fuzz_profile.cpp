@@ -6,10 +6,10 @@
 // before; and the same batch again must change nothing. Some runs go through
 // real files and the file functions, which must agree with the devices.
 
-#include "PrivateProfile.h"
-#include "colour.h"
-#include "errors.h"
-#include "text.h"
+#include "core/color.h"
+#include "core/errors.h"
+#include "core/text.h"
+#include "storage/PrivateProfile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,10 +2,10 @@
 // found value converted. Only ConvertError may leave a conversion; a value
 // text longer than six characters or a legacy colour that is not six
 // upper-case hex digits is a finding too.
-#include "FuzzChecks.h"
-#include "colour.h"
-#include "errors.h"
-#include "scheme.h"
+#include "core/color.h"
+#include "core/errors.h"
+#include "core/scheme.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdint>
 #include <cstdlib>

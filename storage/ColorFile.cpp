@@ -1,9 +1,9 @@
-#include "ColorFile.h"
+#include "storage/ColorFile.h"
 
-#include "SaveFile.h"
+#include "storage/SaveFile.h"
 
-#include "colour.h"
-#include "errors.h"
+#include "core/color.h"
+#include "core/errors.h"
 
 #include <QDir>
 #include <QFile>

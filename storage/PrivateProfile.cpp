@@ -1,10 +1,10 @@
-#include "PrivateProfile.h"
+#include "storage/PrivateProfile.h"
 
-#include "SaveFile.h"
+#include "storage/SaveFile.h"
 
-#include "colour.h"
-#include "errors.h"
-#include "text.h"
+#include "core/color.h"
+#include "core/errors.h"
+#include "core/text.h"
 
 #include <QBuffer>
 #include <QDir>

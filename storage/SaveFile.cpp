@@ -1,4 +1,4 @@
-#include "SaveFile.h"
+#include "storage/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Colr_frm.h"
-#include "FakeDesktop.h"
-#include "WidgetColors.h"
+#include "editor/Colr_frm.h"
+#include "tests/FakeDesktop.h"
+#include "widgets/WidgetColors.h"
 
 #include <QtTest>
 #include <QtWidgets>

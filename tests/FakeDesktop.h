@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Desktop.h"
+#include "widgets/Desktop.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,7 @@ public:
     std::deque<bool> confirmAnswers;
     int colorDialogs = 0;
     huedora::TColor colorShown = 0;
-    SlotColors slotsShown {};
+    huedora::SlotColors slotsShown {};
     std::deque<ColorChoice> colorAnswers;
     QStringList fileDialogs;
     // A null string answers "Cancel".
@@ -29,7 +29,8 @@ public:
         confirmations << text;
         return take(confirmAnswers, false);
     }
-    ColorChoice pickColor(QWidget *, huedora::TColor color, const SlotColors &slotColors) override
+    ColorChoice pickColor(
+        QWidget *, huedora::TColor color, const huedora::SlotColors &slotColors) override
     {
         ++colorDialogs;
         colorShown = color;

@@ -4,9 +4,9 @@
 // every background, every text colour on it, and every link and visited
 // link against both, with none of the solver's tables; the only shortcuts
 // are two that plainly lose nothing (see below).
-#include "contrast.h"
-#include "oklab.h"
-#include "solver.h"
+#include "core/science/contrast.h"
+#include "core/science/oklab.h"
+#include "core/science/solver.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "About.h"
-#include "EditorFixture.h"
-#include "Help_frm.h"
+#include "app/About.h"
+#include "app/Help_frm.h"
+#include "tests/EditorFixture.h"
 
 #include <QAccessible>
 

@@ -1,9 +1,9 @@
-#include "About.h"
-#include "Colr_frm.h"
-#include "FakeDesktop.h"
-#include "Help_frm.h"
-#include "Splash.h"
-#include "WidgetColors.h"
+#include "app/About.h"
+#include "app/Help_frm.h"
+#include "app/Splash.h"
+#include "editor/Colr_frm.h"
+#include "tests/FakeDesktop.h"
+#include "widgets/WidgetColors.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "tests/EditorFixture.h"
 
 using namespace huedora;
 

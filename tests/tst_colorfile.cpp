@@ -1,8 +1,8 @@
-#include "ClosedFolder.h"
-#include "ColorFile.h"
-#include "FileSizeLimit.h"
-#include "TestFiles.h"
-#include "errors.h"
+#include "core/errors.h"
+#include "storage/ColorFile.h"
+#include "tests/ClosedFolder.h"
+#include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "colour.h"
-#include "contrast.h"
-#include "scheme.h"
+#include "core/color.h"
+#include "core/scheme.h"
+#include "core/science/contrast.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "EditorFixture.h"
+#include "tests/EditorFixture.h"
 
-#include "contrast.h"
-#include "rowtext.h"
-#include "simulate.h"
-#include "solver.h"
+#include "core/science/contrast.h"
+#include "core/science/rowtext.h"
+#include "core/science/simulate.h"
+#include "core/science/solver.h"
 
 #include <QUndoStack>
 

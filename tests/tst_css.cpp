@@ -2,8 +2,8 @@
 // a browser shows for the page's background, text and links where the CSS
 // sets them. Each row gives the four results as "BG TEXT LINK VLINK", with
 // "-" where the CSS leaves a property unset.
-#include "css.h"
-#include "scheme.h"
+#include "core/css/cascade.h"
+#include "core/scheme.h"
 
 #include <QtTest>
 

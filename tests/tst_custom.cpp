@@ -1,9 +1,9 @@
-#include "EditorFixture.h"
+#include "tests/EditorFixture.h"
 
-#include "ColorFile.h"
-#include "CustomColors.h"
-#include "FileSizeLimit.h"
-#include "TestFiles.h"
+#include "storage/ColorFile.h"
+#include "storage/CustomColors.h"
+#include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 
 using namespace huedora;
 

@@ -1,6 +1,6 @@
-#include "CustomColors.h"
-#include "TestFiles.h"
-#include "errors.h"
+#include "core/errors.h"
+#include "widgets/DialogSlots.h"
+#include "tests/TestFiles.h"
 
 #include <QtTest>
 

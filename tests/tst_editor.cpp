@@ -1,7 +1,7 @@
-#include "EditorFixture.h"
-#include "Guard.h"
-#include "WidgetColors.h"
-#include "errors.h"
+#include "core/errors.h"
+#include "tests/EditorFixture.h"
+#include "widgets/Guard.h"
+#include "widgets/WidgetColors.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
-#include "KeyEntry.h"
-#include "channeltext.h"
+#include "core/channeltext.h"
+#include "editor/KeyEntry.h"
+#include "tests/EditorFixture.h"
 
 #include <QtTest>
 

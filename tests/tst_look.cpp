@@ -1,14 +1,14 @@
 // The look of the program's own windows on a desktop: readable texts in a
 // light and a dark palette, the fixed layouts at a larger desktop font, and
 // where the secondary windows open.
-#include "About.h"
-#include "EditorFixture.h"
-#include "Help_frm.h"
-#include "Placement.h"
-#include "ReadableText.h"
-#include "Splash.h"
+#include "app/About.h"
+#include "app/Help_frm.h"
+#include "app/Splash.h"
+#include "tests/EditorFixture.h"
+#include "widgets/Placement.h"
+#include "widgets/ReadableText.h"
 
-#include "contrast.h"
+#include "core/science/contrast.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,5 +1,5 @@
-#include "colour.h"
-#include "oklab.h"
+#include "core/color.h"
+#include "core/science/oklab.h"
 
 #include <QtTest>
 

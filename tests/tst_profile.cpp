@@ -1,8 +1,8 @@
-#include "ClosedFolder.h"
-#include "FileSizeLimit.h"
-#include "PrivateProfile.h"
-#include "TestFiles.h"
-#include "errors.h"
+#include "core/errors.h"
+#include "storage/PrivateProfile.h"
+#include "tests/ClosedFolder.h"
+#include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

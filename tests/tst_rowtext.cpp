@@ -1,5 +1,5 @@
-#include "colour.h"
-#include "rowtext.h"
+#include "core/color.h"
+#include "core/science/rowtext.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "TestFiles.h"
-#include "colour.h"
-#include "errors.h"
-#include "scheme.h"
+#include "core/color.h"
+#include "core/errors.h"
+#include "core/scheme.h"
+#include "tests/TestFiles.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "EditorFixture.h"
+#include "tests/EditorFixture.h"
 
-#include "FileSizeLimit.h"
-#include "TestFiles.h"
+#include "tests/FileSizeLimit.h"
+#include "tests/TestFiles.h"
 
 #include <QToolTip>
 

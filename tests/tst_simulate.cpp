@@ -1,5 +1,5 @@
-#include "colour.h"
-#include "simulate.h"
+#include "core/color.h"
+#include "core/science/simulate.h"
 
 #include <QtTest>
 

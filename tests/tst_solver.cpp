@@ -1,10 +1,10 @@
-#include "PlainFixAll.h"
+#include "tests/PlainFixAll.h"
 
-#include "colour.h"
-#include "contrast.h"
-#include "oklab.h"
-#include "rowtext.h"
-#include "solver.h"
+#include "core/color.h"
+#include "core/science/contrast.h"
+#include "core/science/oklab.h"
+#include "core/science/rowtext.h"
+#include "core/science/solver.h"
 
 #include <QtTest>
 

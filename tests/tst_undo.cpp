@@ -1,8 +1,8 @@
-#include "EditorFixture.h"
+#include "tests/EditorFixture.h"
 
-#include "contrast.h"
-#include "simulate.h"
-#include "solver.h"
+#include "core/science/contrast.h"
+#include "core/science/simulate.h"
+#include "core/science/solver.h"
 
 #include <QUndoStack>
 
@@ -221,7 +221,7 @@ private slots:
     void undoLeavesTheCustomColoursAlone()
     {
         Editor e;
-        Desktop::SlotColors slotColors {};
+        SlotColors slotColors {};
         slotColors[0] = 0xABCDEF;
         e.desktop->colorAnswers.push_back({true, 0x123456, slotColors});
         action(e, "CustomColor1")->trigger();

@@ -1,0 +1,595 @@
+#include "core/css/htmlscan.h"
+
+#include "core/color.h"
+#include "core/css/tokenizer.h"
+#include "core/text.h"
+
+#include <array>
+#include <unordered_set>
+
+namespace huedora::css {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+bool isAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord)
+{
+    return pos <= text.size() && text.size() - pos >= lowerWord.size() &&
+        EqualsIgnoringCase(text.substr(pos, lowerWord.size()), lowerWord);
+}
+
+bool hasTagOutsideComments(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+            const std::size_t close = s.find("*/", i + 2);
+            if (close == npos)
+                return false;
+            i = close + 1;
+            continue;
+        }
+        if (s[i] != '<' || i + 1 == s.size())
+            continue;
+        const char next = s[i + 1];
+        if (isAlpha(next) || (next == '/' && i + 2 < s.size() && isAlpha(s[i + 2])) ||
+            startsWithIgnoringCase(s, i + 1, "!doctype"))
+            return true;
+    }
+    return false;
+}
+
+// Public identifiers of the documents browsers render in quirks mode: the
+// exact ones, then those that any identifier starting with them matches.
+constexpr std::array<std::string_view, 3> quirksPublicIds = {
+    "-//w3o//dtd w3 html strict 3.0//en//", "-/w3c/dtd html 4.0 transitional/en", "html"};
+
+constexpr std::array<std::string_view, 55> quirksPublicPrefixes = {
+    "+//silmaril//dtd html pro v0r11 19970101//",
+    "-//as//dtd html 3.0 aswedit + extensions//",
+    "-//advasoft ltd//dtd html 3.0 aswedit + extensions//",
+    "-//ietf//dtd html 2.0 level 1//",
+    "-//ietf//dtd html 2.0 level 2//",
+    "-//ietf//dtd html 2.0 strict level 1//",
+    "-//ietf//dtd html 2.0 strict level 2//",
+    "-//ietf//dtd html 2.0 strict//",
+    "-//ietf//dtd html 2.0//",
+    "-//ietf//dtd html 2.1e//",
+    "-//ietf//dtd html 3.0//",
+    "-//ietf//dtd html 3.2 final//",
+    "-//ietf//dtd html 3.2//",
+    "-//ietf//dtd html 3//",
+    "-//ietf//dtd html level 0//",
+    "-//ietf//dtd html level 1//",
+    "-//ietf//dtd html level 2//",
+    "-//ietf//dtd html level 3//",
+    "-//ietf//dtd html strict level 0//",
+    "-//ietf//dtd html strict level 1//",
+    "-//ietf//dtd html strict level 2//",
+    "-//ietf//dtd html strict level 3//",
+    "-//ietf//dtd html strict//",
+    "-//ietf//dtd html//",
+    "-//metrius//dtd metrius presentational//",
+    "-//microsoft//dtd internet explorer 2.0 html strict//",
+    "-//microsoft//dtd internet explorer 2.0 html//",
+    "-//microsoft//dtd internet explorer 2.0 tables//",
+    "-//microsoft//dtd internet explorer 3.0 html strict//",
+    "-//microsoft//dtd internet explorer 3.0 html//",
+    "-//microsoft//dtd internet explorer 3.0 tables//",
+    "-//netscape comm. corp.//dtd html//",
+    "-//netscape comm. corp.//dtd strict html//",
+    "-//o'reilly and associates//dtd html 2.0//",
+    "-//o'reilly and associates//dtd html extended 1.0//",
+    "-//o'reilly and associates//dtd html extended relaxed 1.0//",
+    "-//sq//dtd html 2.0 hotmetal + extensions//",
+    "-//softquad software//dtd hotmetal pro 6.0::19990601::extensions to html 4.0//",
+    "-//softquad//dtd hotmetal pro 4.0::19971010::extensions to html 4.0//",
+    "-//spyglass//dtd html 2.0 extended//",
+    "-//sun microsystems corp.//dtd hotjava html//",
+    "-//sun microsystems corp.//dtd hotjava strict html//",
+    "-//w3c//dtd html 3 1995-03-24//",
+    "-//w3c//dtd html 3.2 draft//",
+    "-//w3c//dtd html 3.2 final//",
+    "-//w3c//dtd html 3.2//",
+    "-//w3c//dtd html 3.2s draft//",
+    "-//w3c//dtd html 4.0 frameset//",
+    "-//w3c//dtd html 4.0 transitional//",
+    "-//w3c//dtd html experimental 19960712//",
+    "-//w3c//dtd html experimental 970421//",
+    "-//w3c//dtd w3 html//",
+    "-//w3o//dtd w3 html 3.0//",
+    "-//webtechs//dtd mozilla html 2.0//",
+    "-//webtechs//dtd mozilla html//",
+};
+
+// Quirks only without a system identifier; with one they are limited
+// quirks, which changes nothing the colours depend on.
+constexpr std::array<std::string_view, 2> quirksWithoutSystemId = {
+    "-//w3c//dtd html 4.01 frameset//", "-//w3c//dtd html 4.01 transitional//"};
+
+struct Doctype {
+    bool forceQuirks = false;
+    std::string name;
+    std::optional<std::string> publicId;
+    std::optional<std::string> systemId;
+};
+
+bool doctypeQuirks(const Doctype &d)
+{
+    if (d.forceQuirks || d.name != "html")
+        return true;
+    if (d.systemId &&
+        EqualsIgnoringCase(
+            *d.systemId, "http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
+        return true;
+    if (!d.publicId)
+        return false;
+    const std::string_view id = *d.publicId;
+    for (const std::string_view exact : quirksPublicIds) {
+        if (EqualsIgnoringCase(id, exact))
+            return true;
+    }
+    for (const std::string_view prefix : quirksPublicPrefixes) {
+        if (startsWithIgnoringCase(id, 0, prefix))
+            return true;
+    }
+    if (!d.systemId) {
+        for (const std::string_view prefix : quirksWithoutSystemId) {
+            if (startsWithIgnoringCase(id, 0, prefix))
+                return true;
+        }
+    }
+    return false;
+}
+
+struct Attribute {
+    std::string name; // lower-case
+    std::string_view value; // as written, character references not decoded
+};
+
+// The tokenizer's view of one tag.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : s(text) { }
+
+    PageText run()
+    {
+        PageText page;
+        page.html = true;
+        page.quirks = true;
+        if (s.substr(0, 3) == "\xEF\xBB\xBF")
+            pos = 3;
+        bool initial = true;
+        while (pos < s.size()) {
+            const std::size_t lt = s.find('<', pos);
+            if (initial) {
+                for (std::size_t i = pos; i < (lt == npos ? s.size() : lt); ++i) {
+                    if (!isSpace(s[i])) {
+                        initial = false;
+                        break;
+                    }
+                }
+            }
+            if (lt == npos)
+                break;
+            pos = lt;
+            if (s.substr(pos, 4) == "<!--") {
+                skipComment();
+                continue;
+            }
+            const char next = pos + 1 < s.size() ? s[pos + 1] : '\0';
+            if (next == '!') {
+                if (startsWithIgnoringCase(s, pos + 2, "doctype")) {
+                    const Doctype doctype = readDoctype();
+                    if (initial)
+                        page.quirks = doctypeQuirks(doctype);
+                    initial = false;
+                } else {
+                    skipBogusComment();
+                }
+                continue;
+            }
+            if (next == '?') {
+                skipBogusComment();
+                continue;
+            }
+            if (next == '/') {
+                const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
+                if (isAlpha(after)) {
+                    initial = false;
+                    ++pos;
+                    std::string name;
+                    if (!readTag(name))
+                        break;
+                    if (name == "template" && templateDepth > 0)
+                        --templateDepth;
+                } else if (after == '>') {
+                    pos += 3;
+                } else if (pos + 2 >= s.size()) {
+                    initial = false;
+                    break;
+                } else {
+                    skipBogusComment();
+                }
+                continue;
+            }
+            initial = false;
+            if (!isAlpha(next)) {
+                ++pos;
+                continue;
+            }
+            std::string name;
+            if (!readTag(name))
+                break;
+            if (!startTag(name, page))
+                break;
+        }
+        return page;
+    }
+
+private:
+    std::string_view s;
+    std::size_t pos = 0;
+    int templateDepth = 0;
+    std::vector<Attribute> attributes;
+    // The attributes the HTML and BODY elements have so far.
+    std::unordered_set<std::string> htmlNames;
+    std::unordered_set<std::string> bodyNames;
+
+    // Just after "<!--": up to "-->", "--!>", an abrupt "<!-->" or "<!--->",
+    // or the end of the text.
+    void skipComment()
+    {
+        std::size_t p = pos + 4;
+        if (p < s.size() && s[p] == '>') {
+            pos = p + 1;
+            return;
+        }
+        if (s.substr(p, 2) == "->") {
+            pos = p + 2;
+            return;
+        }
+        for (;;) {
+            const std::size_t dashes = s.find("--", p);
+            if (dashes == npos) {
+                pos = s.size();
+                return;
+            }
+            if (s.substr(dashes + 2, 1) == ">") {
+                pos = dashes + 3;
+                return;
+            }
+            if (s.substr(dashes + 2, 2) == "!>") {
+                pos = dashes + 4;
+                return;
+            }
+            p = dashes + 1;
+        }
+    }
+
+    void skipBogusComment()
+    {
+        const std::size_t gt = s.find('>', pos + 1);
+        pos = gt == npos ? s.size() : gt + 1;
+    }
+
+    void skipSpaces(std::size_t &p) const
+    {
+        while (p < s.size() && isSpace(s[p]))
+            ++p;
+    }
+
+    enum class Quoted { Missing, Closed, Abrupt };
+
+    // A quoted identifier at p. One cut short by ">" or the end of the text
+    // ends the doctype and forces quirks mode, as does a missing one.
+    Quoted readQuoted(std::size_t &p, std::optional<std::string> &out) const
+    {
+        if (p >= s.size() || (s[p] != '"' && s[p] != '\''))
+            return Quoted::Missing;
+        const char quote = s[p];
+        std::string id;
+        for (++p; p < s.size() && s[p] != quote && s[p] != '>'; ++p)
+            id += s[p];
+        out = std::move(id);
+        if (p >= s.size() || s[p] == '>')
+            return Quoted::Abrupt;
+        ++p;
+        return Quoted::Closed;
+    }
+
+    // After "<!" at pos; leaves pos after the doctype's ">".
+    Doctype readDoctype()
+    {
+        Doctype d;
+        std::size_t p = pos + 9;
+        // A bogus doctype skips to ">"; the end of the text forces quirks.
+        const auto finish = [&](bool bogus) {
+            if (bogus) {
+                const std::size_t gt = s.find('>', p);
+                p = gt == npos ? s.size() : gt;
+            }
+            if (p >= s.size())
+                d.forceQuirks = true;
+            pos = p < s.size() ? p + 1 : s.size();
+            return d;
+        };
+        const auto identifier = [&](std::optional<std::string> &out) {
+            const Quoted q = readQuoted(p, out);
+            if (q != Quoted::Closed)
+                d.forceQuirks = true;
+            return q;
+        };
+        skipSpaces(p);
+        if (p >= s.size() || s[p] == '>') {
+            d.forceQuirks = true;
+            return finish(false);
+        }
+        while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
+            d.name += AsciiLower(s[p++]);
+        skipSpaces(p);
+        if (p >= s.size() || s[p] == '>')
+            return finish(false);
+        const bool isPublic = startsWithIgnoringCase(s, p, "public");
+        if (!isPublic && !startsWithIgnoringCase(s, p, "system")) {
+            d.forceQuirks = true;
+            return finish(true);
+        }
+        p += 6;
+        skipSpaces(p);
+        Quoted q = identifier(isPublic ? d.publicId : d.systemId);
+        if (q != Quoted::Closed)
+            return finish(q == Quoted::Missing);
+        skipSpaces(p);
+        if (p >= s.size() || s[p] == '>')
+            return finish(false);
+        if (isPublic) {
+            q = identifier(d.systemId);
+            if (q != Quoted::Closed)
+                return finish(q == Quoted::Missing);
+            skipSpaces(p);
+            if (p >= s.size() || s[p] == '>')
+                return finish(false);
+        }
+        // Anything else after the identifiers is ignored up to ">".
+        return finish(true);
+    }
+
+    // At the tag name (pos after "<" or "</"). Reads the name and the
+    // attributes; false when the text ends inside the tag, which drops it.
+    bool readTag(std::string &name)
+    {
+        ++pos;
+        std::size_t p = pos;
+        while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>')
+            name += AsciiLower(s[p++]);
+        attributes.clear();
+        for (;;) {
+            skipSpaces(p);
+            if (p >= s.size())
+                return false;
+            if (s[p] == '>') {
+                pos = p + 1;
+                return true;
+            }
+            if (s[p] == '/') {
+                ++p;
+                continue;
+            }
+            // A name may start with "=", and runs to a space, "/", ">" or "=".
+            Attribute attribute;
+            attribute.name += AsciiLower(s[p++]);
+            while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>' && s[p] != '=')
+                attribute.name += AsciiLower(s[p++]);
+            skipSpaces(p);
+            if (p < s.size() && s[p] == '=') {
+                ++p;
+                skipSpaces(p);
+                if (p >= s.size())
+                    return false;
+                if (s[p] == '"' || s[p] == '\'') {
+                    const std::size_t close = s.find(s[p], p + 1);
+                    if (close == npos)
+                        return false;
+                    attribute.value = s.substr(p + 1, close - p - 1);
+                    p = close + 1;
+                } else if (s[p] != '>') {
+                    const std::size_t start = p;
+                    while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
+                        ++p;
+                    if (p >= s.size())
+                        return false;
+                    attribute.value = s.substr(start, p - start);
+                }
+            }
+            attributes.push_back(std::move(attribute));
+        }
+    }
+
+    const Attribute *attribute(std::string_view name) const
+    {
+        for (const Attribute &a : attributes) {
+            if (a.name == name)
+                return &a;
+        }
+        return nullptr;
+    }
+
+    // The start of the end tag that closes a raw text element, or the end
+    // of the text.
+    std::size_t rawTextEnd(std::string_view name) const
+    {
+        for (std::size_t from = pos;;) {
+            const std::size_t p = s.find("</", from);
+            if (p == npos)
+                return s.size();
+            const std::size_t after = p + 2 + name.size();
+            if (startsWithIgnoringCase(s, p + 2, name) && after < s.size() &&
+                (isSpace(s[after]) || s[after] == '/' || s[after] == '>'))
+                return p;
+            from = p + 2;
+        }
+    }
+
+    // False when the rest of the text is not markup.
+    bool startTag(const std::string &name, PageText &page)
+    {
+        if (name == "html" || name == "body") {
+            if (templateDepth > 0)
+                return true;
+            const bool html = name == "html";
+            auto &merged = html ? page.htmlAttributes : page.bodyAttributes;
+            auto &names = html ? htmlNames : bodyNames;
+            std::optional<std::string> &style = html ? page.htmlStyle : page.bodyStyle;
+            for (const Attribute &a : attributes) {
+                if (!names.insert(a.name).second)
+                    continue;
+                merged.emplace_back(a.name, DecodeCharacterReferences(a.value));
+                if (a.name == "style")
+                    style = merged.back().second;
+            }
+            return true;
+        }
+        if (name == "style") {
+            const std::size_t end = rawTextEnd(name);
+            const Attribute *type = attribute("type");
+            const bool css = !type || type->value.empty() ||
+                EqualsIgnoringCase(DecodeCharacterReferences(type->value), "text/css");
+            if (templateDepth == 0 && css) {
+                const Attribute *media = attribute("media");
+                page.sheets.push_back({s.substr(pos, end - pos),
+                    media ? DecodeCharacterReferences(media->value) : std::string()});
+            }
+            pos = end;
+            return true;
+        }
+        static constexpr std::array<std::string_view, 8> rawText = {
+            "script", "xmp", "iframe", "noembed", "noframes", "noscript", "textarea", "title"};
+        for (const std::string_view raw : rawText) {
+            if (name == raw) {
+                pos = rawTextEnd(raw);
+                return true;
+            }
+        }
+        if (name == "template")
+            ++templateDepth;
+        return name != "plaintext";
+    }
+};
+
+} // namespace
+
+std::string DecodeCharacterReferences(std::string_view value)
+{
+    struct Named {
+        std::string_view name;
+        char32_t codePoint;
+    };
+    // The references a style attribute is likely to hold.
+    static constexpr std::array<Named, 24> named = {{
+        {"amp", '&'},
+        {"lt", '<'},
+        {"gt", '>'},
+        {"quot", '"'},
+        {"apos", '\''},
+        {"nbsp", 0xA0},
+        {"colon", ':'},
+        {"semi", ';'},
+        {"num", '#'},
+        {"lpar", '('},
+        {"rpar", ')'},
+        {"comma", ','},
+        {"period", '.'},
+        {"excl", '!'},
+        {"sol", '/'},
+        {"bsol", '\\'},
+        {"ast", '*'},
+        {"lbrace", '{'},
+        {"rbrace", '}'},
+        {"lcub", '{'},
+        {"rcub", '}'},
+        {"percnt", '%'},
+        {"plus", '+'},
+        {"Tab", '\t'},
+    }};
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size();) {
+        if (value[i] != '&') {
+            out += value[i++];
+            continue;
+        }
+        std::size_t p = i + 1;
+        if (p < value.size() && value[p] == '#') {
+            ++p;
+            const bool hex = p < value.size() && (value[p] == 'x' || value[p] == 'X');
+            if (hex)
+                ++p;
+            const std::size_t digitsStart = p;
+            char32_t cp = 0;
+            for (; p < value.size(); ++p) {
+                const char c = value[p];
+                const int digit = hex ? HexDigitValue(c) : (isDigit(c) ? c - '0' : -1);
+                if (digit < 0)
+                    break;
+                if (cp <= 0x10FFFF)
+                    cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+            }
+            if (p == digitsStart) {
+                out += '&';
+                ++i;
+                continue;
+            }
+            if (p < value.size() && value[p] == ';')
+                ++p;
+            if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+                cp = 0xFFFD;
+            AppendUtf8(out, cp);
+            i = p;
+            continue;
+        }
+        const std::size_t semicolon = value.find(';', p);
+        bool replaced = false;
+        if (semicolon != npos && semicolon - p <= 8) {
+            const std::string_view name = value.substr(p, semicolon - p);
+            for (const Named &n : named) {
+                if (n.name == name) {
+                    AppendUtf8(out, n.codePoint);
+                    i = semicolon + 1;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            out += value[i++];
+    }
+    return out;
+}
+
+PageText ScanPage(std::string_view text)
+{
+    if (!hasTagOutsideComments(text)) {
+        PageText sheet;
+        sheet.sheets.push_back({text, {}});
+        return sheet;
+    }
+    return Scanner(text).run();
+}
+
+} // namespace huedora::css

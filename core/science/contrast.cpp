@@ -1,0 +1,202 @@
+#include "core/science/contrast.h"
+
+#include "core/science/oklab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace huedora {
+
+double RelativeLuminance(TColor color)
+{
+    const Channels c = ChannelsOf(color);
+    // Weights scaled to integers so that white sums to exactly 1.
+    return (2126.0 * DecodeChannel(c.red) + 7152.0 * DecodeChannel(c.green) +
+               722.0 * DecodeChannel(c.blue)) /
+        10000.0;
+}
+
+double ContrastRatio(TColor a, TColor b)
+{
+    return LuminanceRatio(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double LuminanceRatio(double la, double lb)
+{
+    const double lighter = la > lb ? la : lb;
+    const double darker = la > lb ? lb : la;
+    // (L1 + 0.05) / (L2 + 0.05) times 20/20, so the constants are exact and
+    // black on white is exactly 21. No pair of 8-bit colours has a ratio
+    // within 6e-14 of 3, 4.5 or 7 (searched over all pairs), while this
+    // double is within 1e-14 of the true ratio: the verdicts are exact, and
+    // no tolerance may be added (one of 1e-11 would pass failing pairs).
+    return (20.0 * lighter + 1.0) / (20.0 * darker + 1.0);
+}
+
+std::string RatioText(double ratio)
+{
+    if (!(ratio >= 0.0))
+        ratio = 0.0;
+    else if (ratio > 1e6)
+        ratio = 1e6;
+    // The largest n with n <= 100 * ratio, exactly: the product ratio * 100
+    // is rounded and may reach the next integer (1.19999999999999996 gives
+    // 120.0), so correct the estimate by the sign of fma(ratio, 100, -n),
+    // which is rounded only once and so never has the wrong sign.
+    auto n = static_cast<long long>(std::floor(ratio * 100.0));
+    if (std::fma(ratio, 100.0, -static_cast<double>(n)) < 0.0)
+        --n;
+    else if (std::fma(ratio, 100.0, -static_cast<double>(n + 1)) >= 0.0)
+        ++n;
+    const long long cents = n % 100;
+    return std::to_string(n / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
+SchemeProp RowForeground(ContrastRow row)
+{
+    switch (row) {
+    case ContrastRow::TextOnBackground:
+        return SchemeProp::Text;
+    case ContrastRow::LinkOnBackground:
+    case ContrastRow::LinkAgainstText:
+        return SchemeProp::Link;
+    case ContrastRow::VLinkOnBackground:
+    case ContrastRow::VLinkAgainstText:
+        return SchemeProp::VLink;
+    }
+    return SchemeProp::Text;
+}
+
+SchemeProp RowReference(ContrastRow row)
+{
+    return row == ContrastRow::LinkAgainstText || row == ContrastRow::VLinkAgainstText
+        ? SchemeProp::Text
+        : SchemeProp::BGColor;
+}
+
+double RowTarget(ContrastRow row)
+{
+    return RowReference(row) == SchemeProp::Text ? LinkDistinct : AA;
+}
+
+double RowTarget(ContrastRow row, TargetLevel level)
+{
+    if (RowReference(row) == SchemeProp::Text)
+        return LinkDistinct;
+    return level == TargetLevel::LevelAAA ? AAA : AA;
+}
+
+RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme)
+{
+    RowCheck check {};
+    check.row = row;
+    check.foreground = scheme[static_cast<std::size_t>(RowForeground(row))];
+    check.other = scheme[static_cast<std::size_t>(RowReference(row))];
+    check.ratio = ContrastRatio(check.foreground, check.other);
+    check.passes = check.ratio >= RowTarget(row);
+    check.aa = check.ratio >= AA;
+    check.aaa = check.ratio >= AAA;
+    check.aaLarge = check.ratio >= AALarge;
+    return check;
+}
+
+std::array<RowCheck, 5> CheckScheme(const SchemeColours &scheme)
+{
+    std::array<RowCheck, 5> checks {};
+    for (std::size_t i = 0; i < ContrastRows.size(); ++i)
+        checks[i] = CheckRow(ContrastRows[i], scheme);
+    return checks;
+}
+
+int Lightness(TColor color)
+{
+    const Channels c = ChannelsOf(color);
+    return std::max({c.red, c.green, c.blue}) + std::min({c.red, c.green, c.blue});
+}
+
+TColor WithLightness(TColor color, int lightness)
+{
+    const int k = std::clamp(lightness, 0, 510);
+    const Channels c = ChannelsOf(color);
+    const int top = std::max({c.red, c.green, c.blue});
+    const int bottom = std::min({c.red, c.green, c.blue});
+    if (top == bottom) {
+        const int grey = (k + 1) / 2; // k / 2, a half rounded up
+        return SliderColor(grey, grey, grey);
+    }
+    // In channel units, with span = 255 - |2L - 255| at a lightness step,
+    // HSL keeps hue and saturation by keeping each channel's offset from the
+    // lightness proportional to the span:
+    //   channel' = k / 2 + span(k) * (2 channel - top - bottom) / (2 span(top + bottom)).
+    // Integer arithmetic, so the colour's own step gives back its channels
+    // exactly and no rounding depends on floating point.
+    const int span = 255 - std::abs(top + bottom - 255); // > 0: neither black nor white
+    const int newSpan = 255 - std::abs(k - 255);
+    const auto channel = [&](int value) {
+        const int numerator = k * span + newSpan * (2 * value - top - bottom); // >= 0
+        return (numerator + span) / (2 * span); // numerator / (2 span), a half up
+    };
+    return SliderColor(channel(c.red), channel(c.green), channel(c.blue));
+}
+
+std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme)
+{
+    if (CheckRow(row, scheme).passes)
+        return std::nullopt;
+
+    const SchemeProp prop = RowForeground(row);
+    const TColor foreground = scheme[static_cast<std::size_t>(prop)];
+    const TColor background = scheme[static_cast<std::size_t>(SchemeProp::BGColor)];
+    const TColor text = scheme[static_cast<std::size_t>(SchemeProp::Text)];
+    const bool isLink = prop != SchemeProp::Text;
+
+    const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
+    const auto meetsBackground = [&](TColor c) { return ContrastRatio(c, background) >= AA; };
+    const auto meetsText = [&](TColor c) { return ContrastRatio(c, text) >= LinkDistinct; };
+    // The row's own target always; with both, the link's other one too.
+    const auto meets = [&](TColor candidate, bool both) {
+        const bool own = ownIsBackground ? meetsBackground(candidate) : meetsText(candidate);
+        if (!own || !both)
+            return own;
+        return ownIsBackground ? meetsText(candidate) : meetsBackground(candidate);
+    };
+
+    // Steps outward from the colour's own lightness, so the first distance
+    // with a colour that meets the target is the smallest change.
+    const int start = Lightness(foreground);
+    const auto nearest = [&](bool both) -> std::optional<Fix> {
+        for (int distance = 0; distance <= 510; ++distance) {
+            std::optional<Fix> best;
+            double bestRatio = 0.0;
+            // Darker first, so a tie in ratio keeps the darker.
+            for (const int k : {start - distance, start + distance}) {
+                if (k < 0 || k > 510 || (distance == 0 && best))
+                    continue;
+                const TColor candidate = WithLightness(foreground, k);
+                if (!meets(candidate, both))
+                    continue;
+                const double ratio = ContrastRatio(candidate, background);
+                if (!best || ratio > bestRatio) {
+                    best = Fix {candidate, k, false};
+                    bestRatio = ratio;
+                }
+            }
+            if (best)
+                return best;
+        }
+        return std::nullopt;
+    };
+
+    if (!isLink)
+        return nearest(false);
+    if (auto both = nearest(true))
+        return both;
+    auto alone = nearest(false);
+    if (alone)
+        alone->otherTargetDropped = true;
+    return alone;
+}
+
+} // namespace huedora

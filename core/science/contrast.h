@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/color.h"
+#include "core/scheme.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace huedora {
+
+// The four colours of a scheme, indexed by SchemeProp.
+using SchemeColours = std::array<TColor, 4>;
+
+// WCAG 2.x relative luminance, 0 (black) to 1 (white). Only bits 0-23 of the
+// colour are read.
+double RelativeLuminance(TColor color);
+
+// (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, symmetric.
+double ContrastRatio(TColor a, TColor b);
+// The same ratio of two relative luminances, bit for bit, for searches that
+// keep the luminances of their candidates.
+double LuminanceRatio(double la, double lb);
+
+// The ratio cut (never rounded) to two decimals: "4.49" for 4.4999, "21.00".
+// The cut is exact for the double as it stands, so the text never exceeds the
+// ratio and reaches 4.50, 7.00 or 3.00 exactly when the ratio does (1.2,
+// stored as 1.19999999999999996, shows "1.19"). NaN and values outside
+// 0..1000000 are clamped into that range.
+std::string RatioText(double ratio);
+
+// Every comparison is "at least", on the uncut ratio.
+inline constexpr double AA = 4.5;
+inline constexpr double AAA = 7.0;
+inline constexpr double AALarge = 3.0;
+// Links told from the body text by colour alone.
+inline constexpr double LinkDistinct = 3.0;
+
+enum class ContrastRow {
+    TextOnBackground,
+    LinkOnBackground,
+    VLinkOnBackground,
+    LinkAgainstText,
+    VLinkAgainstText
+};
+
+inline constexpr std::array<ContrastRow, 5> ContrastRows = {ContrastRow::TextOnBackground,
+    ContrastRow::LinkOnBackground, ContrastRow::VLinkOnBackground, ContrastRow::LinkAgainstText,
+    ContrastRow::VLinkAgainstText};
+
+// The property a row checks and the fix changes: Text, Link or VLink.
+SchemeProp RowForeground(ContrastRow row);
+// What it is checked against: BGColor, or Text for the two link rows.
+SchemeProp RowReference(ContrastRow row);
+// The ratio the row needs: AA against BGColor, LinkDistinct against Text.
+double RowTarget(ContrastRow row);
+
+// The level the three rows on BGColor are held to; the two link rows need
+// LinkDistinct against Text at either.
+enum class TargetLevel { LevelAA, LevelAAA };
+double RowTarget(ContrastRow row, TargetLevel level);
+
+struct RowCheck {
+    ContrastRow row;
+    TColor foreground;
+    TColor other;
+    double ratio;
+    bool passes; // ratio >= RowTarget(row)
+    // The WCAG levels of the ratio; they mean something on the three rows
+    // against BGColor only.
+    bool aa;
+    bool aaa;
+    bool aaLarge;
+};
+
+RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme);
+// In the order of ContrastRows.
+std::array<RowCheck, 5> CheckScheme(const SchemeColours &scheme);
+
+// HSL lightness in steps of 1/510: the largest plus the smallest channel,
+// 0 (black) to 510 (white). Every 8-bit colour lies exactly on a step.
+int Lightness(TColor color);
+
+// The colour with the same HSL hue and saturation at the given lightness
+// step (clamped to 0..510), channels rounded to the nearest integer, halves
+// up. Lightness(color) gives the colour itself; 0 gives black, 510 white.
+TColor WithLightness(TColor color, int lightness);
+
+struct Fix {
+    TColor color; // the new foreground
+    int lightness; // its lightness step: WithLightness(foreground, lightness)
+    // Link rows: no lightness of this hue and saturation meets both the
+    // row's own target and the link's other one (4.5:1 on BGColor, 3:1
+    // against Text), so the row's own target won and the colour meets that
+    // alone.
+    bool otherTargetDropped;
+};
+
+// For a failing row, the foreground at the nearest lightness step that meets
+// the row's own target, so that the row passes: AA against BGColor, or
+// LinkDistinct against Text. A link's fix also keeps the link's other target
+// where some step meets both. Of two steps equally near, the one with the
+// higher ratio against BGColor, then the darker. Nothing for a row that
+// passes.
+std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme);
+
+} // namespace huedora

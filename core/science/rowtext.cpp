@@ -1,0 +1,99 @@
+#include "core/science/rowtext.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace huedora {
+
+std::string ColourName(SchemeProp prop)
+{
+    switch (prop) {
+    case SchemeProp::BGColor:
+        return "background";
+    case SchemeProp::Text:
+        return "text";
+    case SchemeProp::Link:
+        return "link";
+    case SchemeProp::VLink:
+        break;
+    }
+    return "visited link";
+}
+
+std::string RowName(ContrastRow row)
+{
+    std::string name = ColourName(RowForeground(row));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + (RowReference(row) == SchemeProp::BGColor ? " on " : " against ") +
+        ColourName(RowReference(row));
+}
+
+std::string TargetText(double target)
+{
+    // Tenths are enough for every target; "4.5", "7", "3".
+    const auto tenths = static_cast<long long>(std::llround(target * 10.0));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + ":1";
+}
+
+std::string RowNeed(ContrastRow row, TargetLevel level)
+{
+    const std::string target = TargetText(RowTarget(row, level));
+    if (RowReference(row) == SchemeProp::Text)
+        return target + " to be told from text without an underline";
+    return target + " for normal text (" + (level == TargetLevel::LevelAAA ? "AAA" : "AA") + ")";
+}
+
+std::string PassWord(bool passes)
+{
+    return passes ? "passes" : "fails";
+}
+
+namespace {
+
+std::string sentence(const std::string &name, ContrastRow row, double ratio, TargetLevel level)
+{
+    return name + ": " + RatioText(ratio) + ":1, needs " + RowNeed(row, level) + ": " +
+        PassWord(ratio >= RowTarget(row, level));
+}
+
+} // namespace
+
+std::string RowSentence(const RowCheck &check, TargetLevel level)
+{
+    return sentence(RowName(check.row), check.row, check.ratio, level);
+}
+
+std::string RowLevels(const RowCheck &check)
+{
+    if (RowReference(check.row) != SchemeProp::BGColor)
+        return {};
+    // Large text needs 3:1 for AA and 4.5:1 for AAA.
+    return "normal text: AA " + PassWord(check.ratio >= AA) + ", AAA " +
+        PassWord(check.ratio >= AAA) + "; large text: AA " + PassWord(check.ratio >= AALarge) +
+        ", AAA " + PassWord(check.ratio >= AA);
+}
+
+std::string SimulatedRowSentence(
+    ContrastRow row, const SchemeColours &scheme, Vision vision, TargetLevel level)
+{
+    const RowCheck check = CheckRow(row, SimulateScheme(scheme, vision));
+    if (vision == Vision::Normal)
+        return RowSentence(check, level);
+    std::string seen(VisionName(vision));
+    seen[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(seen[0])));
+    return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
+}
+
+std::array<std::string, 5> SchemeSentences(const SchemeColours &scheme, TargetLevel level)
+{
+    std::array<std::string, 5> sentences;
+    const auto checks = CheckScheme(scheme);
+    for (std::size_t i = 0; i < checks.size(); ++i)
+        sentences[i] = RowSentence(checks[i], level);
+    return sentences;
+}
+
+} // namespace huedora

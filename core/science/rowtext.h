@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/science/contrast.h"
+#include "core/science/simulate.h"
+
+#include <array>
+#include <string>
+
+namespace huedora {
+
+// The rows and colours in a web author's words: "Text on background",
+// "Link on background", "Visited link on background", "Link against text",
+// "Visited link against text".
+std::string RowName(ContrastRow row);
+// "background", "text", "link", "visited link".
+std::string ColourName(SchemeProp prop);
+
+// A target ratio as written in the rows: "4.5:1", "7:1", "3:1".
+std::string TargetText(double target);
+
+// What the row needs at the level, and why: "4.5:1 for normal text (AA)",
+// "7:1 for normal text (AAA)", "3:1 to be told from text without an
+// underline".
+std::string RowNeed(ContrastRow row, TargetLevel level);
+
+// "passes" or "fails".
+std::string PassWord(bool passes);
+
+// The row in one line: "Link on background: 4.39:1, needs 4.5:1 for normal
+// text (AA): fails". The verdict is at the level, on the check's ratio.
+std::string RowSentence(const RowCheck &check, TargetLevel level);
+
+// The WCAG levels of a row on the background at both text sizes:
+// "normal text: AA fails, AAA fails; large text: AA passes, AAA fails".
+// Empty for the two rows against Text, which have no such levels.
+std::string RowLevels(const RowCheck &check);
+
+// A row of the scheme as a reader with that vision sees it, ratio and
+// verdict on the simulated colours: "Link against text, seen with
+// deuteranopia: 1.20:1, needs 3:1 to be told from text without an
+// underline: fails". Normal vision gives RowSentence.
+std::string SimulatedRowSentence(
+    ContrastRow row, const SchemeColours &scheme, Vision vision, TargetLevel level);
+
+// RowSentence of each row, in the order of ContrastRows.
+std::array<std::string, 5> SchemeSentences(const SchemeColours &scheme, TargetLevel level);
+
+} // namespace huedora

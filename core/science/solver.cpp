@@ -1,0 +1,426 @@
+#include "core/science/solver.h"
+
+#include "core/science/oklab.h"
+#include "core/science/rowtext.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace huedora {
+
+namespace {
+
+constexpr double none = std::numeric_limits<double>::infinity();
+
+struct Candidate {
+    TColor colour;
+    double distance; // DeltaEOK from the colour the path started at
+    double luminance;
+};
+
+// Where the candidates of a path, sorted by luminance, meet a ratio against
+// one reference luminance: [0, below) darker enough, [above, n) lighter
+// enough. The ratio falls as a candidate nears the reference from either
+// side, and LuminanceRatio is monotonic in each luminance in floating point
+// too, so each side is one run of the sorted order.
+struct Passing {
+    std::size_t below;
+    std::size_t above;
+};
+
+// One moving colour's candidates, with what the search asks of them
+// prepared once: sorted by luminance for the ranges that pass a target, a
+// sparse table for the least distance over any run of that order, and an
+// order by distance for walking outwards from the colour.
+class Path {
+public:
+    explicit Path(TColor start)
+    {
+        const TColor own = start & 0xFFFFFF;
+        const Oklab origin = ToOklab(own);
+        for (const TColor c : LightnessPath(own))
+            byLuminance.push_back({c, DeltaEOK(origin, ToOklab(c)), RelativeLuminance(c)});
+        std::sort(
+            byLuminance.begin(), byLuminance.end(), [](const Candidate &x, const Candidate &y) {
+                return x.luminance < y.luminance ||
+                    (x.luminance == y.luminance && x.colour < y.colour);
+            });
+        const std::size_t n = byLuminance.size();
+        byDistance.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            byDistance[i] = i;
+        std::sort(byDistance.begin(), byDistance.end(), [this](std::size_t x, std::size_t y) {
+            const Candidate &a = byLuminance[x];
+            const Candidate &b = byLuminance[y];
+            return a.distance < b.distance || (a.distance == b.distance && a.colour < b.colour);
+        });
+        least.emplace_back(n);
+        for (std::size_t i = 0; i < n; ++i)
+            least[0][i] = byLuminance[i].distance;
+        for (std::size_t width = 1; 2 * width <= n; width *= 2) {
+            const std::vector<double> &previous = least.back();
+            std::vector<double> next(n - 2 * width + 1);
+            for (std::size_t i = 0; i < next.size(); ++i)
+                next[i] = std::min(previous[i], previous[i + width]);
+            least.push_back(std::move(next));
+        }
+    }
+
+    std::size_t size() const { return byLuminance.size(); }
+    const Candidate &operator[](std::size_t i) const { return byLuminance[i]; }
+    const std::vector<std::size_t> &nearestFirst() const { return byDistance; }
+
+    Passing passing(double reference, double target) const
+    {
+        const auto begin = byLuminance.begin();
+        const auto below = std::partition_point(begin, byLuminance.end(), [&](const Candidate &c) {
+            return c.luminance <= reference && LuminanceRatio(c.luminance, reference) >= target;
+        });
+        const auto above = std::partition_point(below, byLuminance.end(), [&](const Candidate &c) {
+            return !(c.luminance >= reference && LuminanceRatio(c.luminance, reference) >= target);
+        });
+        return {static_cast<std::size_t>(below - begin), static_cast<std::size_t>(above - begin)};
+    }
+
+    // The least distance over [from, to), or none when it is empty.
+    double leastIn(std::size_t from, std::size_t to) const
+    {
+        if (from >= to)
+            return none;
+        const auto level = static_cast<std::size_t>(std::bit_width(to - from) - 1);
+        const std::vector<double> &row = least[level];
+        return std::min(row[from], row[to - (std::size_t(1) << level)]);
+    }
+
+    double leastPassing(const Passing &p) const
+    {
+        return std::min(leastIn(0, p.below), leastIn(p.above, size()));
+    }
+
+    // The least distance of the candidates that pass both.
+    double leastPassingBoth(const Passing &x, const Passing &y) const
+    {
+        return std::min(
+            {leastIn(0, std::min(x.below, y.below)), leastIn(std::max(x.above, y.above), size()),
+                leastIn(x.above, y.below), leastIn(y.above, x.below)});
+    }
+
+private:
+    std::vector<Candidate> byLuminance;
+    std::vector<std::size_t> byDistance;
+    std::vector<std::vector<double>> least;
+};
+
+bool passes(std::size_t i, const Passing &p)
+{
+    return i < p.below || i >= p.above;
+}
+
+double minimumRatio(double b, double t, double l, double v)
+{
+    return std::min({LuminanceRatio(t, b), LuminanceRatio(l, b), LuminanceRatio(v, b),
+        LuminanceRatio(l, t), LuminanceRatio(v, t)});
+}
+
+// Better in the order the header promises: distance, then the higher
+// minimum ratio, then the smaller colours.
+bool better(const SchemeFix &x, const SchemeFix &y)
+{
+    if (x.distance != y.distance)
+        return x.distance < y.distance;
+    if (x.minRatio != y.minRatio)
+        return x.minRatio > y.minRatio;
+    return x.colours < y.colours;
+}
+
+// The search over the four paths (BGColor's only when it moves).
+//
+// For a given BGColor and Text, Link and VLink are independent: each takes
+// its nearest candidate that passes against both, found in O(1) from the
+// sparse tables over the runs that pass. BGColor and Text are walked
+// nearest first, and a walk stops when the distance so far alone exceeds
+// the best sum found, since the sum only grows as terms are added. Sums
+// are added in one fixed order, and floating-point addition is monotonic
+// in each term, so the least sum over the candidates is found exactly;
+// the schemes that tie with it are then enumerated for the tie-breaks.
+class Search {
+public:
+    // The colours' bits 24-31 must be clear.
+    Search(const SchemeColours &scheme, TargetLevel level)
+        : backgroundStart(scheme[0]), text(scheme[1]), link(scheme[2]), vlink(scheme[3]),
+          onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
+          againstText(RowTarget(ContrastRow::LinkAgainstText, level))
+    {
+        // Each Text candidate's runs of links that stand out from it.
+        linkFromText.reserve(text.size());
+        vlinkFromText.reserve(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            linkFromText.push_back(link.passing(text[i].luminance, againstText));
+            vlinkFromText.push_back(vlink.passing(text[i].luminance, againstText));
+        }
+    }
+
+    std::optional<SchemeFix> nearest(bool moveBackground)
+    {
+        const Candidate fixed {backgroundStart, 0.0, RelativeLuminance(backgroundStart)};
+        std::vector<Candidate> backgrounds;
+        if (moveBackground) {
+            // Built only when asked for: most schemes are fixed without it.
+            if (!background)
+                background.emplace(backgroundStart);
+            for (const std::size_t i : background->nearestFirst())
+                backgrounds.push_back((*background)[i]);
+        } else {
+            backgrounds.push_back(fixed);
+        }
+
+        double best = none;
+        struct Pair {
+            std::size_t background; // in backgrounds
+            std::size_t text; // in text's luminance order
+        };
+        std::vector<Pair> ties;
+        for (std::size_t bi = 0; bi < backgrounds.size(); ++bi) {
+            const Candidate &b = backgrounds[bi];
+            if (b.distance > best)
+                break;
+            const Passing textOnB = text.passing(b.luminance, onBackground);
+            const Passing linkOnB = link.passing(b.luminance, onBackground);
+            const Passing vlinkOnB = vlink.passing(b.luminance, onBackground);
+            // A bound for the whole background: each colour at its nearest
+            // that passes on it, Text and links not yet checked together.
+            const double bound = b.distance + text.leastPassing(textOnB) +
+                link.leastPassing(linkOnB) + vlink.leastPassing(vlinkOnB);
+            if (bound == none || bound > best)
+                continue;
+            for (const std::size_t ti : text.nearestFirst()) {
+                const double base = b.distance + text[ti].distance;
+                if (base > best)
+                    break;
+                if (!passes(ti, textOnB))
+                    continue;
+                const double l = link.leastPassingBoth(linkOnB, linkFromText[ti]);
+                if (l == none || base + l > best)
+                    continue;
+                const double v = vlink.leastPassingBoth(vlinkOnB, vlinkFromText[ti]);
+                if (v == none)
+                    continue;
+                const double sum = base + l + v;
+                if (sum < best) {
+                    best = sum;
+                    ties.clear();
+                }
+                if (sum == best)
+                    ties.push_back({bi, ti});
+            }
+        }
+        if (ties.empty())
+            return std::nullopt;
+
+        std::optional<SchemeFix> answer;
+        for (const Pair &pair : ties) {
+            const Candidate &b = backgrounds[pair.background];
+            const Candidate &t = text[pair.text];
+            const Passing linkOnB = link.passing(b.luminance, onBackground);
+            const Passing vlinkOnB = vlink.passing(b.luminance, onBackground);
+            const Passing &linkFromT = linkFromText[pair.text];
+            const Passing &vlinkFromT = vlinkFromText[pair.text];
+            const double base = b.distance + t.distance;
+            const double leastVLink = vlink.leastPassingBoth(vlinkOnB, vlinkFromT);
+            for (const std::size_t li : link.nearestFirst()) {
+                const double withLink = base + link[li].distance;
+                if (withLink + leastVLink > best)
+                    break;
+                if (!passes(li, linkOnB) || !passes(li, linkFromT))
+                    continue;
+                for (const std::size_t vi : vlink.nearestFirst()) {
+                    const double sum = withLink + vlink[vi].distance;
+                    if (sum > best)
+                        break;
+                    if (!passes(vi, vlinkOnB) || !passes(vi, vlinkFromT))
+                        continue;
+                    const SchemeFix fix {{b.colour, t.colour, link[li].colour, vlink[vi].colour},
+                        sum,
+                        minimumRatio(
+                            b.luminance, t.luminance, link[li].luminance, vlink[vi].luminance)};
+                    if (!answer || better(fix, *answer))
+                        answer = fix;
+                }
+            }
+        }
+        return answer;
+    }
+
+private:
+    TColor backgroundStart;
+    std::optional<Path> background;
+    Path text;
+    Path link;
+    Path vlink;
+    double onBackground;
+    double againstText;
+    std::vector<Passing> linkFromText;
+    std::vector<Passing> vlinkFromText;
+};
+
+SchemeColours masked(const SchemeColours &scheme)
+{
+    SchemeColours out {};
+    std::transform(
+        scheme.begin(), scheme.end(), out.begin(), [](TColor c) { return c & 0xFFFFFF; });
+    return out;
+}
+
+std::string levelName(TargetLevel level)
+{
+    return level == TargetLevel::LevelAAA ? "AAA" : "AA";
+}
+
+// "text", "text and link", "text, link and visited link".
+std::string listOf(const std::vector<std::string> &names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+std::string changedText(const SchemeColours &from, const SchemeColours &to)
+{
+    std::vector<std::string> names;
+    for (const SchemeProp prop : SchemeProps) {
+        if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
+            names.push_back(ColourName(prop));
+    }
+    return listOf(names) + (names.size() == 1 ? " colour" : " colours");
+}
+
+// Why no text and link colours pass on this background.
+std::string backgroundReason(TColor background, TargetLevel level)
+{
+    const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
+    const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
+    // Text and links all on one side of the background, the links 3:1 from
+    // the text: the lighter of them must be onBackground * againstText
+    // times the background (or it that many times the darker), and nothing
+    // beats black on white.
+    const double needed = onBackground * againstText;
+    if (needed >= LuminanceRatio(1.0, 0.0)) {
+        return "No text and link colours pass at " + levelName(level) +
+            " on any background: " + TargetText(onBackground) + " on the background and " +
+            TargetText(againstText) +
+            " between text and links together need all of the 21:1 between black and white.";
+    }
+    const double y = RelativeLuminance(background);
+    if (LuminanceRatio(1.0, y) < needed && LuminanceRatio(y, 0.0) < needed)
+        return "No text and link colours pass on this background: it is too close to mid-grey.";
+    return "No lightness of these text and link colours passes on this background: it is close "
+           "to mid-grey.";
+}
+
+} // namespace
+
+bool SchemePasses(const SchemeColours &scheme, TargetLevel level)
+{
+    for (const RowCheck &check : CheckScheme(scheme)) {
+        if (check.ratio < RowTarget(check.row, level))
+            return false;
+    }
+    return true;
+}
+
+double MinimumRatio(const SchemeColours &scheme)
+{
+    double lowest = none;
+    for (const RowCheck &check : CheckScheme(scheme))
+        lowest = std::min(lowest, check.ratio);
+    return lowest;
+}
+
+std::optional<SchemeFix> NearestPassingScheme(
+    const SchemeColours &scheme, TargetLevel level, bool moveBackground)
+{
+    return Search(masked(scheme), level).nearest(moveBackground);
+}
+
+FixAllAnswer FixAll(const SchemeColours &scheme, TargetLevel level)
+{
+    const SchemeColours start = masked(scheme);
+    const std::string passText = "all five rows now pass at " + levelName(level) + ".";
+    if (SchemePasses(start, level)) {
+        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)},
+            "All five rows already pass at " + levelName(level) + "."};
+    }
+    Search search(start, level);
+    if (auto fix = search.nearest(false)) {
+        std::string message = "Changed the " + changedText(start, fix->colours) + ": " + passText;
+        return {FixAllOutcome::Fixed, fix, message};
+    }
+    const std::string reason = backgroundReason(start[0], level);
+    if (auto fix = search.nearest(true)) {
+        return {FixAllOutcome::BackgroundMoves, fix,
+            reason + " The nearest scheme that passes changes the " +
+                changedText(start, fix->colours) + "."};
+    }
+    return {FixAllOutcome::NoScheme, std::nullopt,
+        reason + " No scheme passes all five rows at " + levelName(level) + "."};
+}
+
+RowFix FixOneRow(ContrastRow row, const SchemeColours &scheme, TargetLevel level)
+{
+    const SchemeColours start = masked(scheme);
+    const auto rowPasses = [level](ContrastRow r, const SchemeColours &s) {
+        return CheckRow(r, s).ratio >= RowTarget(r, level);
+    };
+    if (rowPasses(row, start))
+        return {std::nullopt, RowName(row) + " already passes."};
+
+    const SchemeProp prop = RowForeground(row);
+    const auto slot = static_cast<std::size_t>(prop);
+    // The other passing rows this colour is part of; the rest cannot change.
+    std::vector<ContrastRow> kept;
+    for (const ContrastRow other : ContrastRows) {
+        if (other != row && (RowForeground(other) == prop || RowReference(other) == prop) &&
+            rowPasses(other, start))
+            kept.push_back(other);
+    }
+
+    const Oklab origin = ToOklab(start[slot]);
+    bool ownReached = false;
+    std::optional<SchemeFix> best;
+    for (const TColor c : LightnessPath(start[slot])) {
+        SchemeColours candidate = start;
+        candidate[slot] = c;
+        if (!rowPasses(row, candidate))
+            continue;
+        ownReached = true;
+        if (!std::all_of(
+                kept.begin(), kept.end(), [&](ContrastRow k) { return rowPasses(k, candidate); }))
+            continue;
+        const SchemeFix fix {candidate, DeltaEOK(origin, ToOklab(c)), MinimumRatio(candidate)};
+        if (!best || better(fix, *best))
+            best = fix;
+    }
+    if (best)
+        return {best->colours[slot], {}};
+
+    const std::string against =
+        RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
+    std::string message = "No lightness of the " + ColourName(prop) + " reaches " +
+        TargetText(RowTarget(row, level)) + against;
+    if (ownReached) {
+        std::vector<std::string> names;
+        for (const ContrastRow k : kept)
+            names.push_back(RowName(k));
+        message += " and keeps " + listOf(names) + " passing";
+    }
+    return {std::nullopt, message + "."};
+}
+
+} // namespace huedora

@@ -1,0 +1,67 @@
+#include "widgets/ReadableText.h"
+
+#include "core/science/contrast.h"
+#include "widgets/WidgetColors.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace huedora {
+
+namespace {
+
+// The design's colour of a text, kept on the widget.
+constexpr char DesignColor[] = "huedoraDesignTextColor";
+
+} // namespace
+
+TColor ReadableOn(TColor wanted, TColor background)
+{
+    // The nearest passing lightness is the fix of a text on a background.
+    const SchemeColours scheme = {background, wanted, wanted, wanted};
+    const std::optional<Fix> fixed = FixRow(ContrastRow::TextOnBackground, scheme);
+    return fixed ? fixed->color : wanted;
+}
+
+TColor BackgroundUnder(const QWidget *widget)
+{
+    const QWidget *under = widget;
+    while (!under->isWindow() && !under->autoFillBackground() && under->parentWidget())
+        under = under->parentWidget();
+    return WidgetColor(under, under->backgroundRole());
+}
+
+namespace {
+
+void applyReadable(QWidget *widget, TColor wanted)
+{
+    const TColor background = BackgroundUnder(widget);
+    TColor shown = ReadableOn(wanted, background);
+    // Plain black has no hue to keep: where it does not read, the desktop's
+    // own text colour does, rather than a grey that looks disabled.
+    if (shown != wanted && ToQColor(wanted).hslSaturation() == 0) {
+        const TColor text = WidgetColor(widget->window(), widget->foregroundRole());
+        if (ContrastRatio(text, background) >= AA)
+            shown = text;
+    }
+    SetWidgetColor(widget, widget->foregroundRole(), shown);
+}
+
+} // namespace
+
+void SetReadableTextColor(QWidget *widget, TColor wanted)
+{
+    widget->setProperty(DesignColor, QVariant::fromValue(wanted));
+    applyReadable(widget, wanted);
+}
+
+void RefreshReadableTextColors(QWidget *window)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QVariant wanted = widget->property(DesignColor);
+        if (wanted.isValid())
+            applyReadable(widget, wanted.value<TColor>());
+    }
+}
+
+} // namespace huedora
