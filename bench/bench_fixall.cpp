@@ -57,7 +57,7 @@ bool same(const std::optional<SchemeFix> &x, const std::optional<SchemeFix> &y)
 {
     if (!x || !y)
         return !x && !y;
-    return x->colours == y->colours && x->distance == y->distance && x->minRatio == y->minRatio;
+    return x->colors == y->colors && x->distance == y->distance && x->minRatio == y->minRatio;
 }
 
 void report(const char *what, const Figures &f, double floor)
@@ -71,10 +71,10 @@ void report(const char *what, const Figures &f, double floor)
 int main(int argc, char *argv[])
 {
     const double budget = argc > 1 ? std::atof(argv[1]) : 60.0;
-    std::vector<SchemeColours> schemes = {{0x000000, 0xFFFFFF, 0x808000, 0xFFFF00}};
+    std::vector<SchemeColors> schemes = {{0x000000, 0xFFFFFF, 0x808000, 0xFFFF00}};
     std::mt19937 random(20240612u);
     for (int i = 0; i < 1000; ++i) {
-        SchemeColours s {};
+        SchemeColors s {};
         for (TColor &c : s)
             c = static_cast<TColor>(random() & 0xFFFFFFu);
         schemes.push_back(s);
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     // The floor: the four candidate paths, which any search over them must
     // build first.
     std::vector<double> floorTimes;
-    for (const SchemeColours &s : schemes) {
+    for (const SchemeColors &s : schemes) {
         floorTimes.push_back(timed([&] {
             for (const TColor c : s)
                 (void)LightnessPath(c);
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
         std::vector<double> keep, move, all;
         std::vector<std::optional<SchemeFix>> kept, moved;
         int found = 0, foundMoving = 0;
-        for (const SchemeColours &s : schemes) {
+        for (const SchemeColors &s : schemes) {
             std::optional<SchemeFix> k, m;
             keep.push_back(timed([&] { k = NearestPassingScheme(s, level, false); }));
             move.push_back(timed([&] { m = NearestPassingScheme(s, level, true); }));

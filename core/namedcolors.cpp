@@ -8,13 +8,13 @@ namespace huedora {
 
 namespace {
 
-struct NamedColour {
+struct NamedColor {
     std::string_view name;
     std::string_view value;
 };
 
 // The CSS named colours, lower-case and sorted for a binary search.
-constexpr std::array<NamedColour, 148> namedColours = {{
+constexpr std::array<NamedColor, 148> namedColors = {{
     {"aliceblue", "F0F8FF"},
     {"antiquewhite", "FAEBD7"},
     {"aqua", "00FFFF"},
@@ -170,7 +170,7 @@ constexpr std::size_t maxNameLength = 20;
 
 } // namespace
 
-std::optional<std::string_view> NamedColourValue(std::string_view name)
+std::optional<std::string_view> NamedColorValue(std::string_view name)
 {
     if (name.empty() || name.size() > maxNameLength)
         return std::nullopt;
@@ -178,9 +178,9 @@ std::optional<std::string_view> NamedColourValue(std::string_view name)
     for (std::size_t i = 0; i < name.size(); ++i)
         folded[i] = AsciiLower(name[i]);
     const std::string_view key(folded.data(), name.size());
-    const auto it = std::lower_bound(namedColours.begin(), namedColours.end(), key,
-        [](const NamedColour &entry, std::string_view k) { return entry.name < k; });
-    if (it == namedColours.end() || it->name != key)
+    const auto it = std::lower_bound(namedColors.begin(), namedColors.end(), key,
+        [](const NamedColor &entry, std::string_view k) { return entry.name < k; });
+    if (it == namedColors.end() || it->name != key)
         return std::nullopt;
     return it->value;
 }

@@ -76,7 +76,7 @@ std::optional<std::string> attributeValueText(std::string_view value)
         if (CharacterPrefix(digits, 7).characters == 6)
             return std::string(digits);
     }
-    return LegacyColourValue(value);
+    return LegacyColorValue(value);
 }
 
 // What one occurrence of the keyword turns out to be.
@@ -184,7 +184,7 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
-std::optional<std::string> LegacyColourValue(std::string_view value)
+std::optional<std::string> LegacyColorValue(std::string_view value)
 {
     if (value.empty())
         return std::nullopt;
@@ -197,7 +197,7 @@ std::optional<std::string> LegacyColourValue(std::string_view value)
 
     if (EqualsIgnoringAsciiCase(input, "transparent"))
         return std::nullopt;
-    if (const auto named = NamedColourValue(input))
+    if (const auto named = NamedColorValue(input))
         return std::string(*named);
 
     // "#RGB": each digit doubled. Four characters of which the last three are

@@ -83,10 +83,10 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
 // A legacy colour attribute value (BGCOLOR="white", "#FFF", "F00BA") as HTML
 // reads it, as RRGGBB in upper-case hex; nothing for an empty value or
 // "transparent". Text is UTF-8; each invalid byte counts as one character.
-std::optional<std::string> LegacyColourValue(std::string_view value);
+std::optional<std::string> LegacyColorValue(std::string_view value);
 
 // RRGGBB of a CSS named colour, matched ignoring ASCII case; "transparent" is
 // not one.
-std::optional<std::string_view> NamedColourValue(std::string_view name);
+std::optional<std::string_view> NamedColorValue(std::string_view name);
 
 } // namespace huedora

@@ -53,22 +53,22 @@ void TColor_Scan::loadSliders(TColor color)
 
 void TColor_Scan::RBBGColorClick()
 {
-    selectProperty('B', Colours[0], ui->LblBGSum);
+    selectProperty('B', Colors[0], ui->LblBGSum);
 }
 
 void TColor_Scan::RBTextClick()
 {
-    selectProperty('T', Colours[1], ui->LblTextSum);
+    selectProperty('T', Colors[1], ui->LblTextSum);
 }
 
 void TColor_Scan::RBLinkClick()
 {
-    selectProperty('L', Colours[2], ui->LblLinkSum);
+    selectProperty('L', Colors[2], ui->LblLinkSum);
 }
 
 void TColor_Scan::RBVlinkClick()
 {
-    selectProperty('V', Colours[3], ui->LblVlinkSum);
+    selectProperty('V', Colors[3], ui->LblVlinkSum);
 }
 
 void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox)
@@ -144,7 +144,7 @@ std::array<std::string, 4> TColor_Scan::valueTexts() const
 
 void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
 {
-    Colours[std::size_t(prop)] = color & 0xFFFFFF;
+    Colors[std::size_t(prop)] = color & 0xFFFFFF;
     showPreview();
     Q_EMIT schemeChanged();
 }
@@ -152,7 +152,7 @@ void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
 // The preview as the chosen simulation sees the scheme.
 void TColor_Scan::showPreview()
 {
-    const SchemeColours shown = SimulateScheme(Colours, SimVision);
+    const SchemeColors shown = SimulateScheme(Colors, SimVision);
     // A drag changes one colour: the other controls keep their palettes.
     const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
         if (WidgetColor(widget, role) != color)
@@ -166,9 +166,9 @@ void TColor_Scan::showPreview()
     paint(ui->LblVLink, QPalette::WindowText, shown[3]);
 }
 
-SchemeColours TColor_Scan::schemeColours() const
+SchemeColors TColor_Scan::schemeColors() const
 {
-    return Colours;
+    return Colors;
 }
 
 // Each writes the value label before the colour, so that the change is

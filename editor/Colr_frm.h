@@ -36,7 +36,7 @@ class ContrastWindow;
 // the selected property with what its hex label and sliders show.
 struct EditState {
     std::array<QString, 4> texts;
-    SchemeColours colours {};
+    SchemeColors colors {};
     char prop = 'B';
     QString shownHex;
     TColor sliders = 0;
@@ -67,12 +67,12 @@ public:
 
     // The four colours of the scheme (the preview shows them, simulated
     // when a simulation is on).
-    SchemeColours schemeColours() const;
+    SchemeColors schemeColors() const;
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
     // (a text that failed to convert stays where its colour stays).
     void applyScheme(
-        const SchemeColours &scheme, const QString &what, bool changedTextsOnly = false);
+        const SchemeColors &scheme, const QString &what, bool changedTextsOnly = false);
 
     QUndoStack *undoStack() const { return Undo; }
 
@@ -215,7 +215,7 @@ private:
     QString LastFolder;
     // Made on first use.
     QPointer<ContrastWindow> contrastWindow;
-    SchemeColours Colours {0, 0xFFFFFF, 0x808000, 0xFFFF00};
+    SchemeColors Colors {0, 0xFFFFFF, 0x808000, 0xFFFF00};
     Vision SimVision = Vision::Normal;
     QUndoStack *Undo = nullptr;
     // While a mouse button is down on a slider: the state before, so that

@@ -14,9 +14,9 @@ namespace huedora {
 
 namespace {
 
-const QString Colors = QStringLiteral("Colors");
-const QString Options = QStringLiteral("Options");
-const QString General = QStringLiteral("General");
+const QString ColorsSection = QStringLiteral("Colors");
+const QString OptionsSection = QStringLiteral("Options");
+const QString GeneralSection = QStringLiteral("General");
 
 QString keyword(SchemeProp prop)
 {
@@ -52,26 +52,27 @@ void TColor_Scan::FormCreate()
     const PrivateProfile settings(PrivateProfile::defaultPath());
     settings.removeSaveLeftovers();
     for (const SchemeProp prop : SchemeProps) {
-        controls(prop).valueLabel->setText(
-            settings.readString(Colors, keyword(prop), QString::fromLatin1(PropDefault(prop))));
+        controls(prop).valueLabel->setText(settings.readString(
+            ColorsSection, keyword(prop), QString::fromLatin1(PropDefault(prop))));
     }
-    ui->HlpHints->setChecked(settings.readBool(Options, QStringLiteral("Hints"), true));
-    ui->ToolBarMnu->setChecked(settings.readBool(Options, QStringLiteral("ToolBar"), true));
-    ui->SaveSettings->setChecked(settings.readBool(Options, QStringLiteral("SaveSettings"), true));
+    ui->HlpHints->setChecked(settings.readBool(OptionsSection, QStringLiteral("Hints"), true));
+    ui->ToolBarMnu->setChecked(settings.readBool(OptionsSection, QStringLiteral("ToolBar"), true));
+    ui->SaveSettings->setChecked(
+        settings.readBool(OptionsSection, QStringLiteral("SaveSettings"), true));
     // A saved position decides where the window opens; without one the
     // desktop places it.
-    InitPlaced = !settings.readString(General, QStringLiteral("X"), QString()).isEmpty() ||
-        !settings.readString(General, QStringLiteral("Y"), QString()).isEmpty();
+    InitPlaced = !settings.readString(GeneralSection, QStringLiteral("X"), QString()).isEmpty() ||
+        !settings.readString(GeneralSection, QStringLiteral("Y"), QString()).isEmpty();
     if (InitPlaced) {
-        placeWindow(settings.readInt(General, QStringLiteral("X"), 0),
-            settings.readInt(General, QStringLiteral("Y"), 0));
+        placeWindow(settings.readInt(GeneralSection, QStringLiteral("X"), 0),
+            settings.readInt(GeneralSection, QStringLiteral("Y"), 0));
     }
     InitHints = ui->HlpHints->isChecked();
     // As the file holds them, so that a close that keeps them writes the same
     // bytes.
     for (const SchemeProp prop : SchemeProps)
         InitColors[std::size_t(prop)] =
-            settings.readBytes(Colors, keyword(prop), PropDefault(prop), 6);
+            settings.readBytes(ColorsSection, keyword(prop), PropDefault(prop), 6);
     InitX = PlacedFrame ? PlacedFrame->x() : x();
     InitY = PlacedFrame ? PlacedFrame->y() : y();
 
@@ -97,25 +98,27 @@ void TColor_Scan::FormClose()
         PrivateProfile::Batch batch;
         if (ui->SaveSettings->isChecked()) {
             for (const SchemeProp prop : SchemeProps)
-                batch.writeString(Colors, keyword(prop), controls(prop).valueLabel->text());
-            batch.writeBool(Options, QStringLiteral("Hints"), ui->HlpHints->isChecked());
-            batch.writeBool(Options, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
-            batch.writeBool(Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
-            batch.writeInt(General, QStringLiteral("X"), x());
-            batch.writeInt(General, QStringLiteral("Y"), y());
+                batch.writeString(ColorsSection, keyword(prop), controls(prop).valueLabel->text());
+            batch.writeBool(OptionsSection, QStringLiteral("Hints"), ui->HlpHints->isChecked());
+            batch.writeBool(OptionsSection, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
+            batch.writeBool(
+                OptionsSection, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+            batch.writeInt(GeneralSection, QStringLiteral("X"), x());
+            batch.writeInt(GeneralSection, QStringLiteral("Y"), y());
         } else {
             // Only the option itself outlives the run; "ToolBar" keeps what
             // it held.
             // A start without a saved position leaves the placing to the
             // desktop next time too.
             if (InitPlaced) {
-                batch.writeInt(General, QStringLiteral("X"), InitX);
-                batch.writeInt(General, QStringLiteral("Y"), InitY);
+                batch.writeInt(GeneralSection, QStringLiteral("X"), InitX);
+                batch.writeInt(GeneralSection, QStringLiteral("Y"), InitY);
             }
             for (const SchemeProp prop : SchemeProps)
-                batch.writeBytes(Colors, keyword(prop), InitColors[std::size_t(prop)]);
-            batch.writeBool(Options, QStringLiteral("Hints"), InitHints);
-            batch.writeBool(Options, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+                batch.writeBytes(ColorsSection, keyword(prop), InitColors[std::size_t(prop)]);
+            batch.writeBool(OptionsSection, QStringLiteral("Hints"), InitHints);
+            batch.writeBool(
+                OptionsSection, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
         }
         settings.write(batch);
     });

@@ -76,7 +76,7 @@ EditState TColor_Scan::editState() const
     EditState state;
     for (const SchemeProp prop : SchemeProps)
         state.texts[std::size_t(prop)] = controls(prop).valueLabel->text();
-    state.colours = Colours;
+    state.colors = Colors;
     state.prop = ActiveProp;
     state.shownHex = ui->LblColor->text();
     state.sliders = SlidersShown;
@@ -96,7 +96,7 @@ void TColor_Scan::putEditState(const EditState &state)
     loadSliders(state.sliders);
     // A run of keys ends where an undo or redo steps in.
     KeyRun = nullptr;
-    Colours = state.colours;
+    Colors = state.colors;
     showPreview();
     Q_EMIT schemeChanged();
 }
@@ -105,7 +105,7 @@ void TColor_Scan::pushStep(
     const QString &what, const EditState &before, const QObject *run, bool schemeOnly)
 {
     EditState after = editState();
-    const bool schemeChanged = after.texts != before.texts || after.colours != before.colours;
+    const bool schemeChanged = after.texts != before.texts || after.colors != before.colors;
     if (after == before || (schemeOnly && !schemeChanged))
         return;
     const QList<const QObject *> sliders = {ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue};
@@ -174,10 +174,10 @@ bool TColor_Scan::sliderEvent(QScrollBar *slider, QEvent *event)
 }
 
 void TColor_Scan::applyScheme(
-    const SchemeColours &scheme, const QString &what, bool changedTextsOnly)
+    const SchemeColors &scheme, const QString &what, bool changedTextsOnly)
 {
     record(what, [&] {
-        const SchemeColours was = Colours;
+        const SchemeColors was = Colors;
         const auto rewritten = [&](SchemeProp prop) {
             const std::size_t i = std::size_t(prop);
             return !changedTextsOnly || (scheme[i] & 0xFFFFFF) != was[i];

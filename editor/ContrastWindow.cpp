@@ -23,11 +23,11 @@ namespace huedora {
 class ContrastWindow::Swatch final : public QWidget {
 public:
     explicit Swatch(QWidget *parent) : QWidget(parent) { setFixedSize(22, 22); }
-    void setColour(TColor colour, const QString &property)
+    void setColor(TColor color, const QString &property)
     {
-        if (colour == shown)
+        if (color == shown)
             return;
-        shown = colour;
+        shown = color;
         name = property;
         // A screen reader hears what the balloon says.
         setAccessibleName(caption());
@@ -240,14 +240,14 @@ void ContrastWindow::refresh()
     offerButton->hide();
     const bool newLevel = level() != shownLevel;
     shownLevel = level();
-    for (const RowCheck &check : CheckScheme(editor->schemeColours())) {
+    for (const RowCheck &check : CheckScheme(editor->schemeColors())) {
         Row &widgets = rows[std::size_t(check.row)];
         // A drag changes one colour: rows without it stay as they are.
         if (!newLevel && widgets.shown == std::pair(check.foreground, check.other))
             continue;
         widgets.shown = {check.foreground, check.other};
-        widgets.foreground->setColour(check.foreground, propName(RowForeground(check.row)));
-        widgets.other->setColour(check.other, propName(RowReference(check.row)));
+        widgets.foreground->setColor(check.foreground, propName(RowForeground(check.row)));
+        widgets.other->setColor(check.other, propName(RowReference(check.row)));
         widgets.sentence->setText(qs(RowSentence(check, shownLevel)));
         if (widgets.levels)
             widgets.levels->setText(qs(RowLevels(check)));
@@ -266,7 +266,7 @@ void ContrastWindow::showSimulation()
                            "links from text."));
         return;
     }
-    const SchemeColours scheme = editor->schemeColours();
+    const SchemeColors scheme = editor->schemeColors();
     simulation->setText(
         qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, vision, shownLevel)) +
         QLatin1Char('\n') +
@@ -275,27 +275,27 @@ void ContrastWindow::showSimulation()
 
 void ContrastWindow::fix(ContrastRow row)
 {
-    const SchemeColours scheme = editor->schemeColours();
+    const SchemeColors scheme = editor->schemeColors();
     const RowFix fixed = FixOneRow(row, scheme, level());
-    if (!fixed.colour) {
+    if (!fixed.color) {
         note->setText(qs(fixed.message));
         return;
     }
-    SchemeColours changed = scheme;
-    changed[std::size_t(RowForeground(row))] = *fixed.colour;
+    SchemeColors changed = scheme;
+    changed[std::size_t(RowForeground(row))] = *fixed.color;
     editor->applyScheme(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
 }
 
 void ContrastWindow::fixAll()
 {
-    const FixAllAnswer answer = FixAll(editor->schemeColours(), level());
+    const FixAllAnswer answer = FixAll(editor->schemeColors(), level());
     if (answer.outcome == FixAllOutcome::Fixed)
-        editor->applyScheme(answer.fix->colours, QStringLiteral("Fix All"));
+        editor->applyScheme(answer.fix->colors, QStringLiteral("Fix All"));
     else
         refresh();
     note->setText(qs(answer.message));
     if (answer.outcome == FixAllOutcome::BackgroundMoves) {
-        offer = answer.fix->colours;
+        offer = answer.fix->colors;
         offerButton->show();
     }
 }
@@ -304,7 +304,7 @@ void ContrastWindow::applyOffer()
 {
     if (!offer)
         return;
-    const SchemeColours scheme = *offer;
+    const SchemeColors scheme = *offer;
     editor->applyScheme(scheme, QStringLiteral("Fix All"));
     note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
                       .arg(shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")

@@ -63,7 +63,7 @@ private:
     TargetLevel shownLevel = TargetLevel::LevelAA;
     // The scheme Fix all offers with the background moving, until the
     // scheme changes.
-    std::optional<SchemeColours> offer;
+    std::optional<SchemeColors> offer;
 };
 
 } // namespace huedora

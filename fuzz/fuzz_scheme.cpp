@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
-    if (const auto legacy = LegacyColourValue(input); legacy && !isSixUpperHex(*legacy))
+    if (const auto legacy = LegacyColorValue(input); legacy && !isSixUpperHex(*legacy))
         std::abort();
     return 0;
 }

@@ -18,7 +18,7 @@ namespace plainfix {
 using namespace huedora;
 
 struct Candidate {
-    TColor colour;
+    TColor color;
     double distance;
     double luminance;
 };
@@ -50,11 +50,11 @@ inline bool better(const SchemeFix &x, const SchemeFix &y)
         return x.distance < y.distance;
     if (x.minRatio != y.minRatio)
         return x.minRatio > y.minRatio;
-    return x.colours < y.colours;
+    return x.colors < y.colors;
 }
 
 inline std::optional<SchemeFix> nearest(
-    const SchemeColours &scheme, TargetLevel level, bool moveBackground)
+    const SchemeColors &scheme, TargetLevel level, bool moveBackground)
 {
     const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
     const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
@@ -115,8 +115,8 @@ inline std::optional<SchemeFix> nearest(
                     const double sum = base + l.distance + v.distance;
                     if (sum != least)
                         continue;
-                    const SchemeColours colours {b.colour, t.colour, l.colour, v.colour};
-                    const SchemeFix fix {colours, sum, MinimumRatio(colours)};
+                    const SchemeColors colors {b.color, t.color, l.color, v.color};
+                    const SchemeFix fix {colors, sum, MinimumRatio(colors)};
                     if (!best || better(fix, *best))
                         best = fix;
                 }

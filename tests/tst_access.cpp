@@ -192,7 +192,7 @@ private slots:
 
     // Each row of the contrast window shows two swatches; each names its
     // property and colour, and follows the scheme.
-    void contrastSwatchesNameTheirColours()
+    void contrastSwatchesNameTheirColors()
     {
         Editor e;
         e.window->show();

@@ -6,7 +6,7 @@
 
 using namespace huedora;
 
-class TestColour : public QObject {
+class TestColor : public QObject {
     Q_OBJECT
 
 private slots:
@@ -259,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestColour)
+QTEST_GUILESS_MAIN(TestColor)
 #include "tst_color.moc"

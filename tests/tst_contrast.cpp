@@ -11,7 +11,7 @@
 using namespace huedora;
 
 Q_DECLARE_METATYPE(huedora::ContrastRow)
-Q_DECLARE_METATYPE(huedora::SchemeColours)
+Q_DECLARE_METATYPE(huedora::SchemeColors)
 
 namespace {
 
@@ -21,25 +21,25 @@ TColor rgb(const char *valueText)
     return ValueTextColor(valueText);
 }
 
-SchemeColours scheme(const char *bg, const char *text, const char *link, const char *vlink)
+SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
 {
     return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
 }
 
-TColor propOf(const SchemeColours &colours, SchemeProp prop)
+TColor propOf(const SchemeColors &colors, SchemeProp prop)
 {
-    return colours[static_cast<std::size_t>(prop)];
+    return colors[static_cast<std::size_t>(prop)];
 }
 
 // The targets as the fix promises them, written out from the thresholds.
-bool meetsBackground(TColor candidate, const SchemeColours &colours)
+bool meetsBackground(TColor candidate, const SchemeColors &colors)
 {
-    return ContrastRatio(candidate, propOf(colours, SchemeProp::BGColor)) >= 4.5;
+    return ContrastRatio(candidate, propOf(colors, SchemeProp::BGColor)) >= 4.5;
 }
 
-bool meetsText(TColor candidate, const SchemeColours &colours)
+bool meetsText(TColor candidate, const SchemeColors &colors)
 {
-    return ContrastRatio(candidate, propOf(colours, SchemeProp::Text)) >= 3.0;
+    return ContrastRatio(candidate, propOf(colors, SchemeProp::Text)) >= 3.0;
 }
 
 // A plain floating-point HSL round trip (hue in degrees), to check that the
@@ -372,7 +372,7 @@ private slots:
             QString::fromStdString(ValueText(expected)));
     }
 
-    void lightnessStepOfEveryColourGivesItBack()
+    void lightnessStepOfEveryColorGivesItBack()
     {
         for (TColor color = 0; color <= 0xFFFFFF; ++color) {
             const int step = Lightness(color);
@@ -414,7 +414,7 @@ private slots:
         // (green = blue = the step): 129 gives 0.7874 * 0.219531 = 0.172859
         // (4.46), 130 gives 0.7874 * 0.223226 = 0.175768 (4.52); against
         // white 1.05 / 0.225768 = 4.65 still meets 3:1.
-        const SchemeColours design = scheme("000000", "FFFFFF", "008080", "00FFFF");
+        const SchemeColors design = scheme("000000", "FFFFFF", "008080", "00FFFF");
         const auto fix = FixRow(ContrastRow::LinkOnBackground, design);
         QVERIFY(fix.has_value());
         QCOMPARE(QString::fromStdString(ValueText(fix->color)), QString("008282"));
@@ -430,22 +430,22 @@ private slots:
         // (lighter would need L >= 1.005); 3:1 against black text needs
         // L >= 0.1. No colour meets both: each row's own target wins, so the
         // row passes after its fix.
-        const SchemeColours colours = scheme("777777", "000000", "0000FF", "0000FF");
-        const auto onBackground = FixRow(ContrastRow::LinkOnBackground, colours);
+        const SchemeColors colors = scheme("777777", "000000", "0000FF", "0000FF");
+        const auto onBackground = FixRow(ContrastRow::LinkOnBackground, colors);
         QVERIFY(onBackground.has_value());
         QVERIFY(onBackground->otherTargetDropped);
-        QVERIFY(meetsBackground(onBackground->color, colours));
-        QVERIFY(!meetsText(onBackground->color, colours));
-        const auto againstText = FixRow(ContrastRow::LinkAgainstText, colours);
+        QVERIFY(meetsBackground(onBackground->color, colors));
+        QVERIFY(!meetsText(onBackground->color, colors));
+        const auto againstText = FixRow(ContrastRow::LinkAgainstText, colors);
         QVERIFY(againstText.has_value());
         QVERIFY(againstText->otherTargetDropped);
-        QVERIFY(meetsText(againstText->color, colours));
-        QVERIFY(!meetsBackground(againstText->color, colours));
+        QVERIFY(meetsText(againstText->color, colors));
+        QVERIFY(!meetsBackground(againstText->color, colors));
     }
 
     void fixPromise_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::newRow("design") << scheme("000000", "FFFFFF", "008080", "00FFFF");
         QTest::newRow("all white") << scheme("FFFFFF", "FFFFFF", "FFFFFF", "FFFFFF");
         QTest::newRow("all black") << scheme("000000", "000000", "000000", "000000");
@@ -467,21 +467,21 @@ private slots:
             return static_cast<TColor>(state >> 8);
         };
         for (int i = 0; i < 150; ++i) {
-            const SchemeColours colours = {next(), next(), next(), next()};
-            QTest::newRow(qPrintable(QString("random %1").arg(i))) << colours;
+            const SchemeColors colors = {next(), next(), next(), next()};
+            QTest::newRow(qPrintable(QString("random %1").arg(i))) << colors;
         }
     }
     void fixPromise()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         for (const ContrastRow row : ContrastRows) {
-            const auto fix = FixRow(row, colours);
-            if (CheckRow(row, colours).passes) {
+            const auto fix = FixRow(row, colors);
+            if (CheckRow(row, colors).passes) {
                 QVERIFY(!fix.has_value());
                 continue;
             }
             const SchemeProp prop = RowForeground(row);
-            const TColor foreground = propOf(colours, prop);
+            const TColor foreground = propOf(colors, prop);
             const bool link = prop != SchemeProp::Text;
             const int start = Lightness(foreground);
 
@@ -489,16 +489,15 @@ private slots:
             bool bothPossible = false;
             for (int k = 0; k <= 510; ++k) {
                 const TColor c = WithLightness(foreground, k);
-                bothPossible =
-                    bothPossible || (meetsBackground(c, colours) && meetsText(c, colours));
+                bothPossible = bothPossible || (meetsBackground(c, colors) && meetsText(c, colors));
             }
             const bool both = link && bothPossible;
             const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
             const auto meets = [&](TColor c) {
                 const bool own =
-                    ownIsBackground ? meetsBackground(c, colours) : meetsText(c, colours);
+                    ownIsBackground ? meetsBackground(c, colors) : meetsText(c, colors);
                 const bool other =
-                    ownIsBackground ? meetsText(c, colours) : meetsBackground(c, colours);
+                    ownIsBackground ? meetsText(c, colors) : meetsBackground(c, colors);
                 return own && (!both || other);
             };
             int nearest = -1;
@@ -521,14 +520,14 @@ private slots:
             if (mirror != fix->lightness && mirror >= 0 && mirror <= 510) {
                 const TColor other = WithLightness(foreground, mirror);
                 if (meets(other)) {
-                    const TColor bg = propOf(colours, SchemeProp::BGColor);
+                    const TColor bg = propOf(colors, SchemeProp::BGColor);
                     QVERIFY(ContrastRatio(fix->color, bg) >= ContrastRatio(other, bg));
                 }
             }
 
             // After the fix the row passes, and for links the link's other
             // row too unless that target had to go.
-            SchemeColours fixed = colours;
+            SchemeColors fixed = colors;
             fixed[static_cast<std::size_t>(prop)] = fix->color;
             QVERIFY(CheckRow(row, fixed).passes);
             if (link) {

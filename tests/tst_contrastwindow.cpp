@@ -102,7 +102,7 @@ private slots:
         e.click("RBLink");
         QWidget *window = openContrast(e);
         QTest::mouseClick(window->findChild<QPushButton *>("Fix1"), Qt::LeftButton);
-        const SchemeColours scheme = e.window->schemeColours();
+        const SchemeColors scheme = e.window->schemeColors();
         const QString link = QString::fromStdString(ValueText(scheme[2]));
         QVERIFY(link != "008080");
         QCOMPARE(e.text("LblLinkSum"), link);
@@ -123,11 +123,11 @@ private slots:
         e.paste("<body bgcolor=white text=#333 link=#0645ad>");
         QWidget *window = openContrast(e);
         QCOMPARE(fixes(window).at(3), 'F');
-        const SchemeColours before = e.window->schemeColours();
+        const SchemeColors before = e.window->schemeColors();
         const QString strip = e.valueStrip();
         const int steps = e.window->undoStack()->count();
         QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
-        QCOMPARE(e.window->schemeColours(), before);
+        QCOMPARE(e.window->schemeColors(), before);
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.window->undoStack()->count(), steps);
         QVERIFY(CheckRow(ContrastRow::LinkOnBackground, before).passes);
@@ -148,11 +148,11 @@ private slots:
         QCOMPARE(e.desktop->errors.size(), 1);
         e.click("RBText");
         QWidget *window = openContrast(e);
-        const SchemeColours before = e.window->schemeColours();
+        const SchemeColors before = e.window->schemeColors();
         const QString sliders = e.sliders();
         QCOMPARE(fixes(window).at(1), 'F');
         window->findChild<QPushButton *>("Fix1")->click();
-        const SchemeColours after = e.window->schemeColours();
+        const SchemeColors after = e.window->schemeColors();
         QVERIFY(after[2] != before[2]);
         QCOMPARE(after[0], before[0]);
         QCOMPARE(after[1], before[1]);
@@ -246,7 +246,7 @@ private slots:
         if (aaa)
             window->findChild<QRadioButton *>("LevelAAA")->click();
         const TargetLevel level = aaa ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
-        const SchemeColours before = e.window->schemeColours();
+        const SchemeColors before = e.window->schemeColors();
         const QString strip = e.valueStrip();
         QUndoStack *stack = e.window->undoStack();
         const int index = stack->index();
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(note, QString::fromStdString(answer.message));
         QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
         if (outcome != int(FixAllOutcome::Fixed)) {
-            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.window->schemeColors(), before);
             QCOMPARE(e.valueStrip(), strip);
             QCOMPARE(stack->index(), index);
         }
@@ -271,22 +271,22 @@ private slots:
             QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(), note);
             QVERIFY(offer->isVisible());
             offer->click();
-            QVERIFY(e.window->schemeColours()[0] != before[0]);
+            QVERIFY(e.window->schemeColors()[0] != before[0]);
         }
         if (outcome == int(FixAllOutcome::Fixed) ||
             outcome == int(FixAllOutcome::BackgroundMoves)) {
-            const SchemeColours after = e.window->schemeColours();
+            const SchemeColors after = e.window->schemeColors();
             QVERIFY(SchemePasses(after, level));
             QCOMPARE(fixes(window), "-----");
             // The whole scheme, value texts included, is the fix.
             QStringList texts;
-            for (const TColor colour : after)
-                texts << QString::fromStdString(ValueText(colour));
+            for (const TColor color : after)
+                texts << QString::fromStdString(ValueText(color));
             QCOMPARE(e.valueStrip(), texts.join(' '));
             QCOMPARE(stack->index(), index + 1);
             QCOMPARE(stack->undoText(), "Fix All");
             stack->undo();
-            QCOMPARE(e.window->schemeColours(), before);
+            QCOMPARE(e.window->schemeColors(), before);
             QCOMPARE(e.valueStrip(), strip);
         }
     }
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(sentence(window, 3).contains("needs 3:1"));
         QCOMPARE(fixes(window).at(0), 'F');
         window->findChild<QPushButton *>("Fix0")->click();
-        const SchemeColours fixed = e.window->schemeColours();
+        const SchemeColors fixed = e.window->schemeColors();
         QVERIFY(ContrastRatio(fixed[1], fixed[0]) >= 7.0);
         QCOMPARE(fixes(window).at(0), '-');
         window->findChild<QRadioButton *>("LevelAA")->click();
@@ -343,12 +343,12 @@ private slots:
         QWidget *window = openContrast(e);
         const QString strip = e.valueStrip();
         const QString sliders = e.sliders();
-        const SchemeColours scheme = e.window->schemeColours();
+        const SchemeColors scheme = e.window->schemeColors();
         e.window->findChild<QAction *>("SimulateDeuteranopia")->trigger();
         e.window->findChild<QAction *>(item)->trigger();
         QVERIFY(e.window->findChild<QAction *>(item)->isChecked());
         QCOMPARE(e.window->windowTitle(), title);
-        const SchemeColours seen = SimulateScheme(scheme, Vision(vision));
+        const SchemeColors seen = SimulateScheme(scheme, Vision(vision));
         QCOMPARE(e.background("ColorPanel"), seen[0]);
         for (const char *sample : {"LblText", "LblLink", "LblVLink"})
             QCOMPARE(e.background(sample), seen[0]);
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(e.fontColor("LblVLink"), seen[3]);
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.sliders(), sliders);
-        QCOMPARE(e.window->schemeColours(), scheme);
+        QCOMPARE(e.window->schemeColors(), scheme);
         const QString said = window->findChild<QLabel *>("SimulationNote")->text();
         if (Vision(vision) != Vision::Normal) {
             QCOMPARE(said,
@@ -369,8 +369,8 @@ private slots:
         }
         // An edit under a simulation keeps the real colour in the value.
         e.scroll("ScrollRed", 0x10);
-        QCOMPARE(e.window->schemeColours()[2] & 0xFF, 0x10);
-        QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColours()[2], Vision(vision)));
+        QCOMPARE(e.window->schemeColors()[2] & 0xFF, 0x10);
+        QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColors()[2], Vision(vision)));
         QVERIFY(e.text("LblLinkSum").startsWith("10"));
     }
 

@@ -50,7 +50,7 @@ class TestCss : public QObject {
 
 private slots:
     // Each sRGB syntax as the body's color, over the white page.
-    void colourSyntaxes_data()
+    void colorSyntaxes_data()
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("text");
@@ -135,7 +135,7 @@ private slots:
         for (const auto &[value, text] : rows)
             QTest::newRow(value) << QByteArray(value) << QString::fromLatin1(text);
     }
-    void colourSyntaxes()
+    void colorSyntaxes()
     {
         QFETCH(QByteArray, value);
         QFETCH(QString, text);

@@ -24,7 +24,7 @@ class TestCustom : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyWayOpensTheDialogOnTheSliderColour_data()
+    void everyWayOpensTheDialogOnTheSliderColor_data()
     {
         QTest::addColumn<int>("way");
         QTest::newRow("tile click") << 0;
@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("tool-bar button") << 2;
         QTest::newRow("Edit > Custom Color") << 3;
     }
-    void everyWayOpensTheDialogOnTheSliderColour()
+    void everyWayOpensTheDialogOnTheSliderColor()
     {
         QFETCH(int, way);
         Editor e;
@@ -56,7 +56,7 @@ private slots:
         QVERIFY(e.desktop->errors.isEmpty());
     }
 
-    void okPutsTheColourEverywhere()
+    void okPutsTheColorEverywhere()
     {
         Editor e;
         e.desktop->colorAnswers = {chosen(0x0000FF)};

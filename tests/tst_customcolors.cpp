@@ -1,6 +1,6 @@
 #include "core/errors.h"
-#include "widgets/DialogSlots.h"
 #include "tests/TestFiles.h"
+#include "widgets/DialogSlots.h"
 
 #include <QtTest>
 

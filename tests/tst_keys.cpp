@@ -29,8 +29,8 @@ QString schemeState(const Editor &e)
     for (const char *slider : {"ScrollRed", "ScrollGreen", "ScrollBlue"})
         parts << QString::number(e.get<QScrollBar>(slider)->value());
     parts << e.valueStrip() << e.text("LblColor");
-    for (const TColor colour : e.window->schemeColours())
-        parts << QString::fromStdString(ValueText(colour));
+    for (const TColor color : e.window->schemeColors())
+        parts << QString::fromStdString(ValueText(color));
     for (const char *sample : {"LblText", "LblLink", "LblVLink"})
         parts << QString::fromStdString(ValueText(e.background(sample)));
     return parts.join(' ');

@@ -40,9 +40,9 @@ QPalette lightPalette()
     return fusion->standardPalette();
 }
 
-TColor colourOf(const QColor &colour)
+TColor colorOf(const QColor &color)
 {
-    return ToTColor(colour);
+    return ToTColor(color);
 }
 
 // What a widget is drawn on: the nearest widget that paints its background.
@@ -50,7 +50,7 @@ TColor backgroundOf(const QWidget *widget)
 {
     while (!widget->isWindow() && !widget->autoFillBackground())
         widget = widget->parentWidget();
-    return colourOf(widget->palette().color(widget->backgroundRole()));
+    return colorOf(widget->palette().color(widget->backgroundRole()));
 }
 
 struct ShownText {
@@ -84,12 +84,12 @@ QList<ShownText> shownTexts(QWidget *window)
         const QPalette &p = w->palette();
         const auto add = [&](const QString &text, QPalette::ColorRole fg, TColor bg) {
             if (!text.trimmed().isEmpty())
-                texts.append({where + " \"" + text.left(20) + '"', colourOf(p.color(fg)), bg});
+                texts.append({where + " \"" + text.left(20) + '"', colorOf(p.color(fg)), bg});
         };
         if (auto *label = qobject_cast<QLabel *>(w)) {
             add(label->text(), w->foregroundRole(), backgroundOf(w));
         } else if (auto *push = qobject_cast<QPushButton *>(w)) {
-            add(push->text(), QPalette::ButtonText, colourOf(p.color(QPalette::Button)));
+            add(push->text(), QPalette::ButtonText, colorOf(p.color(QPalette::Button)));
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             add(button->text(), w->foregroundRole(), backgroundOf(w));
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
@@ -98,17 +98,17 @@ QList<ShownText> shownTexts(QWidget *window)
             const QColor title = QColor::fromRgba(
                 QRgb(w->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, w)));
             if (!group->title().isEmpty())
-                texts.append({where, colourOf(title), backgroundOf(w)});
+                texts.append({where, colorOf(title), backgroundOf(w)});
         } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
-            add(line->text(), QPalette::Text, colourOf(p.color(QPalette::Base)));
+            add(line->text(), QPalette::Text, colorOf(p.color(QPalette::Base)));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             const QPalette &vp = memo->viewport()->palette();
-            texts.append({where, colourOf(vp.color(QPalette::Text)),
-                colourOf(vp.color(memo->viewport()->backgroundRole()))});
+            texts.append({where, colorOf(vp.color(QPalette::Text)),
+                colorOf(vp.color(memo->viewport()->backgroundRole()))});
         } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 add(tabs->tabText(i), QPalette::WindowText, backgroundOf(w));
-                add(tabs->tabText(i), QPalette::WindowText, colourOf(p.color(QPalette::Button)));
+                add(tabs->tabText(i), QPalette::WindowText, colorOf(p.color(QPalette::Button)));
             }
         } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
             for (QAction *menu : bar->actions())
@@ -221,11 +221,11 @@ private slots:
             {"light", 0xEFEFEF}, {"white", 0xFFFFFF}, {"dark", 0x202022}, {"black", 0}};
         // Red, green and blue as TColor values, and the splash's and the
         // About box's letters.
-        const TColor colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0, 0xFFFFFF, 0x8000FF, 0xFF8080,
+        const TColor colors[] = {0x0000FF, 0x00FF00, 0xFF0000, 0, 0xFFFFFF, 0x8000FF, 0xFF8080,
             0xA0A000, 0x000080, 0x008080, 0x808000};
         for (const auto &[name, background] : backgrounds) {
-            for (const TColor colour : colours) {
-                QTest::addRow("%06X on %s", unsigned(colour), name) << colour << background;
+            for (const TColor color : colors) {
+                QTest::addRow("%06X on %s", unsigned(color), name) << color << background;
             }
         }
     }
@@ -345,7 +345,7 @@ private slots:
         QTest::addColumn<TColor>("expected");
         QTest::newRow("light") << lightPalette() << TColor(0);
         QTest::newRow("dark") << darkPalette()
-                              << colourOf(darkPalette().color(QPalette::WindowText));
+                              << colorOf(darkPalette().color(QPalette::WindowText));
     }
     void plainBlackTextsTakeThePalettesTextWhereBlackFails()
     {

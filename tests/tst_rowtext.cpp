@@ -5,7 +5,7 @@
 
 using namespace huedora;
 
-Q_DECLARE_METATYPE(huedora::SchemeColours)
+Q_DECLARE_METATYPE(huedora::SchemeColors)
 Q_DECLARE_METATYPE(huedora::TargetLevel)
 Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::Vision)
@@ -17,12 +17,12 @@ TColor rgb(const char *valueText)
     return ValueTextColor(valueText);
 }
 
-SchemeColours scheme(const char *bg, const char *text, const char *link, const char *vlink)
+SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
 {
     return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
 }
 
-const SchemeColours design = {0x000000, 0xFFFFFF, 0x808000, 0xFFFF00};
+const SchemeColors design = {0x000000, 0xFFFFFF, 0x808000, 0xFFFF00};
 
 } // namespace
 
@@ -49,7 +49,7 @@ private slots:
 
     void sentences_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<TargetLevel>("level");
         QTest::addColumn<QString>("sentence");
@@ -85,20 +85,20 @@ private slots:
     }
     void sentences()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(TargetLevel, level);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(RowSentence(CheckRow(row, colours), level)), sentence);
+        QCOMPARE(QString::fromStdString(RowSentence(CheckRow(row, colors), level)), sentence);
         QCOMPARE(
-            QString::fromStdString(SchemeSentences(colours, level)[std::size_t(row)]), sentence);
-        QCOMPARE(QString::fromStdString(SimulatedRowSentence(row, colours, Vision::Normal, level)),
+            QString::fromStdString(SchemeSentences(colors, level)[std::size_t(row)]), sentence);
+        QCOMPARE(QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level)),
             sentence);
     }
 
     void levels_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<QString>("levels");
         QTest::newRow("4.39")
@@ -120,10 +120,10 @@ private slots:
     }
     void levels()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(QString, levels);
-        QCOMPARE(QString::fromStdString(RowLevels(CheckRow(row, colours))), levels);
+        QCOMPARE(QString::fromStdString(RowLevels(CheckRow(row, colors))), levels);
     }
 
     void simulated_data()

@@ -384,7 +384,7 @@ private slots:
         }
     }
 
-    void legacyColour_data()
+    void legacyColor_data()
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("value");
@@ -461,14 +461,14 @@ private slots:
                                                                << QByteArray("000120");
         QTest::newRow("NUL") << bytes("F\0F") << QByteArray("0F000F");
     }
-    void legacyColour()
+    void legacyColor()
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, value);
-        QCOMPARE(found(LegacyColourValue(view(input))), value);
+        QCOMPARE(found(LegacyColorValue(view(input))), value);
     }
 
-    void namedColour_data()
+    void namedColor_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("value");
@@ -486,11 +486,11 @@ private slots:
         QTest::newRow("empty") << QByteArray() << none;
         QTest::newRow("non-ASCII fold") << bytes("whit\xC3\xA9") << none;
     }
-    void namedColour()
+    void namedColor()
     {
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, value);
-        const auto named = NamedColourValue(view(name));
+        const auto named = NamedColorValue(view(name));
         QCOMPARE(named ? QByteArray(named->data(), qsizetype(named->size())) : none, value);
     }
 

@@ -89,8 +89,8 @@ private slots:
 
     void wholeScheme()
     {
-        const SchemeColours scheme = {rgb("FF0000"), rgb("00FF00"), rgb("0000FF"), rgb("FFFFFF")};
-        const SchemeColours seen = SimulateScheme(scheme, Vision::Achromatopsia);
+        const SchemeColors scheme = {rgb("FF0000"), rgb("00FF00"), rgb("0000FF"), rgb("FFFFFF")};
+        const SchemeColors seen = SimulateScheme(scheme, Vision::Achromatopsia);
         QCOMPARE(hex(seen[0]), QString("7F7F7F"));
         QCOMPARE(hex(seen[1]), QString("DCDCDC"));
         QCOMPARE(hex(seen[2]), QString("4C4C4C"));

@@ -13,7 +13,7 @@
 
 using namespace huedora;
 
-Q_DECLARE_METATYPE(huedora::SchemeColours)
+Q_DECLARE_METATYPE(huedora::SchemeColors)
 Q_DECLARE_METATYPE(huedora::TargetLevel)
 Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::FixAllOutcome)
@@ -25,7 +25,7 @@ TColor rgb(const char *valueText)
     return ValueTextColor(valueText);
 }
 
-SchemeColours scheme(const char *bg, const char *text, const char *link, const char *vlink)
+SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
 {
     return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
 }
@@ -35,19 +35,19 @@ QString hex(TColor color)
     return QString::fromStdString(ValueText(color));
 }
 
-QString schemeText(const SchemeColours &colours)
+QString schemeText(const SchemeColors &colors)
 {
     QStringList parts;
-    for (const TColor c : colours)
+    for (const TColor c : colors)
         parts << hex(c);
     return parts.join(' ');
 }
 
-SchemeColours masked(SchemeColours colours)
+SchemeColors masked(SchemeColors colors)
 {
-    for (TColor &c : colours)
+    for (TColor &c : colors)
         c &= 0xFFFFFF;
-    return colours;
+    return colors;
 }
 
 bool onPath(TColor start, TColor candidate)
@@ -56,14 +56,14 @@ bool onPath(TColor start, TColor candidate)
     return std::find(path.begin(), path.end(), candidate) != path.end();
 }
 
-bool rowPasses(ContrastRow row, const SchemeColours &colours, TargetLevel level)
+bool rowPasses(ContrastRow row, const SchemeColors &colors, TargetLevel level)
 {
-    return CheckRow(row, colours).ratio >= RowTarget(row, level);
+    return CheckRow(row, colors).ratio >= RowTarget(row, level);
 }
 
 struct NamedScheme {
     const char *name;
-    SchemeColours colours;
+    SchemeColors colors;
 };
 
 // The schemes the solver is held to: the design colours, mid-grey, black
@@ -117,54 +117,54 @@ class TestSolver : public QObject {
 private slots:
     void nearestIsThePlainOptimum_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
         QTest::addColumn<bool>("moveBackground");
         const auto all = schemes();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const NamedScheme &s = all[i];
-            QTest::addRow("%s, AA", s.name) << s.colours << TargetLevel::LevelAA << false;
-            QTest::addRow("%s, AAA", s.name) << s.colours << TargetLevel::LevelAAA << false;
+            QTest::addRow("%s, AA", s.name) << s.colors << TargetLevel::LevelAA << false;
+            QTest::addRow("%s, AAA", s.name) << s.colors << TargetLevel::LevelAAA << false;
             QTest::addRow("%s, AA, background moves", s.name)
-                << s.colours << TargetLevel::LevelAA << true;
+                << s.colors << TargetLevel::LevelAA << true;
             if (i < aaaMovingRows) {
                 QTest::addRow("%s, AAA, background moves", s.name)
-                    << s.colours << TargetLevel::LevelAAA << true;
+                    << s.colors << TargetLevel::LevelAAA << true;
             }
         }
     }
     void nearestIsThePlainOptimum()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
         QFETCH(bool, moveBackground);
-        const auto got = NearestPassingScheme(colours, level, moveBackground);
-        const auto plain = plainfix::nearest(colours, level, moveBackground);
+        const auto got = NearestPassingScheme(colors, level, moveBackground);
+        const auto plain = plainfix::nearest(colors, level, moveBackground);
         QCOMPARE(got.has_value(), plain.has_value());
         if (!got)
             return;
-        QCOMPARE(schemeText(got->colours), schemeText(plain->colours));
+        QCOMPARE(schemeText(got->colors), schemeText(plain->colors));
         QVERIFY2(
             got->distance == plain->distance, qPrintable(QString::number(got->distance, 'g', 17)));
         QVERIFY(got->minRatio == plain->minRatio);
 
         // What the answer promises, checked on the rows themselves.
-        const SchemeColours start = masked(colours);
-        QVERIFY(SchemePasses(got->colours, level));
+        const SchemeColors start = masked(colors);
+        QVERIFY(SchemePasses(got->colors, level));
         for (const ContrastRow row : ContrastRows)
-            QVERIFY(rowPasses(row, got->colours, level));
-        QVERIFY(got->minRatio == MinimumRatio(got->colours));
+            QVERIFY(rowPasses(row, got->colors, level));
+        QVERIFY(got->minRatio == MinimumRatio(got->colors));
         double sum = 0.0;
         for (std::size_t i = 0; i < 4; ++i) {
-            QVERIFY(onPath(start[i], got->colours[i]));
-            sum += DeltaEOK(start[i], got->colours[i]);
+            QVERIFY(onPath(start[i], got->colors[i]));
+            sum += DeltaEOK(start[i], got->colors[i]);
         }
         QVERIFY(std::fabs(sum - got->distance) < 1e-12);
         if (!moveBackground)
-            QCOMPARE(got->colours[0], start[0]);
+            QCOMPARE(got->colors[0], start[0]);
         if (SchemePasses(start, level)) {
             QCOMPARE(got->distance, 0.0);
-            QCOMPARE(schemeText(got->colours), schemeText(start));
+            QCOMPARE(schemeText(got->colors), schemeText(start));
         }
     }
 
@@ -187,7 +187,7 @@ private slots:
 
     void fixAllSaysWhatHappened_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
         QTest::addColumn<FixAllOutcome>("outcome");
         QTest::addColumn<QString>("message");
@@ -238,11 +238,11 @@ private slots:
     }
     void fixAllSaysWhatHappened()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
         QFETCH(FixAllOutcome, outcome);
         QFETCH(QString, message);
-        const FixAllAnswer answer = FixAll(colours, level);
+        const FixAllAnswer answer = FixAll(colors, level);
         QCOMPARE(answer.outcome, outcome);
         QCOMPARE(QString::fromStdString(answer.message), message);
         QCOMPARE(answer.fix.has_value(), outcome != FixAllOutcome::NoScheme);
@@ -251,71 +251,71 @@ private slots:
         // The fix is the nearest with the background kept where any is,
         // and the nearest with it moving otherwise.
         const bool moves = outcome == FixAllOutcome::BackgroundMoves;
-        const auto plain = plainfix::nearest(colours, level, moves);
+        const auto plain = plainfix::nearest(colors, level, moves);
         QVERIFY(plain.has_value());
-        QCOMPARE(schemeText(answer.fix->colours), schemeText(plain->colours));
+        QCOMPARE(schemeText(answer.fix->colors), schemeText(plain->colors));
         if (moves)
-            QVERIFY(!plainfix::nearest(colours, level, false));
+            QVERIFY(!plainfix::nearest(colors, level, false));
     }
 
     // Bad input: any scheme gives a passing fix or the plain message, and
     // nothing in between.
     void fixAllAlwaysAnswers_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
         for (const NamedScheme &s : schemes()) {
-            QTest::addRow("%s, AA", s.name) << s.colours << TargetLevel::LevelAA;
-            QTest::addRow("%s, AAA", s.name) << s.colours << TargetLevel::LevelAAA;
+            QTest::addRow("%s, AA", s.name) << s.colors << TargetLevel::LevelAA;
+            QTest::addRow("%s, AAA", s.name) << s.colors << TargetLevel::LevelAAA;
         }
     }
     void fixAllAlwaysAnswers()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
-        const FixAllAnswer answer = FixAll(colours, level);
+        const FixAllAnswer answer = FixAll(colors, level);
         QVERIFY(!answer.message.empty());
-        const SchemeColours start = masked(colours);
+        const SchemeColors start = masked(colors);
         switch (answer.outcome) {
         case FixAllOutcome::AlreadyPasses:
-            QVERIFY(answer.fix && answer.fix->colours == start);
+            QVERIFY(answer.fix && answer.fix->colors == start);
             break;
         case FixAllOutcome::Fixed:
-            QVERIFY(answer.fix && answer.fix->colours[0] == start[0]);
+            QVERIFY(answer.fix && answer.fix->colors[0] == start[0]);
             break;
         case FixAllOutcome::BackgroundMoves:
-            QVERIFY(answer.fix && answer.fix->colours[0] != start[0]);
+            QVERIFY(answer.fix && answer.fix->colors[0] != start[0]);
             break;
         case FixAllOutcome::NoScheme:
             QVERIFY(!answer.fix);
             QVERIFY(answer.message.find("No scheme passes") != std::string::npos);
             return;
         }
-        QVERIFY(SchemePasses(answer.fix->colours, level));
+        QVERIFY(SchemePasses(answer.fix->colors, level));
     }
 
     void oneRowIsThePlainNearest_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<TargetLevel>("level");
         for (const NamedScheme &s : schemes()) {
             for (const ContrastRow row : ContrastRows) {
                 const QByteArray name = QByteArray(s.name) + ", " + RowName(row).c_str();
-                QTest::newRow(name + ", AA") << s.colours << row << TargetLevel::LevelAA;
-                QTest::newRow(name + ", AAA") << s.colours << row << TargetLevel::LevelAAA;
+                QTest::newRow(name + ", AA") << s.colors << row << TargetLevel::LevelAA;
+                QTest::newRow(name + ", AAA") << s.colors << row << TargetLevel::LevelAAA;
             }
         }
     }
     void oneRowIsThePlainNearest()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(TargetLevel, level);
-        const SchemeColours start = masked(colours);
-        const RowFix fix = FixOneRow(row, colours, level);
+        const SchemeColors start = masked(colors);
+        const RowFix fix = FixOneRow(row, colors, level);
         if (rowPasses(row, start, level)) {
-            QVERIFY(!fix.colour);
+            QVERIFY(!fix.color);
             QCOMPARE(QString::fromStdString(fix.message),
                 RowName(row).c_str() + QString(" already passes."));
             return;
@@ -327,7 +327,7 @@ private slots:
         const auto slot = static_cast<std::size_t>(RowForeground(row));
         std::optional<SchemeFix> best;
         for (const TColor c : LightnessPath(start[slot])) {
-            SchemeColours candidate = start;
+            SchemeColors candidate = start;
             candidate[slot] = c;
             bool keeps = rowPasses(row, candidate, level);
             for (const ContrastRow other : ContrastRows)
@@ -339,15 +339,15 @@ private slots:
             if (!best || plainfix::better(f, *best))
                 best = f;
         }
-        QCOMPARE(fix.colour.has_value(), best.has_value());
+        QCOMPARE(fix.color.has_value(), best.has_value());
         if (!best) {
             QVERIFY(fix.message.rfind("No lightness of the ", 0) == 0);
             return;
         }
-        QCOMPARE(hex(*fix.colour), hex(best->colours[slot]));
+        QCOMPARE(hex(*fix.color), hex(best->colors[slot]));
         QVERIFY(fix.message.empty());
-        SchemeColours fixed = start;
-        fixed[slot] = *fix.colour;
+        SchemeColors fixed = start;
+        fixed[slot] = *fix.color;
         QVERIFY(rowPasses(row, fixed, level));
         for (const ContrastRow other : ContrastRows) {
             if (rowPasses(other, start, level))
@@ -357,7 +357,7 @@ private slots:
 
     void oneRowSaysWhyNot_data()
     {
-        QTest::addColumn<SchemeColours>("colours");
+        QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<TargetLevel>("level");
         QTest::addColumn<QString>("message");
@@ -386,12 +386,12 @@ private slots:
     }
     void oneRowSaysWhyNot()
     {
-        QFETCH(SchemeColours, colours);
+        QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(TargetLevel, level);
         QFETCH(QString, message);
-        const RowFix fix = FixOneRow(row, colours, level);
-        QVERIFY(!fix.colour);
+        const RowFix fix = FixOneRow(row, colors, level);
+        QVERIFY(!fix.color);
         QCOMPARE(QString::fromStdString(fix.message), message);
     }
 };

@@ -17,8 +17,8 @@ QString wholeState(const Editor &e)
 {
     QStringList parts {
         e.valueStrip(), e.text("LblColor"), QString(QChar(e.window->activeProp())), e.sliders()};
-    for (const TColor colour : e.window->schemeColours())
-        parts << QString::fromStdString(ValueText(colour));
+    for (const TColor color : e.window->schemeColors())
+        parts << QString::fromStdString(ValueText(color));
     parts << QString::fromStdString(ValueText(e.background("ColorPanel")));
     for (const char *sample : {"LblText", "LblLink", "LblVLink"})
         parts << QString::fromStdString(ValueText(e.fontColor(sample)));
@@ -218,18 +218,18 @@ private slots:
     }
 
     // The custom colour list and the settings are not the editing state.
-    void undoLeavesTheCustomColoursAlone()
+    void undoLeavesTheCustomColorsAlone()
     {
         Editor e;
         SlotColors slotColors {};
         slotColors[0] = 0xABCDEF;
         e.desktop->colorAnswers.push_back({true, 0x123456, slotColors});
         action(e, "CustomColor1")->trigger();
-        QCOMPARE(e.window->schemeColours()[0], 0x123456);
+        QCOMPARE(e.window->schemeColors()[0], 0x123456);
         const QStringList custom = e.window->customColors();
         action(e, "UndoAction")->trigger();
         QCOMPARE(e.window->customColors(), custom);
-        QVERIFY(e.window->schemeColours()[0] != 0x123456);
+        QVERIFY(e.window->schemeColors()[0] != 0x123456);
     }
 
     // Loading the settings at the start is not a step.

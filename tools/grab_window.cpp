@@ -11,7 +11,7 @@
 
 namespace {
 
-bool oneColour(const QImage &image)
+bool oneColor(const QImage &image)
 {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     if (picture.isNull())
         return 1;
     const QImage image = picture.toImage();
-    if (oneColour(image))
+    if (oneColor(image))
         return 3;
     return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

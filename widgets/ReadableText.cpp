@@ -18,7 +18,7 @@ constexpr char DesignColor[] = "huedoraDesignTextColor";
 TColor ReadableOn(TColor wanted, TColor background)
 {
     // The nearest passing lightness is the fix of a text on a background.
-    const SchemeColours scheme = {background, wanted, wanted, wanted};
+    const SchemeColors scheme = {background, wanted, wanted, wanted};
     const std::optional<Fix> fixed = FixRow(ContrastRow::TextOnBackground, scheme);
     return fixed ? fixed->color : wanted;
 }

@@ -1034,7 +1034,7 @@ private:
         while (!text.empty() &&
             std::string_view(" \t\n\r\f").find(text.back()) != std::string_view::npos)
             text.remove_suffix(1);
-        ValueKind keyword = ValueKind::Colour;
+        ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
         if (first < end && t.type(first) == TokenType::Ident &&
             t.skipWhitespace(first + 1) >= end) {
@@ -1237,7 +1237,7 @@ bool beats(const CascadeRank &a, const CascadeRank &b, const std::vector<int> &r
 
 struct Shown {
     bool known = true;
-    Rgba colour;
+    Rgba color;
     bool fromCss = false; // a CSS declaration decided it
 };
 
@@ -1252,15 +1252,15 @@ Shown over(const Shown &top, const Shown &under)
 {
     if (!top.known)
         return top;
-    if (top.colour.a >= 1)
+    if (top.color.a >= 1)
         return top;
     if (!under.known)
         return {false, {}, top.fromCss};
-    const double a = top.colour.a;
+    const double a = top.color.a;
     const double rest = 1.0 - a;
     return {true,
-        {top.colour.r * a + under.colour.r * rest, top.colour.g * a + under.colour.g * rest,
-            top.colour.b * a + under.colour.b * rest, 1.0},
+        {top.color.r * a + under.color.r * rest, top.color.g * a + under.color.g * rest,
+            top.color.b * a + under.color.b * rest, 1.0},
         top.fromCss};
 }
 
@@ -1273,7 +1273,7 @@ std::array<std::optional<Rgba>, 4> attributeHints(const std::string &searchText)
         const auto value = FindSchemeValue(searchText, PropKeyword(prop));
         if (!value)
             continue;
-        const auto legacy = LegacyColourValue("#" + *value);
+        const auto legacy = LegacyColorValue("#" + *value);
         if (!legacy)
             continue;
         Rgba c;
@@ -1325,11 +1325,11 @@ public:
             bg = page;
         }
 
-        const Shown text = colour(BodyNode);
-        const Shown link = colour(LinkNode);
-        Shown visited = colour(VisitedNode);
+        const Shown text = color(BodyNode);
+        const Shown link = color(LinkNode);
+        Shown visited = color(VisitedNode);
         if (visited.known && link.known)
-            visited.colour.a = link.colour.a;
+            visited.color.a = link.color.a;
         else
             visited.known = false;
 
@@ -1492,18 +1492,18 @@ private:
         if (!s.known)
             return std::nullopt;
         std::string text;
-        for (const double channel : {s.colour.r, s.colour.g, s.colour.b})
+        for (const double channel : {s.color.r, s.color.g, s.color.b})
             text += HexText(std::lround(std::clamp(channel, 0.0, 255.0)), 2);
         return text;
     }
 
     // The color property of a node: what it is where no CSS sets it, and
     // what each value gives.
-    Shown colour(Node node) const
+    Shown color(Node node) const
     {
         const int parent = parentOf[node];
         const auto inherited = [&](bool fromCss) {
-            Shown s = parent >= 0 ? colour(Node(parent)) : Shown {true, black, false};
+            Shown s = parent >= 0 ? color(Node(parent)) : Shown {true, black, false};
             s.fromCss = fromCss || s.fromCss;
             return s;
         };
@@ -1524,8 +1524,8 @@ private:
         }
         const Value value = effective(*w, node);
         switch (value.kind) {
-        case ValueKind::Colour:
-            return {true, value.colour, true};
+        case ValueKind::Color:
+            return {true, value.color, true};
         case ValueKind::CurrentColor:
         case ValueKind::Inherit:
         case ValueKind::Unset:
@@ -1551,10 +1551,10 @@ private:
         }
         const Value value = effective(*w, node);
         switch (value.kind) {
-        case ValueKind::Colour:
-            return {true, value.colour, true};
+        case ValueKind::Color:
+            return {true, value.color, true};
         case ValueKind::CurrentColor: {
-            Shown s = colour(node);
+            Shown s = color(node);
             s.fromCss = true;
             return s;
         }

@@ -54,14 +54,14 @@ bool isOtherSubstitution(std::string_view name)
 }
 
 // Valid colours this reading does not compute.
-bool isOtherColourFunction(std::string_view name)
+bool isOtherColorFunction(std::string_view name)
 {
     return isOneOf(
         name, {"lab", "lch", "oklab", "oklch", "color-mix", "light-dark", "contrast-color"});
 }
 
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA.
-std::optional<Rgba> hexColour(std::string_view digits)
+std::optional<Rgba> hexColor(std::string_view digits)
 {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
@@ -82,13 +82,13 @@ std::optional<Rgba> hexColour(std::string_view digits)
     return c;
 }
 
-struct SystemColour {
+struct SystemColor {
     std::string_view name;
     std::string_view value; // empty: depends on the platform or the user
 };
 
 // The system colours as a browser shows them in its light scheme.
-constexpr std::array<SystemColour, 42> systemColours = {{
+constexpr std::array<SystemColor, 42> systemColors = {{
     {"accentcolor", ""},
     {"accentcolortext", ""},
     {"activeborder", "000000"},
@@ -133,30 +133,30 @@ constexpr std::array<SystemColour, 42> systemColours = {{
     {"windowtext", "000000"},
 }};
 
-Value colourValue(Rgba c)
+Value colorValue(Rgba c)
 {
-    return {ValueKind::Colour, c};
+    return {ValueKind::Color, c};
 }
 
-std::optional<Value> keywordColour(std::string_view ident)
+std::optional<Value> keywordColor(std::string_view ident)
 {
     if (EqualsIgnoringCase(ident, "currentcolor"))
         return Value {ValueKind::CurrentColor, {}};
     if (EqualsIgnoringCase(ident, "transparent"))
-        return colourValue({0, 0, 0, 0});
-    if (const auto named = NamedColourValue(ident))
-        return colourValue(*hexColour(*named));
-    for (const SystemColour &s : systemColours) {
+        return colorValue({0, 0, 0, 0});
+    if (const auto named = NamedColorValue(ident))
+        return colorValue(*hexColor(*named));
+    for (const SystemColor &s : systemColors) {
         if (EqualsIgnoringCase(ident, s.name))
             return s.value.empty() ? Value {ValueKind::Unknown, {}}
-                                   : colourValue(*hexColour(s.value));
+                                   : colorValue(*hexColor(s.value));
     }
     return std::nullopt;
 }
 
 // The hashless hex colour quirk: 333 is #000333, 00ff00 (a number and a
 // unit) is #00FF00, abc is #ABC.
-std::optional<Value> quirkyColour(const Tokens &t, std::size_t i)
+std::optional<Value> quirkyColor(const Tokens &t, std::size_t i)
 {
     const Token &token = t[i];
     std::string digits;
@@ -176,8 +176,8 @@ std::optional<Value> quirkyColour(const Tokens &t, std::size_t i)
     }
     if (digits.size() != 3 && digits.size() != 6)
         return std::nullopt;
-    if (const auto c = hexColour(digits))
-        return colourValue(*c);
+    if (const auto c = hexColor(digits))
+        return colorValue(*c);
     return std::nullopt;
 }
 
@@ -219,15 +219,15 @@ ArgValue argValue(const Tokens &t, std::size_t i)
 
 // The channels and alpha of a colour function in one of its two syntaxes:
 // "a, b, c[, alpha]" (legacy) or "a b c[ / alpha]".
-struct ColourArgs {
+struct ColorArgs {
     std::array<ArgValue, 3> channel;
     std::optional<ArgValue> alpha;
     bool legacy = false;
 };
 
-std::optional<ColourArgs> splitArguments(const Tokens &t, const Components &args)
+std::optional<ColorArgs> splitArguments(const Tokens &t, const Components &args)
 {
-    ColourArgs out;
+    ColorArgs out;
     const auto isComma = [&](std::size_t k) { return t.type(args[k]) == TokenType::Comma; };
     if ((args.size() == 5 || args.size() == 7) && isComma(1)) {
         if (!isComma(3) || (args.size() == 7 && !isComma(5)))
@@ -255,7 +255,7 @@ bool isNumberOrPercentage(const ArgValue &v)
 
 // The alpha argument, or nothing when it is not one (legacy syntax has no
 // "none").
-std::optional<double> alphaOf(const ColourArgs &args)
+std::optional<double> alphaOf(const ColorArgs &args)
 {
     if (!args.alpha)
         return 1.0;
@@ -269,7 +269,7 @@ std::optional<double> alphaOf(const ColourArgs &args)
     return std::nullopt;
 }
 
-std::optional<Rgba> rgbFunction(const ColourArgs &args)
+std::optional<Rgba> rgbFunction(const ColorArgs &args)
 {
     if (args.legacy) {
         const Arg kind = args.channel[0].kind;
@@ -332,7 +332,7 @@ std::array<double, 3> hslToRgb(double hue, double saturation, double lightness)
     return {f(0) * 255.0, f(8) * 255.0, f(4) * 255.0};
 }
 
-std::optional<Rgba> hslFunction(const ColourArgs &args)
+std::optional<Rgba> hslFunction(const ColorArgs &args)
 {
     const auto hue = hueOf(args.channel[0], args.legacy);
     const auto s = percentOf(args.channel[1], args.legacy);
@@ -344,7 +344,7 @@ std::optional<Rgba> hslFunction(const ColourArgs &args)
     return Rgba {c[0], c[1], c[2], *alpha};
 }
 
-std::optional<Rgba> hwbFunction(const ColourArgs &args)
+std::optional<Rgba> hwbFunction(const ColorArgs &args)
 {
     if (args.legacy)
         return std::nullopt;
@@ -401,14 +401,14 @@ std::optional<Value> colorFunction(const Tokens &t, const Components &args)
     // Outside the sRGB gamut the screen shows the nearest colour it can.
     for (double &channel : c)
         channel = std::clamp(channel, 0.0, 1.0) * 255.0;
-    return colourValue({c[0], c[1], c[2], *alpha});
+    return colorValue({c[0], c[1], c[2], *alpha});
 }
 
-std::optional<Value> functionColour(const Tokens &t, std::size_t i)
+std::optional<Value> functionColor(const Tokens &t, std::size_t i)
 {
     const std::string_view name = t.value(i);
     const Components args = arguments(t, i);
-    if (isOtherColourFunction(name))
+    if (isOtherColorFunction(name))
         return Value {ValueKind::Unknown, {}};
     const bool rgb = isOneOf(name, {"rgb", "rgba"});
     const bool hsl = isOneOf(name, {"hsl", "hsla"});
@@ -440,28 +440,28 @@ std::optional<Value> functionColour(const Tokens &t, std::size_t i)
     c->r = std::round(c->r);
     c->g = std::round(c->g);
     c->b = std::round(c->b);
-    return colourValue(*c);
+    return colorValue(*c);
 }
 
 // One component value as a <color>.
-std::optional<Value> colour(const Tokens &t, std::size_t i, bool quirky)
+std::optional<Value> color(const Tokens &t, std::size_t i, bool quirky)
 {
     switch (t.type(i)) {
     case TokenType::Hash:
-        if (const auto c = hexColour(t.value(i)))
-            return colourValue(*c);
+        if (const auto c = hexColor(t.value(i)))
+            return colorValue(*c);
         break;
     case TokenType::Ident:
-        if (const auto v = keywordColour(t.value(i)))
+        if (const auto v = keywordColor(t.value(i)))
             return v;
         break;
     case TokenType::Function:
-        return functionColour(t, i);
+        return functionColor(t, i);
     default:
         break;
     }
     if (quirky)
-        return quirkyColour(t, i);
+        return quirkyColor(t, i);
     return std::nullopt;
 }
 
@@ -565,17 +565,17 @@ public:
                     continue;
                 }
             }
-            if (!finalLayer || colourValue)
+            if (!finalLayer || colorValue)
                 return false;
-            colourValue = colour(t, i, false);
-            if (!colourValue)
+            colorValue = color(t, i, false);
+            if (!colorValue)
                 return false;
             ++k;
         }
         return true;
     }
 
-    std::optional<Value> colourValue;
+    std::optional<Value> colorValue;
 
 private:
     const Tokens &t;
@@ -747,10 +747,10 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const Components &part
         if (!layer.read(finalLayer))
             return std::nullopt;
         if (finalLayer)
-            result = layer.colourValue;
+            result = layer.colorValue;
     }
     // Naming no colour, the shorthand sets it to transparent.
-    return result ? result : colourValue({0, 0, 0, 0});
+    return result ? result : colorValue({0, 0, 0, 0});
 }
 
 } // namespace
@@ -780,7 +780,7 @@ std::optional<Value> ParseValue(
     case Property::BackgroundColor:
         if (parts.size() != 1)
             return std::nullopt;
-        return colour(tokens, parts[0], quirks);
+        return color(tokens, parts[0], quirks);
     case Property::Background:
         return backgroundShorthand(tokens, parts);
     case Property::All:

@@ -20,7 +20,7 @@ struct Rgba {
 };
 
 enum class ValueKind : std::uint8_t {
-    Colour,
+    Color,
     CurrentColor,
     Inherit,
     Initial,
@@ -36,7 +36,7 @@ enum class ValueKind : std::uint8_t {
 
 struct Value {
     ValueKind kind = ValueKind::Unknown;
-    Rgba colour;
+    Rgba color;
 };
 
 enum class Property : std::uint8_t { Color, BackgroundColor, Background, All };

@@ -88,7 +88,7 @@ double RowTarget(ContrastRow row, TargetLevel level)
     return level == TargetLevel::LevelAAA ? AAA : AA;
 }
 
-RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme)
+RowCheck CheckRow(ContrastRow row, const SchemeColors &scheme)
 {
     RowCheck check {};
     check.row = row;
@@ -102,7 +102,7 @@ RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme)
     return check;
 }
 
-std::array<RowCheck, 5> CheckScheme(const SchemeColours &scheme)
+std::array<RowCheck, 5> CheckScheme(const SchemeColors &scheme)
 {
     std::array<RowCheck, 5> checks {};
     for (std::size_t i = 0; i < ContrastRows.size(); ++i)
@@ -141,7 +141,7 @@ TColor WithLightness(TColor color, int lightness)
     return SliderColor(channel(c.red), channel(c.green), channel(c.blue));
 }
 
-std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme)
+std::optional<Fix> FixRow(ContrastRow row, const SchemeColors &scheme)
 {
     if (CheckRow(row, scheme).passes)
         return std::nullopt;

@@ -10,7 +10,7 @@
 namespace huedora {
 
 // The four colours of a scheme, indexed by SchemeProp.
-using SchemeColours = std::array<TColor, 4>;
+using SchemeColors = std::array<TColor, 4>;
 
 // WCAG 2.x relative luminance, 0 (black) to 1 (white). Only bits 0-23 of the
 // colour are read.
@@ -73,9 +73,9 @@ struct RowCheck {
     bool aaLarge;
 };
 
-RowCheck CheckRow(ContrastRow row, const SchemeColours &scheme);
+RowCheck CheckRow(ContrastRow row, const SchemeColors &scheme);
 // In the order of ContrastRows.
-std::array<RowCheck, 5> CheckScheme(const SchemeColours &scheme);
+std::array<RowCheck, 5> CheckScheme(const SchemeColors &scheme);
 
 // HSL lightness in steps of 1/510: the largest plus the smallest channel,
 // 0 (black) to 510 (white). Every 8-bit colour lies exactly on a step.
@@ -102,6 +102,6 @@ struct Fix {
 // where some step meets both. Of two steps equally near, the one with the
 // higher ratio against BGColor, then the darker. Nothing for a row that
 // passes.
-std::optional<Fix> FixRow(ContrastRow row, const SchemeColours &scheme);
+std::optional<Fix> FixRow(ContrastRow row, const SchemeColors &scheme);
 
 } // namespace huedora

@@ -5,7 +5,7 @@
 
 namespace huedora {
 
-std::string ColourName(SchemeProp prop)
+std::string ColorName(SchemeProp prop)
 {
     switch (prop) {
     case SchemeProp::BGColor:
@@ -22,10 +22,10 @@ std::string ColourName(SchemeProp prop)
 
 std::string RowName(ContrastRow row)
 {
-    std::string name = ColourName(RowForeground(row));
+    std::string name = ColorName(RowForeground(row));
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name + (RowReference(row) == SchemeProp::BGColor ? " on " : " against ") +
-        ColourName(RowReference(row));
+        ColorName(RowReference(row));
 }
 
 std::string TargetText(double target)
@@ -77,7 +77,7 @@ std::string RowLevels(const RowCheck &check)
 }
 
 std::string SimulatedRowSentence(
-    ContrastRow row, const SchemeColours &scheme, Vision vision, TargetLevel level)
+    ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level)
 {
     const RowCheck check = CheckRow(row, SimulateScheme(scheme, vision));
     if (vision == Vision::Normal)
@@ -87,7 +87,7 @@ std::string SimulatedRowSentence(
     return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
 }
 
-std::array<std::string, 5> SchemeSentences(const SchemeColours &scheme, TargetLevel level)
+std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level)
 {
     std::array<std::string, 5> sentences;
     const auto checks = CheckScheme(scheme);

@@ -13,7 +13,7 @@ namespace huedora {
 // "Visited link against text".
 std::string RowName(ContrastRow row);
 // "background", "text", "link", "visited link".
-std::string ColourName(SchemeProp prop);
+std::string ColorName(SchemeProp prop);
 
 // A target ratio as written in the rows: "4.5:1", "7:1", "3:1".
 std::string TargetText(double target);
@@ -40,9 +40,9 @@ std::string RowLevels(const RowCheck &check);
 // deuteranopia: 1.20:1, needs 3:1 to be told from text without an
 // underline: fails". Normal vision gives RowSentence.
 std::string SimulatedRowSentence(
-    ContrastRow row, const SchemeColours &scheme, Vision vision, TargetLevel level);
+    ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level);
 
 // RowSentence of each row, in the order of ContrastRows.
-std::array<std::string, 5> SchemeSentences(const SchemeColours &scheme, TargetLevel level);
+std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level);
 
 } // namespace huedora

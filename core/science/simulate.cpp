@@ -73,9 +73,9 @@ TColor Simulate(TColor color, Vision vision)
     return FromLinear({y, y, y});
 }
 
-SchemeColours SimulateScheme(const SchemeColours &scheme, Vision vision)
+SchemeColors SimulateScheme(const SchemeColors &scheme, Vision vision)
 {
-    SchemeColours seen {};
+    SchemeColors seen {};
     std::transform(scheme.begin(), scheme.end(), seen.begin(),
         [vision](TColor c) { return Simulate(c, vision); });
     return seen;

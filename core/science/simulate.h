@@ -23,6 +23,6 @@ std::string_view VisionName(Vision vision);
 // vision gives the colour back. Bits 24-31 are ignored (and cleared).
 TColor Simulate(TColor color, Vision vision);
 
-SchemeColours SimulateScheme(const SchemeColours &scheme, Vision vision);
+SchemeColors SimulateScheme(const SchemeColors &scheme, Vision vision);
 
 } // namespace huedora

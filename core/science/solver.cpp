@@ -16,7 +16,7 @@ namespace {
 constexpr double none = std::numeric_limits<double>::infinity();
 
 struct Candidate {
-    TColor colour;
+    TColor color;
     double distance; // DeltaEOK from the colour the path started at
     double luminance;
 };
@@ -46,7 +46,7 @@ public:
         std::sort(
             byLuminance.begin(), byLuminance.end(), [](const Candidate &x, const Candidate &y) {
                 return x.luminance < y.luminance ||
-                    (x.luminance == y.luminance && x.colour < y.colour);
+                    (x.luminance == y.luminance && x.color < y.color);
             });
         const std::size_t n = byLuminance.size();
         byDistance.resize(n);
@@ -55,7 +55,7 @@ public:
         std::sort(byDistance.begin(), byDistance.end(), [this](std::size_t x, std::size_t y) {
             const Candidate &a = byLuminance[x];
             const Candidate &b = byLuminance[y];
-            return a.distance < b.distance || (a.distance == b.distance && a.colour < b.colour);
+            return a.distance < b.distance || (a.distance == b.distance && a.color < b.color);
         });
         least.emplace_back(n);
         for (std::size_t i = 0; i < n; ++i)
@@ -133,7 +133,7 @@ bool better(const SchemeFix &x, const SchemeFix &y)
         return x.distance < y.distance;
     if (x.minRatio != y.minRatio)
         return x.minRatio > y.minRatio;
-    return x.colours < y.colours;
+    return x.colors < y.colors;
 }
 
 // The search over the four paths (BGColor's only when it moves).
@@ -149,7 +149,7 @@ bool better(const SchemeFix &x, const SchemeFix &y)
 class Search {
 public:
     // The colours' bits 24-31 must be clear.
-    Search(const SchemeColours &scheme, TargetLevel level)
+    Search(const SchemeColors &scheme, TargetLevel level)
         : backgroundStart(scheme[0]), text(scheme[1]), link(scheme[2]), vlink(scheme[3]),
           onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
           againstText(RowTarget(ContrastRow::LinkAgainstText, level))
@@ -242,8 +242,7 @@ public:
                         break;
                     if (!passes(vi, vlinkOnB) || !passes(vi, vlinkFromT))
                         continue;
-                    const SchemeFix fix {{b.colour, t.colour, link[li].colour, vlink[vi].colour},
-                        sum,
+                    const SchemeFix fix {{b.color, t.color, link[li].color, vlink[vi].color}, sum,
                         minimumRatio(
                             b.luminance, t.luminance, link[li].luminance, vlink[vi].luminance)};
                     if (!answer || better(fix, *answer))
@@ -266,9 +265,9 @@ private:
     std::vector<Passing> vlinkFromText;
 };
 
-SchemeColours masked(const SchemeColours &scheme)
+SchemeColors masked(const SchemeColors &scheme)
 {
-    SchemeColours out {};
+    SchemeColors out {};
     std::transform(
         scheme.begin(), scheme.end(), out.begin(), [](TColor c) { return c & 0xFFFFFF; });
     return out;
@@ -291,12 +290,12 @@ std::string listOf(const std::vector<std::string> &names)
     return out;
 }
 
-std::string changedText(const SchemeColours &from, const SchemeColours &to)
+std::string changedText(const SchemeColors &from, const SchemeColors &to)
 {
     std::vector<std::string> names;
     for (const SchemeProp prop : SchemeProps) {
         if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
-            names.push_back(ColourName(prop));
+            names.push_back(ColorName(prop));
     }
     return listOf(names) + (names.size() == 1 ? " colour" : " colours");
 }
@@ -326,7 +325,7 @@ std::string backgroundReason(TColor background, TargetLevel level)
 
 } // namespace
 
-bool SchemePasses(const SchemeColours &scheme, TargetLevel level)
+bool SchemePasses(const SchemeColors &scheme, TargetLevel level)
 {
     for (const RowCheck &check : CheckScheme(scheme)) {
         if (check.ratio < RowTarget(check.row, level))
@@ -335,7 +334,7 @@ bool SchemePasses(const SchemeColours &scheme, TargetLevel level)
     return true;
 }
 
-double MinimumRatio(const SchemeColours &scheme)
+double MinimumRatio(const SchemeColors &scheme)
 {
     double lowest = none;
     for (const RowCheck &check : CheckScheme(scheme))
@@ -344,14 +343,14 @@ double MinimumRatio(const SchemeColours &scheme)
 }
 
 std::optional<SchemeFix> NearestPassingScheme(
-    const SchemeColours &scheme, TargetLevel level, bool moveBackground)
+    const SchemeColors &scheme, TargetLevel level, bool moveBackground)
 {
     return Search(masked(scheme), level).nearest(moveBackground);
 }
 
-FixAllAnswer FixAll(const SchemeColours &scheme, TargetLevel level)
+FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
 {
-    const SchemeColours start = masked(scheme);
+    const SchemeColors start = masked(scheme);
     const std::string passText = "all five rows now pass at " + levelName(level) + ".";
     if (SchemePasses(start, level)) {
         return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)},
@@ -359,23 +358,23 @@ FixAllAnswer FixAll(const SchemeColours &scheme, TargetLevel level)
     }
     Search search(start, level);
     if (auto fix = search.nearest(false)) {
-        std::string message = "Changed the " + changedText(start, fix->colours) + ": " + passText;
+        std::string message = "Changed the " + changedText(start, fix->colors) + ": " + passText;
         return {FixAllOutcome::Fixed, fix, message};
     }
     const std::string reason = backgroundReason(start[0], level);
     if (auto fix = search.nearest(true)) {
         return {FixAllOutcome::BackgroundMoves, fix,
             reason + " The nearest scheme that passes changes the " +
-                changedText(start, fix->colours) + "."};
+                changedText(start, fix->colors) + "."};
     }
     return {FixAllOutcome::NoScheme, std::nullopt,
         reason + " No scheme passes all five rows at " + levelName(level) + "."};
 }
 
-RowFix FixOneRow(ContrastRow row, const SchemeColours &scheme, TargetLevel level)
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
 {
-    const SchemeColours start = masked(scheme);
-    const auto rowPasses = [level](ContrastRow r, const SchemeColours &s) {
+    const SchemeColors start = masked(scheme);
+    const auto rowPasses = [level](ContrastRow r, const SchemeColors &s) {
         return CheckRow(r, s).ratio >= RowTarget(r, level);
     };
     if (rowPasses(row, start))
@@ -395,7 +394,7 @@ RowFix FixOneRow(ContrastRow row, const SchemeColours &scheme, TargetLevel level
     bool ownReached = false;
     std::optional<SchemeFix> best;
     for (const TColor c : LightnessPath(start[slot])) {
-        SchemeColours candidate = start;
+        SchemeColors candidate = start;
         candidate[slot] = c;
         if (!rowPasses(row, candidate))
             continue;
@@ -408,11 +407,11 @@ RowFix FixOneRow(ContrastRow row, const SchemeColours &scheme, TargetLevel level
             best = fix;
     }
     if (best)
-        return {best->colours[slot], {}};
+        return {best->colors[slot], {}};
 
     const std::string against =
         RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
-    std::string message = "No lightness of the " + ColourName(prop) + " reaches " +
+    std::string message = "No lightness of the " + ColorName(prop) + " reaches " +
         TargetText(RowTarget(row, level)) + against;
     if (ownReached) {
         std::vector<std::string> names;

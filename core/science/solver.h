@@ -8,12 +8,12 @@
 namespace huedora {
 
 // Every row's ratio at least its RowTarget at the level.
-bool SchemePasses(const SchemeColours &scheme, TargetLevel level);
+bool SchemePasses(const SchemeColors &scheme, TargetLevel level);
 // The lowest ratio of the five rows.
-double MinimumRatio(const SchemeColours &scheme);
+double MinimumRatio(const SchemeColors &scheme);
 
 struct SchemeFix {
-    SchemeColours colours;
+    SchemeColors colors;
     // The sum of DeltaEOK between each colour's old and new value, added in
     // the order BGColor, Text, Link, VLink.
     double distance;
@@ -28,7 +28,7 @@ struct SchemeFix {
 // those candidates, or nothing when none passes. Bits 24-31 of the colours
 // are ignored.
 std::optional<SchemeFix> NearestPassingScheme(
-    const SchemeColours &scheme, TargetLevel level, bool moveBackground);
+    const SchemeColors &scheme, TargetLevel level, bool moveBackground);
 
 enum class FixAllOutcome {
     AlreadyPasses, // fix is the scheme itself
@@ -47,18 +47,18 @@ struct FixAllAnswer {
 
 // Fix all: first with BGColor kept, then, when no scheme keeps it, with
 // BGColor moving too.
-FixAllAnswer FixAll(const SchemeColours &scheme, TargetLevel level);
+FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level);
 
 struct RowFix {
     // The row's foreground (RowForeground) at the nearest colour of its
     // LightnessPath that makes the row pass at the level while every other
     // row that passed still passes. Of equal distances the higher minimum
     // ratio of the five rows wins, then the smaller colour value.
-    std::optional<TColor> colour;
+    std::optional<TColor> color;
     // Empty when a colour was found; otherwise why not, in plain words.
     std::string message;
 };
 
-RowFix FixOneRow(ContrastRow row, const SchemeColours &scheme, TargetLevel level);
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level);
 
 } // namespace huedora
