@@ -3,27 +3,25 @@
 
 #include "core/css/cascade.h"
 
-#include <QScopeGuard>
-
 namespace huedora {
 
 void TColor_Scan::SBCopyClick()
 {
-    desktop->setClipboardText(QString::fromStdString(WholeSchemeText(valueTexts())));
+    m_desktop->setClipboardText(QString::fromStdString(WholeSchemeText(m_model->valueTexts())));
 }
 
 void TColor_Scan::copyAsCss()
 {
-    desktop->setClipboardText(QString::fromStdString(CssSchemeText(valueTexts())));
+    m_desktop->setClipboardText(QString::fromStdString(CssSchemeText(m_model->valueTexts())));
 }
 
 void TColor_Scan::copyProperty(SchemeProp prop)
 {
     const QString keyword = QString::fromLatin1(PropKeyword(prop));
-    if (!desktop->confirm(this, QStringLiteral("Copy %1 setting to the clipboard?").arg(keyword)))
+    if (!m_desktop->confirm(this, QStringLiteral("Copy %1 setting to the clipboard?").arg(keyword)))
         return;
-    const QString value = controls(prop).valueLabel->text();
-    desktop->setClipboardText(QString::fromStdString(PropertyText(prop, value.toStdString())));
+    m_desktop->setClipboardText(
+        QString::fromStdString(PropertyText(prop, m_model->valueText(prop).toStdString())));
 }
 
 void TColor_Scan::BGLblDblClick()
@@ -52,31 +50,27 @@ void TColor_Scan::SBPasteClick()
     // characters; the search text is cut exactly there. This keeps a huge
     // clipboard text from being converted whole.
     const std::string text =
-        desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
-    record(QStringLiteral("Paste"),
-        [&] { ProcString(SchemeSearchText(text), CssSchemeValues(text)); });
-}
-
-void TColor_Scan::ProcString(
-    std::string_view text, const std::array<std::optional<std::string>, 4> &cssValues)
-{
-    // A value that stops the paste still shows in the strip: name it too.
-    const auto named = qScopeGuard([this] { nameScheme(); });
-    for (const SchemeProp prop : SchemeProps) {
+        m_desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
+    record(QStringLiteral("Paste"), [&] {
         // What CSS sets wins; the attribute is read (and may fail to
         // convert) only where CSS leaves the property unset.
-        std::optional<std::string> value = cssValues[static_cast<std::size_t>(prop)];
-        if (!value)
-            value = FindSchemeValue(text, PropKeyword(prop));
-        if (!value)
-            continue;
-        const PropertyControls control = controls(prop);
-        control.valueLabel->setText(QString::fromStdString(*value));
-        ui->LblColor->setText(control.valueLabel->text());
-        setPropertyColor(prop, ValueTextColor(control.valueLabel->text().toStdString()));
-        if (control.radio->isChecked())
-            (this->*control.select)();
-    }
+        std::array<std::optional<std::string>, 4> values = CssSchemeValues(text);
+        const std::string search = SchemeSearchText(text);
+        for (const SchemeProp prop : SchemeProps) {
+            std::optional<std::string> &value = values[std::size_t(prop)];
+            if (!value)
+                value = FindSchemeValue(search, PropKeyword(prop));
+        }
+        m_model->applyValueTexts(values);
+    });
+}
+
+void TColor_Scan::ProcString(std::string_view text)
+{
+    std::array<std::optional<std::string>, 4> values;
+    for (const SchemeProp prop : SchemeProps)
+        values[std::size_t(prop)] = FindSchemeValue(text, PropKeyword(prop));
+    m_model->applyValueTexts(values);
 }
 
 } // namespace huedora

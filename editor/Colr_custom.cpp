@@ -16,44 +16,41 @@ void TColor_Scan::ColorPanelClick()
 
 void TColor_Scan::pickCustomColor()
 {
-    const TColor shown = slidersColor();
+    const TColor shown = m_model->working();
     // A slot value that does not convert stops here, before the dialog.
-    const SlotColors before = ReadSlots(CustomColorList);
-    const Desktop::ColorChoice choice = desktop->pickColor(this, shown, before);
+    const SlotColors before = ReadSlots(m_customColors);
+    const Desktop::ColorChoice choice = m_desktop->pickColor(this, shown, before);
     // OK or Cancel, the slots go back into the list.
-    WriteSlots(CustomColorList, choice.slotColors);
-    const TColor color = choice.accepted ? choice.color : shown;
-
-    ui->LblColor->setText(QString::fromStdString(HexText(color, 6)));
-    // The decimal boxes follow the chosen colour too.
-    loadSliders(color);
-    ui->LblColor->setText(
-        ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
+    WriteSlots(m_customColors, choice.slotColors);
+    // The sliders and all their boxes, the decimal ones too, follow the
+    // chosen colour into the property being edited.
+    m_model->setWorking(choice.accepted ? choice.color : shown);
     applySlidersToActiveProp();
 }
 
 void TColor_Scan::NewMnuClick()
 {
-    CustomColorList.clear();
+    m_customColors.clear();
 }
 
 void TColor_Scan::OpenMnuClick()
 {
-    const std::optional<QString> name = desktop->openFileName(this, fileDialogStart({CurrentFile}));
+    const std::optional<QString> name =
+        m_desktop->openFileName(this, fileDialogStart({m_currentFile}));
     if (!name)
         return;
-    LastFolder = QFileInfo(*name).absolutePath();
+    m_lastFolder = QFileInfo(*name).absolutePath();
     // Read first: a file that fails to load leaves the list as it was.
-    CustomColorList = ReadColorFile(*name);
-    CurrentFile = *name;
+    m_customColors = ReadColorFile(*name);
+    m_currentFile = *name;
 }
 
 void TColor_Scan::SaveMnuClick()
 {
-    if (CurrentFile.isEmpty())
+    if (m_currentFile.isEmpty())
         saveCustomColorsAs();
     else
-        WriteColorFile(CurrentFile, CustomColorList);
+        WriteColorFile(m_currentFile, m_customColors);
 }
 
 void TColor_Scan::SaveAsMnuClick()
@@ -64,12 +61,12 @@ void TColor_Scan::SaveAsMnuClick()
 void TColor_Scan::saveCustomColorsAs()
 {
     const std::optional<QString> name =
-        desktop->saveFileName(this, fileDialogStart({LastSaveName, CurrentFile}));
+        m_desktop->saveFileName(this, fileDialogStart({m_lastSaveName, m_currentFile}));
     if (!name)
         return;
-    LastSaveName = *name;
-    LastFolder = QFileInfo(*name).absolutePath();
-    WriteColorFile(*name, CustomColorList);
+    m_lastSaveName = *name;
+    m_lastFolder = QFileInfo(*name).absolutePath();
+    WriteColorFile(*name, m_customColors);
 }
 
 // Where a file dialog starts: in the folder of the current colour file,
@@ -77,9 +74,9 @@ void TColor_Scan::saveCustomColorsAs()
 // first of the names that lies in that folder is proposed with it.
 QString TColor_Scan::fileDialogStart(const QStringList &names) const
 {
-    const QString folder = !CurrentFile.isEmpty() ? QFileInfo(CurrentFile).absolutePath()
-        : !LastFolder.isEmpty()                   ? LastFolder
-                                                  : QDir::homePath();
+    const QString folder = !m_currentFile.isEmpty() ? QFileInfo(m_currentFile).absolutePath()
+        : !m_lastFolder.isEmpty()                   ? m_lastFolder
+                                                    : QDir::homePath();
     for (const QString &name : names) {
         if (!name.isEmpty() && QFileInfo(name).absolutePath() == folder)
             return name;

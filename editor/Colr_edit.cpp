@@ -12,189 +12,212 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Every new name is announced: a drag that leaves a name as it was must not
+// announce it again.
+void rename(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void setTextIfNew(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 } // namespace
-
-// Loads a property's colour into the sliders and boxes; its value label is
-// rebuilt from the colour, whatever text it held.
-void TColor_Scan::selectProperty(char letter, TColor color, QLabel *valueLabel)
-{
-    ActiveProp = letter;
-    ui->LblColor->setText(qs(HexText(color, 6)));
-    valueLabel->setText(qs(ReorderHex(ui->LblColor->text().toStdString())));
-    ui->LblColor->setText(valueLabel->text());
-    loadSliders(color);
-    nameScheme();
-}
-
-// The three channels of a colour into the sliders and their boxes; setting
-// a slider from code raises no scroll notification.
-void TColor_Scan::loadSliders(TColor color)
-{
-    const Channels rgb = ChannelsOf(color);
-    const struct {
-        QLineEdit *hexBox;
-        QScrollBar *slider;
-        QLineEdit *decBox;
-        int value;
-    } channels[] = {{ui->EditRedHex, ui->ScrollRed, ui->EditRedDec, rgb.red},
-        {ui->EditGreenHex, ui->ScrollGreen, ui->EditGreenDec, rgb.green},
-        {ui->EditBlueHex, ui->ScrollBlue, ui->EditBlueDec, rgb.blue}};
-    for (const auto &channel : channels) {
-        const int value = channel.value;
-        channel.hexBox->setText(qs(HexText(value, 2)));
-        {
-            const QSignalBlocker quiet(channel.slider);
-            channel.slider->setValue(value);
-        }
-        channel.decBox->setText(qs(DecText(value)));
-    }
-    SlidersShown = slidersColor();
-}
 
 void TColor_Scan::RBBGColorClick()
 {
-    selectProperty('B', Colors[0], ui->LblBGSum);
+    m_model->select(SchemeProp::BGColor);
 }
 
 void TColor_Scan::RBTextClick()
 {
-    selectProperty('T', Colors[1], ui->LblTextSum);
+    m_model->select(SchemeProp::Text);
 }
 
 void TColor_Scan::RBLinkClick()
 {
-    selectProperty('L', Colors[2], ui->LblLinkSum);
+    m_model->select(SchemeProp::Link);
 }
 
 void TColor_Scan::RBVlinkClick()
 {
-    selectProperty('V', Colors[3], ui->LblVlinkSum);
-}
-
-void TColor_Scan::scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox)
-{
-    hexBox->setText(qs(HexText(slider->value(), 2)));
-    decBox->setText(qs(DecText(slider->value())));
-    ui->LblColor->setText(
-        ui->EditRedHex->text() + ui->EditGreenHex->text() + ui->EditBlueHex->text());
-    SlidersShown = slidersColor();
-    applySlidersToActiveProp();
+    m_model->select(SchemeProp::VLink);
 }
 
 void TColor_Scan::ScrollRedScroll()
 {
-    sliderMoved(ui->ScrollRed, ui->EditRedHex, ui->EditRedDec);
+    sliderMoved(m_ui->ScrollRed);
 }
 
 void TColor_Scan::ScrollGreenScroll()
 {
-    sliderMoved(ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec);
+    sliderMoved(m_ui->ScrollGreen);
 }
 
 void TColor_Scan::ScrollBlueScroll()
 {
-    sliderMoved(ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec);
+    sliderMoved(m_ui->ScrollBlue);
+}
+
+// A slider's notification comes after it moved: its position is the new
+// working value, for the property being edited.
+void TColor_Scan::scrolled()
+{
+    const SchemeModel::Change change(*m_model);
+    m_model->setWorking(slidersColor());
+    applySlidersToActiveProp();
 }
 
 void TColor_Scan::applySlidersToActiveProp()
 {
-    switch (ActiveProp) {
-    case 'B':
+    switch (m_model->selected()) {
+    case SchemeProp::BGColor:
         SetBGColor();
         break;
-    case 'T':
+    case SchemeProp::Text:
         SetTextColor();
         break;
-    case 'L':
+    case SchemeProp::Link:
         SetLinkColor();
         break;
-    case 'V':
+    case SchemeProp::VLink:
         SetVLinkColor();
-        break;
-    default:
         break;
     }
 }
 
+void TColor_Scan::SetBGColor()
+{
+    m_model->applyWorking(SchemeProp::BGColor);
+}
+
+void TColor_Scan::SetTextColor()
+{
+    m_model->applyWorking(SchemeProp::Text);
+}
+
+void TColor_Scan::SetLinkColor()
+{
+    m_model->applyWorking(SchemeProp::Link);
+}
+
+void TColor_Scan::SetVLinkColor()
+{
+    m_model->applyWorking(SchemeProp::VLink);
+}
+
 TColor TColor_Scan::slidersColor() const
 {
-    return SliderColor(ui->ScrollRed->value(), ui->ScrollGreen->value(), ui->ScrollBlue->value());
+    return SliderColor(
+        m_ui->ScrollRed->value(), m_ui->ScrollGreen->value(), m_ui->ScrollBlue->value());
 }
 
 TColor_Scan::PropertyControls TColor_Scan::controls(SchemeProp prop) const
 {
     switch (prop) {
     case SchemeProp::BGColor:
-        return {ui->LblBGSum, ui->RBBGColor, &TColor_Scan::RBBGColorClick};
+        return {m_ui->LblBGSum, m_ui->RBBGColor, &TColor_Scan::RBBGColorClick};
     case SchemeProp::Text:
-        return {ui->LblTextSum, ui->RBText, &TColor_Scan::RBTextClick};
+        return {m_ui->LblTextSum, m_ui->RBText, &TColor_Scan::RBTextClick};
     case SchemeProp::Link:
-        return {ui->LblLinkSum, ui->RBLink, &TColor_Scan::RBLinkClick};
+        return {m_ui->LblLinkSum, m_ui->RBLink, &TColor_Scan::RBLinkClick};
     case SchemeProp::VLink:
         break;
     }
-    return {ui->LblVlinkSum, ui->RBVlink, &TColor_Scan::RBVlinkClick};
+    return {m_ui->LblVlinkSum, m_ui->RBVlink, &TColor_Scan::RBVlinkClick};
 }
 
-std::array<std::string, 4> TColor_Scan::valueTexts() const
+void TColor_Scan::applyScheme(
+    const SchemeColors &scheme, const QString &what, bool changedTextsOnly)
 {
-    return {ui->LblBGSum->text().toStdString(), ui->LblTextSum->text().toStdString(),
-        ui->LblLinkSum->text().toStdString(), ui->LblVlinkSum->text().toStdString()};
+    record(what, [&] { m_model->setColors(scheme, changedTextsOnly); });
 }
 
-void TColor_Scan::setPropertyColor(SchemeProp prop, TColor color)
+void TColor_Scan::showModel(SchemeModel::Parts parts)
 {
-    Colors[std::size_t(prop)] = color & 0xFFFFFF;
-    showPreview();
-    Q_EMIT schemeChanged();
+    if (parts & SchemeModel::Texts)
+        showValueTexts();
+    if (parts & SchemeModel::Working)
+        showWorking();
+    if (parts & SchemeModel::Selection)
+        showSelection();
+    if (parts & SchemeModel::Colors)
+        showPreview();
 }
 
-// The preview as the chosen simulation sees the scheme.
+// The value strip holds the value texts as they stand (what is copied and
+// saved); a screen reader hears each as its property and value, "BGColor
+// #000000", on the label and on its title.
+void TColor_Scan::showValueTexts()
+{
+    const std::pair<SchemeProp, QLabel *> titles[] = {{SchemeProp::BGColor, m_ui->BGLbl},
+        {SchemeProp::Text, m_ui->TextLbl}, {SchemeProp::Link, m_ui->LinkLbl},
+        {SchemeProp::VLink, m_ui->VLinkLbl}};
+    for (const auto &[prop, title] : titles) {
+        QLabel *value = controls(prop).valueLabel;
+        setTextIfNew(value, m_model->valueText(prop));
+        const QString name =
+            QString::fromLatin1(PropName(prop)) + QStringLiteral(" #") + m_model->valueText(prop);
+        rename(title, name);
+        rename(value, name);
+    }
+}
+
+// The working value in the sliders, their boxes and the hidden working
+// label; setting a slider from code raises no scroll notification.
+void TColor_Scan::showWorking()
+{
+    const TColor working = m_model->working();
+    setTextIfNew(m_ui->LblColor, qs(ValueText(working)));
+    const Channels rgb = ChannelsOf(working);
+    const struct {
+        QLineEdit *hexBox;
+        QScrollBar *slider;
+        QLineEdit *decBox;
+        int value;
+    } channels[] = {{m_ui->EditRedHex, m_ui->ScrollRed, m_ui->EditRedDec, rgb.red},
+        {m_ui->EditGreenHex, m_ui->ScrollGreen, m_ui->EditGreenDec, rgb.green},
+        {m_ui->EditBlueHex, m_ui->ScrollBlue, m_ui->EditBlueDec, rgb.blue}};
+    for (const auto &channel : channels) {
+        channel.hexBox->setText(qs(HexText(channel.value, 2)));
+        {
+            const QSignalBlocker quiet(channel.slider);
+            channel.slider->setValue(channel.value);
+        }
+        channel.decBox->setText(qs(DecText(channel.value)));
+    }
+}
+
+void TColor_Scan::showSelection()
+{
+    QRadioButton *radio = controls(m_model->selected()).radio;
+    if (!radio->isChecked())
+        radio->setChecked(true);
+}
+
 void TColor_Scan::showPreview()
 {
-    const SchemeColors shown = SimulateScheme(Colors, SimVision);
+    const SchemeColors shown = SimulateScheme(m_model->colors(), m_vision);
     // A drag changes one colour: the other controls keep their palettes.
     const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
         if (WidgetColor(widget, role) != color)
             SetWidgetColor(widget, role, color);
     };
-    paint(ui->ColorPanel, QPalette::Window, shown[0]);
-    for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink})
+    paint(m_ui->ColorPanel, QPalette::Window, shown[0]);
+    const std::pair<SchemeProp, QLabel *> samples[] = {{SchemeProp::Text, m_ui->LblText},
+        {SchemeProp::Link, m_ui->LblLink}, {SchemeProp::VLink, m_ui->LblVLink}};
+    for (const auto &[prop, sample] : samples) {
+        const TColor color = shown[std::size_t(prop)];
         paint(sample, QPalette::Window, shown[0]);
-    paint(ui->LblText, QPalette::WindowText, shown[1]);
-    paint(ui->LblLink, QPalette::WindowText, shown[2]);
-    paint(ui->LblVLink, QPalette::WindowText, shown[3]);
-}
-
-SchemeColors TColor_Scan::schemeColors() const
-{
-    return Colors;
-}
-
-// Each writes the value label before the colour, so that the change is
-// whole when schemeChanged reports it.
-void TColor_Scan::SetBGColor()
-{
-    ui->LblBGSum->setText(ui->LblColor->text());
-    setPropertyColor(SchemeProp::BGColor, slidersColor());
-}
-
-void TColor_Scan::SetTextColor()
-{
-    ui->LblTextSum->setText(ui->LblColor->text());
-    setPropertyColor(SchemeProp::Text, slidersColor());
-}
-
-void TColor_Scan::SetLinkColor()
-{
-    ui->LblLinkSum->setText(ui->LblColor->text());
-    setPropertyColor(SchemeProp::Link, slidersColor());
-}
-
-void TColor_Scan::SetVLinkColor()
-{
-    ui->LblVlinkSum->setText(ui->LblColor->text());
-    setPropertyColor(SchemeProp::VLink, slidersColor());
+        paint(sample, QPalette::WindowText, color);
+        // A sample line names the colour it shows.
+        rename(sample,
+            QString::fromLatin1(PropName(prop)) + QStringLiteral(" #") + qs(ValueText(color)));
+    }
 }
 
 } // namespace huedora

@@ -37,16 +37,16 @@ void showInFront(QWidget *window)
 } // namespace
 
 TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TColor_Scan>()),
-      desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>()),
-      CustomColorList(DesignColorList())
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TColor_Scan>()),
+      m_desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>()),
+      m_model(new SchemeModel(this)), m_customColors(DesignColorList())
 {
-    ui->setupUi(this);
-    SetErrorDesktop(desktop.get());
+    m_ui->setupUi(this);
+    SetErrorDesktop(m_desktop.get());
     // Fixed border, system menu only: no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    ui->ClientArea->setFixedSize(412, 320);
+    m_ui->ClientArea->setFixedSize(412, 320);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     applyDesignLook();
@@ -57,11 +57,11 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
         label->setTextFormat(Qt::PlainText);
     setUpKeyboard();
     // The menus' separators by the names the rest of the form uses.
-    for (QMenu *menu : {ui->FileMnu, ui->Edit1}) {
+    for (QMenu *menu : {m_ui->FileMnu, m_ui->Edit1}) {
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
                 item->setObjectName(
-                    menu == ui->FileMnu ? QStringLiteral("N2") : QStringLiteral("N1"));
+                    menu == m_ui->FileMnu ? QStringLiteral("N2") : QStringLiteral("N1"));
         }
     }
 
@@ -73,15 +73,19 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
     setUpUndo();
     setUpSimulate();
+    // Every view shows the model as it starts, and follows it from here.
+    showModel(
+        SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Selection | SchemeModel::Working);
+    connect(m_model, &SchemeModel::changed, this,
+        [this](SchemeModel::Parts parts) { Guarded(this, [&] { showModel(parts); }); });
     connectHandlers();
     Guarded(this, [this] { FormCreate(); });
-    nameScheme();
     TmrSplash->start();
 }
 
 TColor_Scan::~TColor_Scan()
 {
-    UnsetErrorDesktop(desktop.get());
+    UnsetErrorDesktop(m_desktop.get());
 }
 
 void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
@@ -99,34 +103,34 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
 void TColor_Scan::applyDesignLook()
 {
     setFont(SystemFont(13));
-    for (QLabel *label : {ui->LabelRedSlide, ui->LabelGreenSlide, ui->LabelBlueSlide})
+    for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide})
         label->setFont(SystemFont(13, true));
-    ui->RBBGColor->setFont(SystemFont(11, true));
-    ui->LblText->setFont(SystemFont(13, true));
+    m_ui->RBBGColor->setFont(SystemFont(11, true));
+    m_ui->LblText->setFont(SystemFont(13, true));
     QFont underlined = SystemFont(13, true);
     underlined.setUnderline(true);
-    ui->LblLink->setFont(underlined);
-    ui->LblVLink->setFont(underlined);
-    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
-             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
+    m_ui->LblLink->setFont(underlined);
+    m_ui->LblVLink->setFont(underlined);
+    for (QLabel *label : {m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl, m_ui->LblTextSum,
+             m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum})
         label->setFont(SansFont(11, true));
     ScaleForm(this, DesignScale());
 
     // The design's text colours, each kept readable on the desktop's palette.
-    SetReadableTextColor(ui->LabelRedSlide, 0x0000FF);
-    SetReadableTextColor(ui->LabelGreenSlide, 0x00FF00);
-    SetReadableTextColor(ui->LabelBlueSlide, 0xFF0000);
-    SetReadableTextColor(ui->RBBGColor, 0);
-    for (QLabel *label : {ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
-             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
+    SetReadableTextColor(m_ui->LabelRedSlide, 0x0000FF);
+    SetReadableTextColor(m_ui->LabelGreenSlide, 0x00FF00);
+    SetReadableTextColor(m_ui->LabelBlueSlide, 0xFF0000);
+    SetReadableTextColor(m_ui->RBBGColor, 0);
+    for (QLabel *label : {m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl, m_ui->LblTextSum,
+             m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum})
         SetReadableTextColor(label, 0);
 
     // The preview shows the scheme's colours as they are, whatever the palette.
-    SetWidgetColor(ui->ColorPanel, QPalette::Window, 0);
-    SetWidgetColor(ui->LblText, QPalette::WindowText, 0xFFFFFF);
-    SetWidgetColor(ui->LblLink, QPalette::WindowText, 0x808000);
-    SetWidgetColor(ui->LblVLink, QPalette::WindowText, 0xFFFF00);
-    for (QLabel *sample : {ui->LblText, ui->LblLink, ui->LblVLink}) {
+    SetWidgetColor(m_ui->ColorPanel, QPalette::Window, 0);
+    SetWidgetColor(m_ui->LblText, QPalette::WindowText, 0xFFFFFF);
+    SetWidgetColor(m_ui->LblLink, QPalette::WindowText, 0x808000);
+    SetWidgetColor(m_ui->LblVLink, QPalette::WindowText, 0xFFFF00);
+    for (QLabel *sample : {m_ui->LblText, m_ui->LblLink, m_ui->LblVLink}) {
         sample->setAutoFillBackground(true);
         SetWidgetColor(sample, QPalette::Window, 0);
         // The tile has room: let a wider font's sample line grow.
@@ -134,13 +138,13 @@ void TColor_Scan::applyDesignLook()
     }
 
     // Screen readers read the hints as descriptions.
-    for (QWidget *control : ui->ClientArea->findChildren<QWidget *>()) {
+    for (QWidget *control : m_ui->ClientArea->findChildren<QWidget *>()) {
         if (!control->toolTip().isEmpty())
             control->setAccessibleDescription(control->toolTip());
     }
-    for (QLabel *label : {ui->LabelRedSlide, ui->LabelGreenSlide, ui->LabelBlueSlide, ui->HexLbl,
-             ui->DecLbl, ui->BGLbl, ui->LblBGSum, ui->TextLbl, ui->LblTextSum, ui->LinkLbl,
-             ui->LblLinkSum, ui->VLinkLbl, ui->LblVlinkSum})
+    for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
+             m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl,
+             m_ui->LblTextSum, m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum})
         FitFontToWidth(label);
 }
 
@@ -155,11 +159,11 @@ void TColor_Scan::changeEvent(QEvent *event)
 void TColor_Scan::connectHandlers()
 {
     ConnectGuarded(TmrSplash, &QTimer::timeout, this, &TColor_Scan::TmrSplashTimer);
-    ConnectGuarded(ui->ExitMnu, &QAction::triggered, this, &TColor_Scan::ExitMnuClick);
-    ConnectGuarded(ui->SBQuit, &QToolButton::clicked, this, &TColor_Scan::SBQuitClick);
-    ConnectGuarded(ui->SBHelp, &QToolButton::clicked, this, &TColor_Scan::SBHelpClick);
-    ConnectGuarded(ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
-    ConnectGuarded(ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
+    ConnectGuarded(m_ui->ExitMnu, &QAction::triggered, this, &TColor_Scan::ExitMnuClick);
+    ConnectGuarded(m_ui->SBQuit, &QToolButton::clicked, this, &TColor_Scan::SBQuitClick);
+    ConnectGuarded(m_ui->SBHelp, &QToolButton::clicked, this, &TColor_Scan::SBHelpClick);
+    ConnectGuarded(m_ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
+    ConnectGuarded(m_ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
 
     // Selecting a property rebuilds its value text: a step when that changes it.
     for (const SchemeProp prop : SchemeProps) {
@@ -171,39 +175,38 @@ void TColor_Scan::connectHandlers()
         });
     }
     // Every user move of a slider; positions set from code are blocked.
-    ConnectGuarded(ui->ScrollRed, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollRedScroll);
+    ConnectGuarded(m_ui->ScrollRed, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollRedScroll);
     ConnectGuarded(
-        ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
-    ConnectGuarded(ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
+        m_ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
+    ConnectGuarded(
+        m_ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
 
-    ConnectGuarded(this, &TColor_Scan::schemeChanged, this, &TColor_Scan::nameScheme);
-    ConnectGuarded(this, &TColor_Scan::visionChanged, this, &TColor_Scan::nameScheme);
+    ConnectGuarded(m_ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
+    ConnectGuarded(m_ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);
+    ConnectGuarded(m_ui->copyCssAction, &QAction::triggered, this, &TColor_Scan::copyAsCss);
+    ConnectGuarded(m_ui->SBPaste, &QToolButton::clicked, this, &TColor_Scan::SBPasteClick);
+    ConnectGuarded(m_ui->PasteScheme1, &QAction::triggered, this, &TColor_Scan::SBPasteClick);
+    ConnectGuarded(m_ui->CopyBackground1, &QAction::triggered, this, &TColor_Scan::BGLblDblClick);
+    ConnectGuarded(m_ui->CopyText1, &QAction::triggered, this, &TColor_Scan::TextLblDblClick);
+    ConnectGuarded(m_ui->CopyLink1, &QAction::triggered, this, &TColor_Scan::LinkLblDblClick);
+    ConnectGuarded(m_ui->CopyVLink1, &QAction::triggered, this, &TColor_Scan::VLinkLblDblClick);
 
-    ConnectGuarded(ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
-    ConnectGuarded(ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);
-    ConnectGuarded(ui->copyCssAction, &QAction::triggered, this, &TColor_Scan::copyAsCss);
-    ConnectGuarded(ui->SBPaste, &QToolButton::clicked, this, &TColor_Scan::SBPasteClick);
-    ConnectGuarded(ui->PasteScheme1, &QAction::triggered, this, &TColor_Scan::SBPasteClick);
-    ConnectGuarded(ui->CopyBackground1, &QAction::triggered, this, &TColor_Scan::BGLblDblClick);
-    ConnectGuarded(ui->CopyText1, &QAction::triggered, this, &TColor_Scan::TextLblDblClick);
-    ConnectGuarded(ui->CopyLink1, &QAction::triggered, this, &TColor_Scan::LinkLblDblClick);
-    ConnectGuarded(ui->CopyVLink1, &QAction::triggered, this, &TColor_Scan::VLinkLblDblClick);
+    ConnectGuarded(
+        m_ui->checkContrastAction, &QAction::triggered, this, &TColor_Scan::showContrast);
 
-    ConnectGuarded(ui->checkContrastAction, &QAction::triggered, this, &TColor_Scan::showContrast);
-
-    ConnectGuarded(ui->SBColor, &QToolButton::clicked, this, &TColor_Scan::ColorPanelClick);
-    ConnectGuarded(ui->CustomColor1, &QAction::triggered, this, &TColor_Scan::ColorPanelClick);
-    ConnectGuarded(ui->NewMnu, &QAction::triggered, this, &TColor_Scan::NewMnuClick);
-    ConnectGuarded(ui->OpenMnu, &QAction::triggered, this, &TColor_Scan::OpenMnuClick);
-    ConnectGuarded(ui->SaveMnu, &QAction::triggered, this, &TColor_Scan::SaveMnuClick);
-    ConnectGuarded(ui->SaveAsMnu, &QAction::triggered, this, &TColor_Scan::SaveAsMnuClick);
+    ConnectGuarded(m_ui->SBColor, &QToolButton::clicked, this, &TColor_Scan::ColorPanelClick);
+    ConnectGuarded(m_ui->CustomColor1, &QAction::triggered, this, &TColor_Scan::ColorPanelClick);
+    ConnectGuarded(m_ui->NewMnu, &QAction::triggered, this, &TColor_Scan::NewMnuClick);
+    ConnectGuarded(m_ui->OpenMnu, &QAction::triggered, this, &TColor_Scan::OpenMnuClick);
+    ConnectGuarded(m_ui->SaveMnu, &QAction::triggered, this, &TColor_Scan::SaveMnuClick);
+    ConnectGuarded(m_ui->SaveAsMnu, &QAction::triggered, this, &TColor_Scan::SaveAsMnuClick);
 
     // The options' handlers flip their check marks themselves: undo the
     // flip Qt makes on a checkable item before it reports the trigger.
     const std::pair<QAction *, void (TColor_Scan::*)()> options[] = {
-        {ui->ToolBarMnu, &TColor_Scan::ToolBarMnuClick},
-        {ui->HlpHints, &TColor_Scan::HlpHintsClick},
-        {ui->SaveSettings, &TColor_Scan::SaveSettingsClick}};
+        {m_ui->ToolBarMnu, &TColor_Scan::ToolBarMnuClick},
+        {m_ui->HlpHints, &TColor_Scan::HlpHintsClick},
+        {m_ui->SaveSettings, &TColor_Scan::SaveSettingsClick}};
     for (const auto &[item, handler] : options) {
         ConnectGuarded(item, &QAction::triggered, this, [this, item = item, handler = handler] {
             item->setChecked(!item->isChecked());
@@ -228,9 +231,9 @@ void TColor_Scan::TmrSplashTimer()
         FormSplash->hide();
     // By now Qt has the window manager's answer about the frame, which may
     // also have moved the unmapped window: place the frame again as it maps.
-    const bool place = PlacedFrame && !isVisible();
+    const bool place = m_placedFrame && !isVisible();
     if (place)
-        move(*PlacedFrame);
+        move(*m_placedFrame);
     showInFront(this);
     // A window manager may still place a window as it likes (some take a
     // position at 0,0 for none): once it has, put the frame back where it
@@ -238,8 +241,8 @@ void TColor_Scan::TmrSplashTimer()
     if (place) {
         QTimer::singleShot(200, this, [this] {
             Guarded(this, [this] {
-                if (isVisible() && pos() != *PlacedFrame)
-                    move(*PlacedFrame);
+                if (isVisible() && pos() != *m_placedFrame)
+                    move(*m_placedFrame);
             });
         });
     }
@@ -273,7 +276,7 @@ void TColor_Scan::HlpAboutClick()
 
 bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 {
-    for (QScrollBar *slider : {ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue}) {
+    for (QScrollBar *slider : {m_ui->ScrollRed, m_ui->ScrollGreen, m_ui->ScrollBlue}) {
         if (watched == slider) {
             bool handled = false;
             Guarded(this, [&] { handled = sliderEvent(slider, event); });
@@ -292,14 +295,14 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             const std::pair<const QLabel *, void (TColor_Scan::*)()> copies[] = {
-                {ui->BGLbl, &TColor_Scan::BGLblDblClick},
-                {ui->LblBGSum, &TColor_Scan::BGLblDblClick},
-                {ui->TextLbl, &TColor_Scan::TextLblDblClick},
-                {ui->LblTextSum, &TColor_Scan::TextLblDblClick},
-                {ui->LinkLbl, &TColor_Scan::LinkLblDblClick},
-                {ui->LblLinkSum, &TColor_Scan::LinkLblDblClick},
-                {ui->VLinkLbl, &TColor_Scan::VLinkLblDblClick},
-                {ui->LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
+                {m_ui->BGLbl, &TColor_Scan::BGLblDblClick},
+                {m_ui->LblBGSum, &TColor_Scan::BGLblDblClick},
+                {m_ui->TextLbl, &TColor_Scan::TextLblDblClick},
+                {m_ui->LblTextSum, &TColor_Scan::TextLblDblClick},
+                {m_ui->LinkLbl, &TColor_Scan::LinkLblDblClick},
+                {m_ui->LblLinkSum, &TColor_Scan::LinkLblDblClick},
+                {m_ui->VLinkLbl, &TColor_Scan::VLinkLblDblClick},
+                {m_ui->LblVlinkSum, &TColor_Scan::VLinkLblDblClick}};
             for (const auto &[label, handler] : copies) {
                 if (watched == label) {
                     Guarded(this, [this, handler = handler] { (this->*handler)(); });
@@ -310,9 +313,9 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         // A click on the preview tile, its sample lines included.
-        if (watched == ui->ColorPanel &&
+        if (watched == m_ui->ColorPanel &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-            ui->ColorPanel->rect().contains(
+            m_ui->ColorPanel->rect().contains(
                 static_cast<QMouseEvent *>(event)->position().toPoint())) {
             Guarded(this, [this] { ColorPanelClick(); });
             return true;
@@ -320,7 +323,8 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::ToolTip:
         // A control's balloon shows only while hint balloons are on.
-        if (!ui->HlpHints->isChecked() && hintControls().contains(static_cast<QWidget *>(watched)))
+        if (!m_ui->HlpHints->isChecked() &&
+            hintControls().contains(static_cast<QWidget *>(watched)))
             return true;
         break;
     default:
@@ -331,16 +335,21 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 
 void TColor_Scan::showContrast()
 {
-    if (!contrastWindow)
-        contrastWindow = new ContrastWindow(this);
-    openBeside(contrastWindow);
+    if (!m_contrastWindow) {
+        m_contrastWindow = new ContrastWindow(*m_model, m_vision, this);
+        connect(m_contrastWindow, &ContrastWindow::schemeChosen, this,
+            [this](const SchemeColors &scheme, const QString &what, bool changedTextsOnly) {
+                Guarded(this, [&] { applyScheme(scheme, what, changedTextsOnly); });
+            });
+    }
+    openBeside(m_contrastWindow);
 }
 
 // Fix all says what it did in the contrast window, at the level chosen there.
 void TColor_Scan::fixAll()
 {
     showContrast();
-    contrastWindow->fixAll();
+    m_contrastWindow->fixAll();
 }
 
 // Shows a window; one that opens is placed beside this one, where the
@@ -356,7 +365,7 @@ void TColor_Scan::openBeside(QWidget *window)
         const QSize border = window->testAttribute(Qt::WA_WState_Created)
             ? window->frameGeometry().size() - window->size()
             : frame.size() - size();
-        const QRect menu(ui->MainMenu->mapToGlobal(QPoint(0, 0)), ui->MainMenu->size());
+        const QRect menu(m_ui->MainMenu->mapToGlobal(QPoint(0, 0)), m_ui->MainMenu->size());
         const QRect area = screen() ? screen()->availableGeometry() : frame;
         window->move(PlaceBeside(window->size() + border, frame, menu, area));
     }

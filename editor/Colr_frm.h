@@ -2,8 +2,8 @@
 
 #include "core/color.h"
 #include "core/scheme.h"
-#include "core/science/contrast.h"
 #include "core/science/simulate.h"
+#include "editor/SchemeModel.h"
 #include "widgets/Desktop.h"
 
 #include <QMainWindow>
@@ -31,22 +31,10 @@ namespace huedora {
 
 class ContrastWindow;
 
-// Everything an edit of the scheme can change, taken and put back whole:
-// the four value texts (also one that failed to convert), the four colours,
-// the selected property with what its hex label and sliders show.
-struct EditState {
-    std::array<QString, 4> texts;
-    SchemeColors colors {};
-    char prop = 'B';
-    QString shownHex;
-    TColor sliders = 0;
-    bool operator==(const EditState &) const = default;
-};
-
-// The editing window. The four value labels hold the value texts, the
-// colours are kept beside them, and the preview tile and its sample lines
-// show them (as the chosen simulation sees them); the sliders and boxes show
-// the property being edited.
+// The editing window. The scheme lives in its SchemeModel; the value strip,
+// the preview tile and its sample lines (as the chosen simulation sees
+// them), the sliders and their boxes are views of it. The handlers read and
+// write the model.
 class TColor_Scan : public QMainWindow {
     Q_OBJECT
 
@@ -60,30 +48,24 @@ public:
     // from the menu.
     void setWindows(QWidget *splash, QWidget *help, QWidget *about);
 
-    // The letter of the property the sliders edit: 'B', 'T', 'L' or 'V'.
-    char activeProp() const { return ActiveProp; }
+    const SchemeModel &model() const { return *m_model; }
+    // The property the sliders edit.
+    SchemeProp activeProp() const { return m_model->selected(); }
     // The custom colour list the colour dialog's sixteen slots are kept in.
-    const QStringList &customColors() const { return CustomColorList; }
-
+    const QStringList &customColors() const { return m_customColors; }
     // The four colours of the scheme (the preview shows them, simulated
     // when a simulation is on).
-    SchemeColors schemeColors() const;
+    const SchemeColors &schemeColors() const { return m_model->colors(); }
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
     // (a text that failed to convert stays where its colour stays).
     void applyScheme(
         const SchemeColors &scheme, const QString &what, bool changedTextsOnly = false);
 
-    QUndoStack *undoStack() const { return Undo; }
+    QUndoStack *undoStack() const { return m_undo; }
 
     // How the preview shows the scheme; not saved.
-    Vision vision() const { return SimVision; }
-
-Q_SIGNALS:
-    // A colour of the scheme changed, by any road.
-    void schemeChanged();
-    // Another simulation was chosen; the scheme is as it was.
-    void visionChanged();
+    Vision vision() const { return m_vision; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -91,14 +73,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // An undo step; it puts the window's states back.
-    class StateStep;
-
-    EditState editState() const;
-    // Puts a state back as it was taken; no undo step.
-    void putEditState(const EditState &state);
-    void setVision(Vision vision);
-
     void FormCreate();
     void FormClose();
     void TmrSplashTimer();
@@ -127,12 +101,10 @@ private:
     void LinkLblDblClick();
     void VLinkLblDblClick();
     void SBPasteClick();
-    // Applies a scheme text (upper-case, as the paste makes it) to the
-    // window, property by property; a value that does not convert stops it
-    // with the conversion error, keeping what earlier properties received.
-    // Values read from the text's CSS take the place of its attributes.
-    void ProcString(
-        std::string_view text, const std::array<std::optional<std::string>, 4> &cssValues = {});
+    // Applies a scheme text's attribute values to the scheme, property by
+    // property; a value that does not convert stops it with the conversion
+    // error, keeping what earlier properties received.
+    void ProcString(std::string_view text);
 
     void ToolBarMnuClick();
     void HlpHintsClick();
@@ -141,39 +113,55 @@ private:
     void SwitchHints();
 
     void ColorPanelClick();
-    void pickCustomColor();
     void NewMnuClick();
     void OpenMnuClick();
     void SaveMnuClick();
     void SaveAsMnuClick();
-    void showContrast();
-    void fixAll();
+
+    void applyDesignLook();
+    void connectHandlers();
+    void setUpKeyboard();
     void setUpUndo();
     void setUpSimulate();
+    void setVision(Vision vision);
+    void showContrast();
+    void fixAll();
+    void openBeside(QWidget *window);
+
+    // The views of the model: what a change touched is shown again.
+    void showModel(SchemeModel::Parts parts);
+    void showValueTexts();
+    void showWorking();
+    void showSelection();
+    // The preview and the sample lines' accessible names, as the chosen
+    // simulation sees the scheme.
+    void showPreview();
+
     // Runs a change of the scheme as one undo step named by what, also when
-    // the change stops with an error part way. A key run on one slider
-    // (run) joins the step before it. A step that changes no value text or
-    // colour is kept only when the selection alone is not all it changed
-    // (schemeOnly false).
+    // the change stops with an error part way; the model reports it once. A
+    // key run on one slider (run) joins the step before it. A step that
+    // changes no value text or colour is kept only when the selection alone
+    // is not all it changed (schemeOnly false).
     template<class Change>
     void record(const QString &what, Change &&change, const QObject *run = nullptr,
         bool schemeOnly = false);
     void pushStep(
-        const QString &what, const EditState &before, const QObject *run, bool schemeOnly);
-    void sliderMoved(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
+        const QString &what, const SchemeModel::State &before, const QObject *run, bool schemeOnly);
+    void sliderMoved(const QScrollBar *slider);
+    void scrolled();
     bool sliderEvent(QScrollBar *slider, QEvent *event);
-    void showPreview();
-    void openBeside(QWidget *window);
+    void applySlidersToActiveProp();
+    TColor slidersColor() const;
+    void pickCustomColor();
 
-    // The controls that hold one property of the scheme.
+    // The controls that show one property of the scheme, and its selection
+    // handler.
     struct PropertyControls {
         QLabel *valueLabel;
         QRadioButton *radio;
         void (TColor_Scan::*select)();
     };
     PropertyControls controls(SchemeProp prop) const;
-    std::array<std::string, 4> valueTexts() const;
-    void setPropertyColor(SchemeProp prop, TColor color);
     void copyProperty(SchemeProp prop);
     // The controls whose hint balloons the option turns on and off.
     QList<QWidget *> hintControls() const;
@@ -181,53 +169,38 @@ private:
     void saveCustomColorsAs();
     QString fileDialogStart(const QStringList &names) const;
 
-    void applyDesignLook();
-    void connectHandlers();
-    void setUpKeyboard();
-    // Keeps the accessible names of the value strip and the sample lines in
-    // step with the scheme.
-    void nameScheme();
-    void selectProperty(char letter, TColor color, QLabel *valueLabel);
-    void loadSliders(TColor color);
-    void scrolled(const QScrollBar *slider, QLineEdit *hexBox, QLineEdit *decBox);
-    void applySlidersToActiveProp();
-    TColor slidersColor() const;
-
-    std::unique_ptr<Ui::TColor_Scan> ui;
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Ui::TColor_Scan> m_ui;
+    std::unique_ptr<Desktop> m_desktop;
+    SchemeModel *m_model = nullptr;
     QTimer *TmrSplash = nullptr;
-    char ActiveProp = 'B';
     // What the settings held at the start, written back at the close when
     // the settings are not to be saved.
     std::array<QByteArray, 4> InitColors; // bytes as the settings file holds them
     int InitX = 0;
     int InitY = 0;
-    bool InitPlaced = false;
-    // Where the saved position puts the frame's top-left.
-    std::optional<QPoint> PlacedFrame;
     bool InitHints = true;
-    QStringList CustomColorList;
+    // Whether the settings held a position, and where it puts the frame's
+    // top-left.
+    bool m_initPlaced = false;
+    std::optional<QPoint> m_placedFrame;
+    QStringList m_customColors;
     // The file last opened, which "Save" writes without asking, and the
     // name the save dialog proposes.
-    QString CurrentFile;
-    QString LastSaveName;
+    QString m_currentFile;
+    QString m_lastSaveName;
     // The folder of the file last chosen in a file dialog in this run.
-    QString LastFolder;
+    QString m_lastFolder;
     // Made on first use.
-    QPointer<ContrastWindow> contrastWindow;
-    SchemeColors Colors {0, 0xFFFFFF, 0x808000, 0xFFFF00};
-    Vision SimVision = Vision::Normal;
-    QUndoStack *Undo = nullptr;
+    QPointer<ContrastWindow> m_contrastWindow;
+    Vision m_vision = Vision::Normal;
+    QUndoStack *m_undo = nullptr;
     // While a mouse button is down on a slider: the state before, so that
     // the whole gesture is one step.
-    std::optional<EditState> GestureStart;
+    std::optional<SchemeModel::State> m_gestureStart;
     // The slider whose key press is being handled, and the one whose run of
     // key presses the last step holds.
-    const QObject *KeySlider = nullptr;
-    const QObject *KeyRun = nullptr;
-    // The colour the sliders were last brought to: a slider's notification
-    // comes after it moved, and the step needs where it was.
-    TColor SlidersShown = 0;
+    const QObject *m_keySlider = nullptr;
+    const QObject *m_keyRun = nullptr;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;
@@ -236,9 +209,10 @@ private:
 template<class Change>
 void TColor_Scan::record(const QString &what, Change &&change, const QObject *run, bool schemeOnly)
 {
-    const EditState before = editState();
+    const SchemeModel::State before = m_model->state();
     // What an error left applied is a step too.
     const auto step = qScopeGuard([&] { pushStep(what, before, run, schemeOnly); });
+    const SchemeModel::Change reported(*m_model);
     std::forward<Change>(change)();
 }
 

@@ -14,20 +14,20 @@ void TColor_Scan::setUpKeyboard()
         QScrollBar *slider;
         QLineEdit *hexBox;
         QLineEdit *decBox;
-    } rows[] = {{ui->ScrollRed, ui->EditRedHex, ui->EditRedDec},
-        {ui->ScrollGreen, ui->EditGreenHex, ui->EditGreenDec},
-        {ui->ScrollBlue, ui->EditBlueHex, ui->EditBlueDec}};
+    } rows[] = {{m_ui->ScrollRed, m_ui->EditRedHex, m_ui->EditRedDec},
+        {m_ui->ScrollGreen, m_ui->EditGreenHex, m_ui->EditGreenDec},
+        {m_ui->ScrollBlue, m_ui->EditBlueHex, m_ui->EditBlueDec}};
     for (const auto &row : rows) {
         new ValueBox(row.hexBox, row.slider, ChannelBase::Hex);
         new ValueBox(row.decBox, row.slider, ChannelBase::Dec);
     }
     // The Property group is one tab stop, at the checked button, as Qt makes
     // it once a button of the group has had the focus.
-    for (QRadioButton *radio : {ui->RBBGColor, ui->RBText, ui->RBLink, ui->RBVlink}) {
+    for (QRadioButton *radio : {m_ui->RBBGColor, m_ui->RBText, m_ui->RBLink, m_ui->RBVlink}) {
         if (!radio->isChecked())
             radio->setFocusPolicy(Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
     }
-    new FocusMark({ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue}, ui->ClientArea);
+    new FocusMark({m_ui->ScrollRed, m_ui->ScrollGreen, m_ui->ScrollBlue}, m_ui->ClientArea);
 }
 
 } // namespace huedora

@@ -5,12 +5,13 @@ namespace huedora {
 
 QList<QWidget *> TColor_Scan::hintControls() const
 {
-    return {ui->ColorPanel, ui->LblText, ui->LblLink, ui->LblVLink, ui->ScrollRed, ui->ScrollGreen,
-        ui->ScrollBlue, ui->EditRedHex, ui->EditGreenHex, ui->EditBlueHex, ui->EditRedDec,
-        ui->EditGreenDec, ui->EditBlueDec, ui->RBBGColor, ui->RBText, ui->RBLink, ui->RBVlink,
-        ui->BGLbl, ui->TextLbl, ui->LinkLbl, ui->VLinkLbl, ui->LblBGSum, ui->LblTextSum,
-        ui->LblLinkSum, ui->LblVlinkSum, ui->PanelDigit, ui->SBCopy, ui->SBPaste, ui->SBColor,
-        ui->SBHelp, ui->SBQuit, ui->HexLbl, ui->DecLbl};
+    return {m_ui->ColorPanel, m_ui->LblText, m_ui->LblLink, m_ui->LblVLink, m_ui->ScrollRed,
+        m_ui->ScrollGreen, m_ui->ScrollBlue, m_ui->EditRedHex, m_ui->EditGreenHex,
+        m_ui->EditBlueHex, m_ui->EditRedDec, m_ui->EditGreenDec, m_ui->EditBlueDec, m_ui->RBBGColor,
+        m_ui->RBText, m_ui->RBLink, m_ui->RBVlink, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl,
+        m_ui->VLinkLbl, m_ui->LblBGSum, m_ui->LblTextSum, m_ui->LblLinkSum, m_ui->LblVlinkSum,
+        m_ui->PanelDigit, m_ui->SBCopy, m_ui->SBPaste, m_ui->SBColor, m_ui->SBHelp, m_ui->SBQuit,
+        m_ui->HexLbl, m_ui->DecLbl};
 }
 
 void TColor_Scan::ToolBarMnuClick()
@@ -25,34 +26,35 @@ void TColor_Scan::HlpHintsClick()
 
 void TColor_Scan::SaveSettingsClick()
 {
-    ui->SaveSettings->setChecked(!ui->SaveSettings->isChecked());
+    m_ui->SaveSettings->setChecked(!m_ui->SaveSettings->isChecked());
 }
 
 // Shows or hides the tool bar, moving the rest of the window with it; the
 // window's width and its left and top edges stay.
 void TColor_Scan::SwitchToolBar()
 {
-    const int height = ui->PanelSB->height();
-    const bool hide = ui->ToolBarMnu->isChecked();
-    ui->ToolBarMnu->setChecked(!hide);
+    const int height = m_ui->PanelSB->height();
+    const bool hide = m_ui->ToolBarMnu->isChecked();
+    m_ui->ToolBarMnu->setChecked(!hide);
     if (hide)
-        ui->PanelSB->hide();
+        m_ui->PanelSB->hide();
     const int move = hide ? -height : height;
-    const QList<QWidget *> moving = {ui->ColorPanel, ui->GBProperty, ui->LabelRedSlide,
-        ui->LabelGreenSlide, ui->LabelBlueSlide, ui->ScrollRed, ui->ScrollGreen, ui->ScrollBlue,
-        ui->HexLbl, ui->DecLbl, ui->EditRedHex, ui->EditRedDec, ui->EditGreenHex, ui->EditGreenDec,
-        ui->EditBlueHex, ui->EditBlueDec, ui->PanelDigit};
+    const QList<QWidget *> moving = {m_ui->ColorPanel, m_ui->GBProperty, m_ui->LabelRedSlide,
+        m_ui->LabelGreenSlide, m_ui->LabelBlueSlide, m_ui->ScrollRed, m_ui->ScrollGreen,
+        m_ui->ScrollBlue, m_ui->HexLbl, m_ui->DecLbl, m_ui->EditRedHex, m_ui->EditRedDec,
+        m_ui->EditGreenHex, m_ui->EditGreenDec, m_ui->EditBlueHex, m_ui->EditBlueDec,
+        m_ui->PanelDigit};
     for (QWidget *control : moving)
         control->move(control->x(), control->y() + move);
-    ui->ClientArea->setFixedHeight(ui->ClientArea->height() + move);
+    m_ui->ClientArea->setFixedHeight(m_ui->ClientArea->height() + move);
     if (!hide)
-        ui->PanelSB->show();
+        m_ui->PanelSB->show();
 }
 
 // The balloons themselves are held back in eventFilter.
 void TColor_Scan::SwitchHints()
 {
-    ui->HlpHints->setChecked(!ui->HlpHints->isChecked());
+    m_ui->HlpHints->setChecked(!m_ui->HlpHints->isChecked());
 }
 
 } // namespace huedora

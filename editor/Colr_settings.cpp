@@ -42,48 +42,53 @@ void TColor_Scan::placeWindow(int x, int y)
         screen = QGuiApplication::primaryScreen();
     if (screen)
         at = KeepOnScreen(at, size().grownBy(frame), screen->availableGeometry());
-    PlacedFrame = at;
+    m_placedFrame = at;
     move(at);
 }
 
 void TColor_Scan::FormCreate()
 {
-    ActiveProp = 'B';
+    // The model starts with BGColor selected, as the form does.
     const PrivateProfile settings(PrivateProfile::defaultPath());
     settings.removeSaveLeftovers();
-    for (const SchemeProp prop : SchemeProps) {
-        controls(prop).valueLabel->setText(settings.readString(
-            ColorsSection, keyword(prop), QString::fromLatin1(PropDefault(prop))));
+    {
+        const SchemeModel::Change texts(*m_model);
+        for (const SchemeProp prop : SchemeProps) {
+            m_model->setValueText(prop,
+                settings.readString(
+                    ColorsSection, keyword(prop), QString::fromLatin1(PropDefault(prop))));
+        }
     }
-    ui->HlpHints->setChecked(settings.readBool(OptionsSection, QStringLiteral("Hints"), true));
-    ui->ToolBarMnu->setChecked(settings.readBool(OptionsSection, QStringLiteral("ToolBar"), true));
-    ui->SaveSettings->setChecked(
+    m_ui->HlpHints->setChecked(settings.readBool(OptionsSection, QStringLiteral("Hints"), true));
+    m_ui->ToolBarMnu->setChecked(
+        settings.readBool(OptionsSection, QStringLiteral("ToolBar"), true));
+    m_ui->SaveSettings->setChecked(
         settings.readBool(OptionsSection, QStringLiteral("SaveSettings"), true));
     // A saved position decides where the window opens; without one the
     // desktop places it.
-    InitPlaced = !settings.readString(GeneralSection, QStringLiteral("X"), QString()).isEmpty() ||
+    m_initPlaced = !settings.readString(GeneralSection, QStringLiteral("X"), QString()).isEmpty() ||
         !settings.readString(GeneralSection, QStringLiteral("Y"), QString()).isEmpty();
-    if (InitPlaced) {
+    if (m_initPlaced) {
         placeWindow(settings.readInt(GeneralSection, QStringLiteral("X"), 0),
             settings.readInt(GeneralSection, QStringLiteral("Y"), 0));
     }
-    InitHints = ui->HlpHints->isChecked();
+    InitHints = m_ui->HlpHints->isChecked();
     // As the file holds them, so that a close that keeps them writes the same
     // bytes.
     for (const SchemeProp prop : SchemeProps)
         InitColors[std::size_t(prop)] =
             settings.readBytes(ColorsSection, keyword(prop), PropDefault(prop), 6);
-    InitX = PlacedFrame ? PlacedFrame->x() : x();
-    InitY = PlacedFrame ? PlacedFrame->y() : y();
+    InitX = m_placedFrame ? m_placedFrame->x() : x();
+    InitY = m_placedFrame ? m_placedFrame->y() : y();
 
     // A stored colour that does not convert is reported, and the options
     // still take effect: the check marks must name the window's state.
-    Guarded(this, [this] { ProcString(CompactSchemeText(valueTexts())); });
-    ui->HlpHints->setChecked(!ui->HlpHints->isChecked());
+    Guarded(this, [this] { ProcString(CompactSchemeText(m_model->valueTexts())); });
+    m_ui->HlpHints->setChecked(!m_ui->HlpHints->isChecked());
     SwitchHints();
     // The window is laid out with the tool bar shown.
-    if (!ui->ToolBarMnu->isChecked()) {
-        ui->ToolBarMnu->setChecked(true);
+    if (!m_ui->ToolBarMnu->isChecked()) {
+        m_ui->ToolBarMnu->setChecked(true);
         SwitchToolBar();
     }
 }
@@ -96,13 +101,14 @@ void TColor_Scan::FormClose()
         PrivateProfile settings(PrivateProfile::defaultPath());
         // One replace of the file: a crash leaves the old settings or the new.
         PrivateProfile::Batch batch;
-        if (ui->SaveSettings->isChecked()) {
+        if (m_ui->SaveSettings->isChecked()) {
             for (const SchemeProp prop : SchemeProps)
-                batch.writeString(ColorsSection, keyword(prop), controls(prop).valueLabel->text());
-            batch.writeBool(OptionsSection, QStringLiteral("Hints"), ui->HlpHints->isChecked());
-            batch.writeBool(OptionsSection, QStringLiteral("ToolBar"), ui->ToolBarMnu->isChecked());
+                batch.writeString(ColorsSection, keyword(prop), m_model->valueText(prop));
+            batch.writeBool(OptionsSection, QStringLiteral("Hints"), m_ui->HlpHints->isChecked());
             batch.writeBool(
-                OptionsSection, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+                OptionsSection, QStringLiteral("ToolBar"), m_ui->ToolBarMnu->isChecked());
+            batch.writeBool(
+                OptionsSection, QStringLiteral("SaveSettings"), m_ui->SaveSettings->isChecked());
             batch.writeInt(GeneralSection, QStringLiteral("X"), x());
             batch.writeInt(GeneralSection, QStringLiteral("Y"), y());
         } else {
@@ -110,7 +116,7 @@ void TColor_Scan::FormClose()
             // it held.
             // A start without a saved position leaves the placing to the
             // desktop next time too.
-            if (InitPlaced) {
+            if (m_initPlaced) {
                 batch.writeInt(GeneralSection, QStringLiteral("X"), InitX);
                 batch.writeInt(GeneralSection, QStringLiteral("Y"), InitY);
             }
@@ -118,7 +124,7 @@ void TColor_Scan::FormClose()
                 batch.writeBytes(ColorsSection, keyword(prop), InitColors[std::size_t(prop)]);
             batch.writeBool(OptionsSection, QStringLiteral("Hints"), InitHints);
             batch.writeBool(
-                OptionsSection, QStringLiteral("SaveSettings"), ui->SaveSettings->isChecked());
+                OptionsSection, QStringLiteral("SaveSettings"), m_ui->SaveSettings->isChecked());
         }
         settings.write(batch);
     });

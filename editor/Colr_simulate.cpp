@@ -1,6 +1,7 @@
 #include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
+#include "editor/ContrastWindow.h"
 #include "widgets/Guard.h"
 
 #include <QActionGroup>
@@ -9,7 +10,7 @@ namespace huedora {
 
 void TColor_Scan::setUpSimulate()
 {
-    QMenu *menu = ui->OptionsMnu->addMenu(QStringLiteral("Si&mulate"));
+    QMenu *menu = m_ui->OptionsMnu->addMenu(QStringLiteral("Si&mulate"));
     menu->setObjectName(QStringLiteral("SimulateMnu"));
     menu->menuAction()->setObjectName(QStringLiteral("SimulateMenuItem"));
     auto *group = new QActionGroup(this);
@@ -23,7 +24,7 @@ void TColor_Scan::setUpSimulate()
             QString::fromLatin1(VisionName(vision).data(), qsizetype(VisionName(vision).size()))
                 .remove(QLatin1Char(' ')));
         item->setCheckable(true);
-        item->setChecked(vision == SimVision);
+        item->setChecked(vision == m_vision);
         group->addAction(item);
         ConnectGuarded(
             item, &QAction::triggered, this, [this, vision = vision] { setVision(vision); });
@@ -32,7 +33,7 @@ void TColor_Scan::setUpSimulate()
 
 void TColor_Scan::setVision(Vision vision)
 {
-    SimVision = vision;
+    m_vision = vision;
     for (QAction *item : findChild<QMenu *>(QStringLiteral("SimulateMnu"))->actions())
         item->setChecked(item->objectName() ==
             QStringLiteral("Simulate") +
@@ -43,7 +44,8 @@ void TColor_Scan::setVision(Vision vision)
                 QString::fromLatin1(
                     VisionName(vision).data(), qsizetype(VisionName(vision).size())));
     showPreview();
-    Q_EMIT visionChanged();
+    if (m_contrastWindow)
+        m_contrastWindow->setVision(vision);
 }
 
 } // namespace huedora

@@ -1,7 +1,7 @@
 #include "editor/ContrastWindow.h"
 
 #include "core/science/rowtext.h"
-#include "editor/Colr_frm.h"
+#include "editor/SchemeModel.h"
 #include "widgets/Guard.h"
 #include "widgets/WidgetColors.h"
 
@@ -25,17 +25,17 @@ public:
     explicit Swatch(QWidget *parent) : QWidget(parent) { setFixedSize(22, 22); }
     void setColor(TColor color, const QString &property)
     {
-        if (color == shown)
+        if (color == m_shown)
             return;
-        shown = color;
-        name = property;
+        m_shown = color;
+        m_name = property;
         // A screen reader hears what the balloon says.
         setAccessibleName(caption());
         update();
     }
     QString caption() const
     {
-        return name + QStringLiteral(" #") + QString::fromStdString(ValueText(shown));
+        return m_name + QStringLiteral(" #") + QString::fromStdString(ValueText(m_shown));
     }
 
 protected:
@@ -52,31 +52,21 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(shown));
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(m_shown));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
-    TColor shown = -1;
-    QString name;
+    TColor m_shown = -1;
+    QString m_name;
 };
 
 namespace {
 
 QString propName(SchemeProp prop)
 {
-    switch (prop) {
-    case SchemeProp::BGColor:
-        return QStringLiteral("BGColor");
-    case SchemeProp::Text:
-        return QStringLiteral("Text");
-    case SchemeProp::Link:
-        return QStringLiteral("Link");
-    case SchemeProp::VLink:
-        break;
-    }
-    return QStringLiteral("VLink");
+    return QString::fromLatin1(PropName(prop));
 }
 
 bool againstBackground(ContrastRow row)
@@ -119,17 +109,37 @@ int widestText(ContrastRow row, const QFontMetrics &metrics, bool levels)
 
 } // namespace
 
-ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
-    : QWidget(editorWindow, Qt::Window), editor(editorWindow)
+ContrastWindow::ContrastWindow(const SchemeModel &model, Vision vision, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_model(model), m_vision(vision)
 {
     setObjectName(QStringLiteral("ContrastWindow"));
     setWindowTitle(QStringLiteral("Contrast"));
     auto *grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
     int line = 0;
+    addRows(grid, line);
+    addLevelChoice(grid, line);
+    m_note = addNote(grid, line, QStringLiteral("ContrastNote"));
+    m_simulation = addNote(grid, line, QStringLiteral("SimulationNote"));
+    connect(&m_model, &SchemeModel::changed, this, [this](SchemeModel::Parts parts) {
+        if ((parts & SchemeModel::Colors) && isVisible())
+            Guarded(this, [this] { refresh(); });
+    });
+    refresh();
+    // One size whatever the rows say, and nothing to stretch: a fixed
+    // frame like the main window's, which lets it be placed beside that one
+    // before the desktop has framed it.
+    adjustSize();
+    setFixedSize(size());
+}
+
+// A row a line: the two swatches, the sentence and its Fix button, and
+// under a row on the background its WCAG levels.
+void ContrastWindow::addRows(QGridLayout *grid, int &line)
+{
     for (const ContrastRow row : ContrastRows) {
         const int r = int(row);
-        Row &widgets = rows[std::size_t(r)];
+        Row &widgets = m_rows[std::size_t(r)];
         widgets.foreground = new Swatch(this);
         widgets.other = new Swatch(this);
         widgets.sentence = new QLabel(this);
@@ -160,98 +170,89 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
             ++line;
         }
     }
+}
 
-    // The target the fixes aim at; the link rows keep 3:1 against the text.
+// The target the fixes aim at, and Fix all with its offer to move the
+// background too; the link rows keep 3:1 against the text.
+void ContrastWindow::addLevelChoice(QGridLayout *grid, int &line)
+{
     auto *choice = new QHBoxLayout;
     // One letter for the pair: the arrow keys move between them.
     auto *target = new QLabel(QStringLiteral("Fix &to:"), this);
-    levelAA = new QRadioButton(QStringLiteral("AA"), this);
-    levelAA->setObjectName(QStringLiteral("LevelAA"));
-    levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
-    levelAA->setChecked(true);
-    levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
-    levelAAA->setObjectName(QStringLiteral("LevelAAA"));
-    levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
-    fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
-    fixAllButton->setObjectName(QStringLiteral("FixAll"));
-    fixAllButton->setToolTip(
+    m_levelAA = new QRadioButton(QStringLiteral("AA"), this);
+    m_levelAA->setObjectName(QStringLiteral("LevelAA"));
+    m_levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
+    m_levelAA->setChecked(true);
+    m_levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
+    m_levelAAA->setObjectName(QStringLiteral("LevelAAA"));
+    m_levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
+    m_fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
+    m_fixAllButton->setObjectName(QStringLiteral("FixAll"));
+    m_fixAllButton->setToolTip(
         QStringLiteral("Change the scheme to the nearest one in which all five rows pass."));
-    offerButton = new QPushButton(QStringLiteral("Move the &Background Too"), this);
-    offerButton->setObjectName(QStringLiteral("ApplyOffer"));
-    offerButton->setToolTip(
+    m_offerButton = new QPushButton(QStringLiteral("Move the &Background Too"), this);
+    m_offerButton->setObjectName(QStringLiteral("ApplyOffer"));
+    m_offerButton->setToolTip(
         QStringLiteral("Apply the nearest passing scheme, with the background changed too."));
-    QSizePolicy keep = offerButton->sizePolicy();
+    QSizePolicy keep = m_offerButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    offerButton->setSizePolicy(keep);
-    offerButton->hide();
-    target->setBuddy(levelAA);
+    m_offerButton->setSizePolicy(keep);
+    m_offerButton->hide();
+    target->setBuddy(m_levelAA);
     choice->addWidget(target);
-    choice->addWidget(levelAA);
-    choice->addWidget(levelAAA);
+    choice->addWidget(m_levelAA);
+    choice->addWidget(m_levelAAA);
     choice->addStretch();
-    choice->addWidget(offerButton);
-    choice->addWidget(fixAllButton);
+    choice->addWidget(m_offerButton);
+    choice->addWidget(m_fixAllButton);
     grid->addLayout(choice, line++, 0, 1, 4);
-    for (QRadioButton *button : {levelAA, levelAAA}) {
+    for (QRadioButton *button : {m_levelAA, m_levelAAA}) {
         ConnectGuarded(button, &QRadioButton::toggled, this, [this] {
-            if (level() != shownLevel)
+            if (level() != m_shownLevel)
                 refresh();
         });
     }
-    ConnectGuarded(fixAllButton, &QPushButton::clicked, this, &ContrastWindow::fixAll);
-    ConnectGuarded(offerButton, &QPushButton::clicked, this, &ContrastWindow::applyOffer);
+    ConnectGuarded(m_fixAllButton, &QPushButton::clicked, this, &ContrastWindow::fixAll);
+    ConnectGuarded(m_offerButton, &QPushButton::clicked, this, &ContrastWindow::applyOffer);
+}
 
-    note = new QLabel(this);
-    note->setObjectName(QStringLiteral("ContrastNote"));
+// A line of notes under the rows, with room for the longest, so the window
+// need not grow for it.
+QLabel *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &name)
+{
+    auto *note = new QLabel(this);
+    note->setObjectName(name);
     note->setWordWrap(true);
-    // Room for the longest note, so the window need not grow for it.
     note->setMinimumHeight(4 * note->fontMetrics().lineSpacing());
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(note, line++, 0, 1, 4);
-    simulation = new QLabel(this);
-    simulation->setObjectName(QStringLiteral("SimulationNote"));
-    simulation->setWordWrap(true);
-    simulation->setMinimumHeight(4 * simulation->fontMetrics().lineSpacing());
-    simulation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(simulation, line++, 0, 1, 4);
-    ConnectGuarded(editor, &TColor_Scan::schemeChanged, this, [this] {
-        if (isVisible())
-            refresh();
-    });
-    // A Fix all's answer stays while the simulation changes.
-    ConnectGuarded(editor, &TColor_Scan::visionChanged, this, &ContrastWindow::showSimulation);
-    refresh();
-    // One size whatever the rows say, and nothing to stretch: a fixed
-    // frame like the main window's, which lets it be placed beside that one
-    // before the desktop has framed it.
-    adjustSize();
-    setFixedSize(size());
+    return note;
 }
 
 TargetLevel ContrastWindow::level() const
 {
-    return levelAAA->isChecked() ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
+    return m_levelAAA->isChecked() ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
 }
 
 void ContrastWindow::refresh()
 {
-    note->clear();
-    offer.reset();
-    offerButton->hide();
-    const bool newLevel = level() != shownLevel;
-    shownLevel = level();
-    for (const RowCheck &check : CheckScheme(editor->schemeColors())) {
-        Row &widgets = rows[std::size_t(check.row)];
+    m_note->clear();
+    m_offer.reset();
+    m_offerButton->hide();
+    const bool newLevel = level() != m_shownLevel;
+    m_shownLevel = level();
+    for (const RowCheck &check : CheckScheme(m_model.colors())) {
+        Row &widgets = m_rows[std::size_t(check.row)];
         // A drag changes one colour: rows without it stay as they are.
         if (!newLevel && widgets.shown == std::pair(check.foreground, check.other))
             continue;
         widgets.shown = {check.foreground, check.other};
         widgets.foreground->setColor(check.foreground, propName(RowForeground(check.row)));
         widgets.other->setColor(check.other, propName(RowReference(check.row)));
-        widgets.sentence->setText(qs(RowSentence(check, shownLevel)));
+        widgets.sentence->setText(qs(RowSentence(check, m_shownLevel)));
         if (widgets.levels)
             widgets.levels->setText(qs(RowLevels(check)));
-        widgets.fix->setVisible(check.ratio < RowTarget(check.row, shownLevel));
+        widgets.fix->setVisible(check.ratio < RowTarget(check.row, m_shownLevel));
     }
     showSimulation();
 }
@@ -259,56 +260,61 @@ void ContrastWindow::refresh()
 // For the chosen simulation, whether links are still told from text.
 void ContrastWindow::showSimulation()
 {
-    const Vision vision = editor->vision();
-    if (vision == Vision::Normal) {
-        simulation->setText(
+    if (m_vision == Vision::Normal) {
+        m_simulation->setText(
             QStringLiteral("Options > Simulate shows how readers with colour blindness tell "
                            "links from text."));
         return;
     }
-    const SchemeColors scheme = editor->schemeColors();
-    simulation->setText(
-        qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, vision, shownLevel)) +
+    const SchemeColors scheme = m_model.colors();
+    m_simulation->setText(
+        qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, m_vision, m_shownLevel)) +
         QLatin1Char('\n') +
-        qs(SimulatedRowSentence(ContrastRow::VLinkAgainstText, scheme, vision, shownLevel)));
+        qs(SimulatedRowSentence(ContrastRow::VLinkAgainstText, scheme, m_vision, m_shownLevel)));
 }
 
 void ContrastWindow::fix(ContrastRow row)
 {
-    const SchemeColors scheme = editor->schemeColors();
+    const SchemeColors scheme = m_model.colors();
     const RowFix fixed = FixOneRow(row, scheme, level());
     if (!fixed.color) {
-        note->setText(qs(fixed.message));
+        m_note->setText(qs(fixed.message));
         return;
     }
     SchemeColors changed = scheme;
     changed[std::size_t(RowForeground(row))] = *fixed.color;
-    editor->applyScheme(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
+    Q_EMIT schemeChosen(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
 }
 
 void ContrastWindow::fixAll()
 {
-    const FixAllAnswer answer = FixAll(editor->schemeColors(), level());
+    const FixAllAnswer answer = FixAll(m_model.colors(), level());
     if (answer.outcome == FixAllOutcome::Fixed)
-        editor->applyScheme(answer.fix->colors, QStringLiteral("Fix All"));
+        Q_EMIT schemeChosen(answer.fix->colors, QStringLiteral("Fix All"), false);
     else
         refresh();
-    note->setText(qs(answer.message));
+    m_note->setText(qs(answer.message));
     if (answer.outcome == FixAllOutcome::BackgroundMoves) {
-        offer = answer.fix->colors;
-        offerButton->show();
+        m_offer = answer.fix->colors;
+        m_offerButton->show();
     }
 }
 
 void ContrastWindow::applyOffer()
 {
-    if (!offer)
+    if (!m_offer)
         return;
-    const SchemeColors scheme = *offer;
-    editor->applyScheme(scheme, QStringLiteral("Fix All"));
-    note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
-                      .arg(shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")
-                                                               : QStringLiteral("AA")));
+    const SchemeColors scheme = *m_offer;
+    Q_EMIT schemeChosen(scheme, QStringLiteral("Fix All"), false);
+    m_note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
+                        .arg(m_shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")
+                                                                   : QStringLiteral("AA")));
+}
+
+void ContrastWindow::setVision(Vision vision)
+{
+    m_vision = vision;
+    showSimulation();
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)

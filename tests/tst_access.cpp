@@ -141,8 +141,8 @@ private slots:
                                       << "Text #FFFFFF|Link #008080|VLink #00FF10";
         QTest::newRow("irregular text rewritten on selection")
             << "lower RBLink"
-            << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FFFF"
-            << "Text #FFFFFF|Link #008080|VLink #00FFFF";
+            << "BGColor #000000|Text #FFFFFF|Link #00808A|VLink #00FFFF"
+            << "Text #FFFFFF|Link #00808A|VLink #00FFFF";
         QTest::newRow("custom colour") << "custom RBText"
                                        << "BGColor #000000|Text #336699|Link #008080|VLink #00FFFF"
                                        << "Text #336699|Link #008080|VLink #00FFFF";
@@ -152,15 +152,14 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, strip);
         QFETCH(QString, samples);
-        Editor e;
+        Editor e(change.startsWith("lower") ? QByteArray("[Colors]\nLINK=00808a\n") : QByteArray());
         const QStringList words = change.split(' ', Qt::SkipEmptyParts);
         if (change.startsWith("paste")) {
             e.paste(change.mid(6));
         } else if (change.startsWith("lower")) {
-            // The label holds an irregular text and says so; selecting its
-            // property rewrites both.
-            e.get<QLabel>("LblLinkSum")->setText("00808a");
-            e.click("RBBGColor");
+            // The settings gave an irregular text and the label says so;
+            // selecting its property rewrites both.
+            QCOMPARE(e.text("LblLinkSum"), "00808a");
             QCOMPARE(e.get("LblLinkSum")->accessibleName(), "Link #00808a");
             e.click("RBLink");
         } else if (change.startsWith("custom")) {

@@ -27,30 +27,24 @@ private slots:
 
     void copyAsCss_data()
     {
-        QTest::addColumn<QString>("bg");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("css");
-        QTest::newRow("design values") << QString() << QString()
+        QTest::newRow("design values") << QByteArray()
                                        << "body { background-color: #000000; color: #FFFFFF; }\n"
                                           "a:link { color: #008080; }\n"
                                           "a:visited { color: #00FFFF; }";
-        // The value texts go out as the labels hold them.
-        QTest::newRow("irregular labels") << "abcdef"
-                                          << "ZZZ"
-                                          << "body { background-color: #abcdef; color: #ZZZ; }\n"
-                                             "a:link { color: #008080; }\n"
+        // The value texts go out as they stand: one in lower case, one that
+        // failed to convert at the start.
+        QTest::newRow("irregular values") << QByteArray("[Colors]\nTEXT=abcdef\nLINK=ZZZZZZ\n")
+                                          << "body { background-color: #000000; color: #abcdef; }\n"
+                                             "a:link { color: #ZZZZZZ; }\n"
                                              "a:visited { color: #00FFFF; }";
     }
     void copyAsCss()
     {
-        QFETCH(QString, bg);
-        QFETCH(QString, text);
+        QFETCH(QByteArray, settings);
         QFETCH(QString, css);
-        Editor e;
-        if (!bg.isNull()) {
-            e.get<QLabel>("LblBGSum")->setText(bg);
-            e.get<QLabel>("LblTextSum")->setText(text);
-        }
+        Editor e(settings);
         e.window->findChild<QAction *>("copyCssAction")->trigger();
         QCOMPARE(e.desktop->clipboard, css);
         QVERIFY(e.desktop->confirmations.isEmpty());

@@ -22,7 +22,7 @@ private slots:
         for (const char *sample : {"LblText", "LblLink", "LblVLink"})
             QCOMPARE(e.background(sample), 0x000000);
         QVERIFY(e.get<QRadioButton>("RBBGColor")->isChecked());
-        QCOMPARE(e.window->activeProp(), 'B');
+        QCOMPARE(e.window->activeProp(), SchemeProp::BGColor);
         QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
     }
 
@@ -41,21 +41,25 @@ private slots:
     void selectingLoadsTheProperty_data()
     {
         QTest::addColumn<QByteArray>("radio");
-        QTest::addColumn<char>("letter");
+        QTest::addColumn<SchemeProp>("prop");
         QTest::addColumn<QString>("sliders");
-        QTest::newRow("Text") << QByteArray("RBText") << 'T' << "FF/255/255 FF/255/255 FF/255/255";
-        QTest::newRow("Link") << QByteArray("RBLink") << 'L' << "00/0/0 80/128/128 80/128/128";
-        QTest::newRow("VLink") << QByteArray("RBVlink") << 'V' << "00/0/0 FF/255/255 FF/255/255";
-        QTest::newRow("BGColor") << QByteArray("RBBGColor") << 'B' << "00/0/0 00/0/0 00/0/0";
+        QTest::newRow("Text") << QByteArray("RBText") << SchemeProp::Text
+                              << "FF/255/255 FF/255/255 FF/255/255";
+        QTest::newRow("Link") << QByteArray("RBLink") << SchemeProp::Link
+                              << "00/0/0 80/128/128 80/128/128";
+        QTest::newRow("VLink") << QByteArray("RBVlink") << SchemeProp::VLink
+                               << "00/0/0 FF/255/255 FF/255/255";
+        QTest::newRow("BGColor") << QByteArray("RBBGColor") << SchemeProp::BGColor
+                                 << "00/0/0 00/0/0 00/0/0";
     }
     void selectingLoadsTheProperty()
     {
         QFETCH(QByteArray, radio);
-        QFETCH(char, letter);
+        QFETCH(SchemeProp, prop);
         QFETCH(QString, sliders);
         Editor e;
         e.click(radio.constData());
-        QCOMPARE(e.window->activeProp(), letter);
+        QCOMPARE(e.window->activeProp(), prop);
         QCOMPARE(e.sliders(), sliders);
         QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
@@ -119,8 +123,8 @@ private slots:
 
     void selectingRewritesIrregularValueText()
     {
-        Editor e;
-        e.get<QLabel>("LblTextSum")->setText("ffffff");
+        Editor e("[Colors]\nTEXT=ffffff\n");
+        QCOMPARE(e.text("LblTextSum"), "ffffff");
         e.click("RBText");
         QCOMPARE(e.text("LblTextSum"), "FFFFFF");
     }

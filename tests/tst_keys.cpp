@@ -183,7 +183,7 @@ private slots:
         e.get("RBBGColor")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(focused(), "RBText");
-        QCOMPARE(e.window->activeProp(), 'T');
+        QCOMPARE(e.window->activeProp(), SchemeProp::Text);
         QCOMPARE(e.sliders(), "FF/255/255 FF/255/255 FF/255/255");
     }
 

@@ -15,8 +15,8 @@ namespace {
 // the colours and what the preview shows.
 QString wholeState(const Editor &e)
 {
-    QStringList parts {
-        e.valueStrip(), e.text("LblColor"), QString(QChar(e.window->activeProp())), e.sliders()};
+    QStringList parts {e.valueStrip(), e.text("LblColor"),
+        QString::fromLatin1(PropName(e.window->activeProp())), e.sliders()};
     for (const TColor color : e.window->schemeColors())
         parts << QString::fromStdString(ValueText(color));
     parts << QString::fromStdString(ValueText(e.background("ColorPanel")));
@@ -207,8 +207,6 @@ private slots:
     {
         Editor e;
         showActive(e);
-        // The start-up leaves the last property loaded in the working value.
-        e.click("RBBGColor");
         const int start = e.window->undoStack()->index();
         const QString before = wholeState(e);
         keys(e, "ScrollRed", Qt::Key_Right, 3);
@@ -240,10 +238,29 @@ private slots:
         QVERIFY(!action(e, "UndoAction")->isEnabled());
     }
 
+    // The oldest steps go once a thousand are kept: after 1,001 changes a
+    // thousand undos lead back to the state after the first, and no further.
     void keepsAThousandSteps()
     {
         Editor e;
-        QCOMPARE(e.window->undoStack()->undoLimit(), 1000);
+        QString afterFirst;
+        for (int step = 0; step < 1001; ++step) {
+            e.scroll("ScrollRed", step % 255 + 1);
+            if (step == 0)
+                afterFirst = wholeState(e);
+        }
+        int undone = 0;
+        while (action(e, "UndoAction")->isEnabled()) {
+            action(e, "UndoAction")->trigger();
+            ++undone;
+        }
+        QCOMPARE(undone, 1000);
+        QCOMPARE(wholeState(e), afterFirst);
+    }
+
+    void undoKeys()
+    {
+        Editor e;
         QCOMPARE(action(e, "UndoAction")->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(action(e, "RedoAction")->shortcuts(),
             QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
