@@ -156,15 +156,9 @@ void TColor_Scan::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-void TColor_Scan::connectHandlers()
+// The radio buttons and the sliders: the editing of the selected property.
+void TColor_Scan::connectEditing()
 {
-    ConnectGuarded(TmrSplash, &QTimer::timeout, this, &TColor_Scan::TmrSplashTimer);
-    ConnectGuarded(m_ui->ExitMnu, &QAction::triggered, this, &TColor_Scan::ExitMnuClick);
-    ConnectGuarded(m_ui->SBQuit, &QToolButton::clicked, this, &TColor_Scan::SBQuitClick);
-    ConnectGuarded(m_ui->SBHelp, &QToolButton::clicked, this, &TColor_Scan::SBHelpClick);
-    ConnectGuarded(m_ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
-    ConnectGuarded(m_ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
-
     // Selecting a property rebuilds its value text: a step when that changes it.
     for (const SchemeProp prop : SchemeProps) {
         const PropertyControls control = controls(prop);
@@ -180,6 +174,18 @@ void TColor_Scan::connectHandlers()
         m_ui->ScrollGreen, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollGreenScroll);
     ConnectGuarded(
         m_ui->ScrollBlue, &QScrollBar::valueChanged, this, &TColor_Scan::ScrollBlueScroll);
+}
+
+void TColor_Scan::connectHandlers()
+{
+    ConnectGuarded(TmrSplash, &QTimer::timeout, this, &TColor_Scan::TmrSplashTimer);
+    ConnectGuarded(m_ui->ExitMnu, &QAction::triggered, this, &TColor_Scan::ExitMnuClick);
+    ConnectGuarded(m_ui->SBQuit, &QToolButton::clicked, this, &TColor_Scan::SBQuitClick);
+    ConnectGuarded(m_ui->SBHelp, &QToolButton::clicked, this, &TColor_Scan::SBHelpClick);
+    ConnectGuarded(m_ui->HlpUsage, &QAction::triggered, this, &TColor_Scan::HlpUsageClick);
+    ConnectGuarded(m_ui->HlpAbout, &QAction::triggered, this, &TColor_Scan::HlpAboutClick);
+
+    connectEditing();
 
     ConnectGuarded(m_ui->SBCopy, &QToolButton::clicked, this, &TColor_Scan::SBCopyClick);
     ConnectGuarded(m_ui->CopyScheme1, &QAction::triggered, this, &TColor_Scan::SBCopyClick);

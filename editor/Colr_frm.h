@@ -120,6 +120,7 @@ private:
 
     void applyDesignLook();
     void connectHandlers();
+    void connectEditing();
     void setUpKeyboard();
     void setUpUndo();
     void setUpSimulate();

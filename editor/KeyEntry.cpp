@@ -19,65 +19,65 @@ QString ChannelBoxPattern(ChannelBase base)
                                     : QStringLiteral("[0-9]{1,2}|[01][0-9]{2}|2[0-4][0-9]|25[0-5]");
 }
 
-ValueBox::ValueBox(QLineEdit *lineEdit, QScrollBar *channelSlider, ChannelBase channelBase)
-    : QObject(lineEdit), box(lineEdit), slider(channelSlider), base(channelBase)
+ValueBox::ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base)
+    : QObject(box), m_box(box), m_slider(slider), m_base(base)
 {
-    setObjectName(lineEdit->objectName() + QStringLiteral("Value"));
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(ChannelBoxPattern(base)), lineEdit));
-    box->installEventFilter(this);
-    box->window()->installEventFilter(this);
+    setObjectName(box->objectName() + QStringLiteral("Value"));
+    m_box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(ChannelBoxPattern(m_base)), box));
+    m_box->installEventFilter(this);
+    m_box->window()->installEventFilter(this);
 }
 
 QString ValueBox::shownText() const
 {
-    if (!slider)
+    if (!m_slider)
         return QString();
-    const int value = slider->value();
-    return QString::fromStdString(base == ChannelBase::Hex ? HexText(value, 2) : DecText(value));
+    const int value = m_slider->value();
+    return QString::fromStdString(m_base == ChannelBase::Hex ? HexText(value, 2) : DecText(value));
 }
 
 void ValueBox::apply()
 {
-    if (!box || !slider)
+    if (!m_box || !m_slider)
         return;
-    const std::optional<int> value = ChannelValue(box->text().toStdString(), base);
-    if (value && *value != slider->value())
-        slider->setValue(*value);
+    const std::optional<int> value = ChannelValue(m_box->text().toStdString(), m_base);
+    if (value && *value != m_slider->value())
+        m_slider->setValue(*value);
     // "f" shows as "0F"; an empty box gets its value back.
     revert();
 }
 
 void ValueBox::revert()
 {
-    if (box && slider && box->text() != shownText())
-        box->setText(shownText());
-    if (box)
-        box->setModified(false);
+    if (m_box && m_slider && m_box->text() != shownText())
+        m_box->setText(shownText());
+    if (m_box)
+        m_box->setModified(false);
 }
 
 bool ValueBox::eventFilter(QObject *watched, QEvent *event)
 {
     // Closing the window drops a text typed but not entered, before the
     // settings are saved and before the focus leaves the box.
-    if (event->type() == QEvent::Close && box && watched == box->window()) {
+    if (event->type() == QEvent::Close && m_box && watched == m_box->window()) {
         revert();
         return false;
     }
-    if (watched != box)
+    if (watched != m_box)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Guarded(box->window(), [this] { apply(); });
+            Guarded(m_box->window(), [this] { apply(); });
             // Ready for the next value.
-            box->selectAll();
+            m_box->selectAll();
             return true;
         case Qt::Key_Escape:
             revert();
-            box->selectAll();
+            m_box->selectAll();
             return true;
         default:
             break;
@@ -88,8 +88,8 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
         // while and gives it back: that is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            box->isModified())
-            Guarded(box->window(), [this] { apply(); });
+            m_box->isModified())
+            Guarded(m_box->window(), [this] { apply(); });
         break;
     }
     default:
@@ -99,10 +99,10 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
 }
 
 FocusMark::FocusMark(const QList<QWidget *> &controls, QWidget *parent)
-    : QObject(parent), frame(new QFocusFrame(parent))
+    : QObject(parent), m_frame(new QFocusFrame(parent))
 {
-    frame->setObjectName(QStringLiteral("FocusMark"));
-    frame->hide();
+    m_frame->setObjectName(QStringLiteral("FocusMark"));
+    m_frame->hide();
     for (QWidget *control : controls)
         control->installEventFilter(this);
 }
@@ -111,9 +111,9 @@ bool FocusMark::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::FocusIn)
-        frame->setWidget(control);
-    else if (event->type() == QEvent::FocusOut && frame->widget() == control)
-        frame->setWidget(nullptr);
+        m_frame->setWidget(control);
+    else if (event->type() == QEvent::FocusOut && m_frame->widget() == control)
+        m_frame->setWidget(nullptr);
     return false;
 }
 

@@ -33,10 +33,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QLineEdit> box;
+    QPointer<QLineEdit> m_box;
     // The slider may go first when the window is destroyed.
-    QPointer<QScrollBar> slider;
-    ChannelBase base;
+    QPointer<QScrollBar> m_slider;
+    ChannelBase m_base;
 };
 
 // A frame around whichever of the given controls has the focus, for those
@@ -51,7 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QFocusFrame *frame;
+    QFocusFrame *m_frame;
 };
 
 // The validator's pattern for a box: whole values, as ChannelValue reads them.
