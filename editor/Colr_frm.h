@@ -48,7 +48,6 @@ public:
     // from the menu.
     void setWindows(QWidget *splash, QWidget *help, QWidget *about);
 
-    const SchemeModel &model() const { return *m_model; }
     // The property the sliders edit.
     SchemeProp activeProp() const { return m_model->selected(); }
     // The custom colour list the colour dialog's sixteen slots are kept in.
@@ -56,16 +55,7 @@ public:
     // The four colours of the scheme (the preview shows them, simulated
     // when a simulation is on).
     const SchemeColors &schemeColors() const { return m_model->colors(); }
-    // A whole scheme as one undo step named by what: the value texts are
-    // rebuilt from the colours, or only those of the colours that change
-    // (a text that failed to convert stays where its colour stays).
-    void applyScheme(
-        const SchemeColors &scheme, const QString &what, bool changedTextsOnly = false);
-
     QUndoStack *undoStack() const { return m_undo; }
-
-    // How the preview shows the scheme; not saved.
-    Vision vision() const { return m_vision; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -124,8 +114,13 @@ private:
     void setUpKeyboard();
     void setUpUndo();
     void setUpSimulate();
+    // How the preview shows the scheme; not saved.
     void setVision(Vision vision);
     void showContrast();
+    // A whole scheme as one undo step named by what: the value texts are
+    // rebuilt from the colours, or only those of the colours that change
+    // (a text that failed to convert stays where its colour stays).
+    void applyScheme(const SchemeColors &scheme, const QString &what, bool changedTextsOnly);
     void fixAll();
     void openBeside(QWidget *window);
 
