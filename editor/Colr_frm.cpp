@@ -85,6 +85,9 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
 TColor_Scan::~TColor_Scan()
 {
+    // The undo stack goes with the other children, after this window is no
+    // longer one: it must not report to it then.
+    m_undo->disconnect(this);
     UnsetErrorDesktop(m_desktop.get());
 }
 
