@@ -614,7 +614,8 @@ bool copyWithMany(QIODevice *in, QIODevice &out, const std::vector<Entry> &entri
 }
 
 // Any writes one after the other, each copy read by the next. The copies in
-// between are held in memory; only names the program never uses come here.
+// between are held in memory; only single writes and names the program never
+// uses come here.
 bool copyInSteps(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
 {
     QByteArray held[2];
@@ -739,14 +740,6 @@ std::optional<QByteArray> PrivateProfile::findBytes(
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
-bool PrivateProfile::copyWithValue(
-    QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value)
-{
-    Batch batch;
-    batch.writeString(section, key, value);
-    return copyWithValues(in, out, batch);
-}
-
 bool PrivateProfile::copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch)
 {
     const std::vector<Entry> &entries = batch.entries();
@@ -790,34 +783,6 @@ int PrivateProfile::readInt(QStringView section, QStringView key, int def) const
 bool PrivateProfile::readBool(QStringView section, QStringView key, bool def) const
 {
     return readInt(section, key, def ? 1 : 0) != 0;
-}
-
-void PrivateProfile::writeString(QStringView section, QStringView key, QStringView value)
-{
-    Batch batch;
-    batch.writeString(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeBytes(QStringView section, QStringView key, QByteArrayView value)
-{
-    Batch batch;
-    batch.writeBytes(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeInt(QStringView section, QStringView key, int value)
-{
-    Batch batch;
-    batch.writeInt(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeBool(QStringView section, QStringView key, bool value)
-{
-    Batch batch;
-    batch.writeBool(section, key, value);
-    write(batch);
 }
 
 void PrivateProfile::write(const Batch &batch)
