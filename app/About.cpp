@@ -8,6 +8,7 @@
 #include "widgets/ReadableText.h"
 #include "widgets/WidgetColors.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 namespace huedora {
@@ -19,6 +20,8 @@ TAboutBox::TAboutBox(QWidget *parent)
       m_ui(std::make_unique<Ui::TAboutBox>())
 {
     m_ui->setupUi(this);
+    // The application's version, as the splash shows it.
+    m_ui->Label2->setText(QCoreApplication::applicationVersion());
     setFixedSize(298, 231);
     setFont(SystemFont(13));
     for (QWidget *text :

@@ -6,6 +6,7 @@
 #include "widgets/Placement.h"
 #include "widgets/WidgetColors.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabBar>
 
@@ -18,6 +19,9 @@ THelpForm::THelpForm(QWidget *parent)
       m_ui(std::make_unique<Ui::THelpForm>())
 {
     m_ui->setupUi(this);
+    // The introduction names the application's version where its text has %1.
+    QPlainTextEdit *intro = m_ui->MemoIntro;
+    intro->setPlainText(intro->toPlainText().arg(QCoreApplication::applicationVersion()));
     setFixedSize(405, 238);
     setFont(SansFont(11, true));
     m_ui->TabbedNotebook->tabBar()->setFont(SansFont(11));

@@ -45,6 +45,9 @@ TFormSplash::TFormSplash(QWidget *parent)
       m_ui(std::make_unique<Ui::TFormSplash>())
 {
     m_ui->setupUi(this);
+    // The version is the application's, which the entry takes from the
+    // project's: a release changes it in one place.
+    m_ui->LblVersion->setText(QCoreApplication::applicationVersion());
     setFixedSize(310, 113);
     setFont(SystemFont(13));
 

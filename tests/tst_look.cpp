@@ -5,6 +5,7 @@
 #include "app/Help_frm.h"
 #include "app/Splash.h"
 #include "tests/EditorFixture.h"
+#include "tests/ProgramVersion.h"
 #include "widgets/Placement.h"
 #include "widgets/ReadableText.h"
 
@@ -204,6 +205,7 @@ class TestLook : public QObject {
 private slots:
     void initTestCase()
     {
+        setProgramVersion();
         originalFont = QApplication::font();
         originalPalette = QApplication::palette();
     }
