@@ -87,14 +87,21 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QVERIFY(splash.isVisible());
         QVERIFY(!editor.isVisible());
+        // The five seconds pass at once: the timer fires at the next turn of
+        // the event loop, and the hand-over follows from that tick.
+        QSignalSpy ticks(timer, &QTimer::timeout);
         timer->start(0);
-        QTRY_VERIFY(editor.isVisible());
+        QVERIFY(ticks.wait());
+        QVERIFY(editor.isVisible());
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.findChild<QTimer *>("TmrColor")->isActive());
         QVERIFY(!timer->isActive());
-        // Shown again later by hand, the splash stays: nothing hands over twice.
+        // Shown again later by hand, the splash stays: nothing hands over
+        // twice. A timer left running would tick again at every turn of the
+        // loop, its interval now being 0.
         splash.show();
-        QTest::qWait(50);
+        QVERIFY(!ticks.wait(100));
+        QCOMPARE(ticks.count(), 1);
         QVERIFY(splash.isVisible());
     }
 
