@@ -6,6 +6,7 @@
 #include "widgets/Placement.h"
 #include "widgets/WidgetColors.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabBar>
 
@@ -15,20 +16,23 @@ THelpForm::THelpForm(QWidget *parent)
     : QDialog(parent,
           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
               Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::THelpForm>())
+      m_ui(std::make_unique<Ui::THelpForm>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
+    // The introduction names the application's version where its text has %1.
+    QPlainTextEdit *intro = m_ui->MemoIntro;
+    intro->setPlainText(intro->toPlainText().arg(QCoreApplication::applicationVersion()));
     setFixedSize(405, 238);
     setFont(SansFont(11, true));
-    ui->TabbedNotebook->tabBar()->setFont(SansFont(11));
+    m_ui->TabbedNotebook->tabBar()->setFont(SansFont(11));
     // All five tabs in view at this width, whatever the desktop's font: the
     // tab bar has no second row to wrap into.
-    ui->TabbedNotebook->setUsesScrollButtons(false);
+    m_ui->TabbedNotebook->setUsesScrollButtons(false);
     const double scale = DesignScale();
-    tabSheet = QStringLiteral("QTabBar::tab { padding: %1px %2px; }")
-                   .arg(Scaled(3, scale))
-                   .arg(Scaled(5, scale));
-    ui->TabbedNotebook->tabBar()->setStyleSheet(tabSheet);
+    m_tabSheet = QStringLiteral("QTabBar::tab { padding: %1px %2px; }")
+                     .arg(Scaled(3, scale))
+                     .arg(Scaled(5, scale));
+    m_ui->TabbedNotebook->tabBar()->setStyleSheet(m_tabSheet);
     ScaleForm(this, scale);
     CentreOnScreen(this);
     nameForScreenReaders();
@@ -38,7 +42,7 @@ THelpForm::THelpForm(QWidget *parent)
 // reads "Cut & Paste").
 void THelpForm::nameForScreenReaders()
 {
-    QTabWidget *tabs = ui->TabbedNotebook;
+    QTabWidget *tabs = m_ui->TabbedNotebook;
     tabs->setAccessibleName(QStringLiteral("Help pages"));
     for (int i = 0; i < tabs->count(); ++i) {
         QStringList parts = tabs->tabText(i).split(QStringLiteral("&&"));
@@ -57,9 +61,9 @@ void THelpForm::changeEvent(QEvent *event)
     // A styled tab bar keeps the palette it was styled with: style it anew
     // in the desktop's new palette.
     if (event->type() == QEvent::PaletteChange) {
-        QTabBar *tabs = ui->TabbedNotebook->tabBar();
+        QTabBar *tabs = m_ui->TabbedNotebook->tabBar();
         tabs->setStyleSheet(QString());
-        tabs->setStyleSheet(tabSheet);
+        tabs->setStyleSheet(m_tabSheet);
     }
     QDialog::changeEvent(event);
 }

@@ -25,8 +25,8 @@ protected:
 private:
     void nameForScreenReaders();
 
-    std::unique_ptr<Ui::THelpForm> ui;
-    QString tabSheet;
+    std::unique_ptr<Ui::THelpForm> m_ui;
+    QString m_tabSheet;
 };
 
 } // namespace huedora

@@ -42,9 +42,12 @@ QPixmap programPicture(int scale)
 
 TFormSplash::TFormSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      ui(std::make_unique<Ui::TFormSplash>())
+      m_ui(std::make_unique<Ui::TFormSplash>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
+    // The version is the application's, which the entry takes from the
+    // project's: a release changes it in one place.
+    m_ui->LblVersion->setText(QCoreApplication::applicationVersion());
     setFixedSize(310, 113);
     setFont(SystemFont(13));
 
@@ -54,16 +57,16 @@ TFormSplash::TFormSplash(QWidget *parent)
     letterFont.setItalic(true);
     for (QLabel *letter : letterLabels())
         letter->setFont(letterFont);
-    ui->LblVersion->setFont(SerifFont(44));
+    m_ui->LblVersion->setFont(SerifFont(44));
     const double scale = DesignScale();
     ScaleForm(this, scale);
-    ui->ProgramIcon->setPixmap(programPicture(devicePixelRatioF() * scale > 1.0 ? 2 : 1));
+    m_ui->ProgramIcon->setPixmap(programPicture(devicePixelRatioF() * scale > 1.0 ? 2 : 1));
 
     const TColor colors[] = {0x8000FF, 0xFF8080, 0xFF0080, 0xD80000, 0xD000D0, 0xA0A000, 0x0000FF};
     for (std::size_t i = 0; i < std::size(colors); ++i)
         SetReadableTextColor(letterLabels()[i], colors[i]);
-    SetWidgetColor(ui->LblVersion, QPalette::WindowText, 0);
-    ui->LblVersion->raise();
+    SetWidgetColor(m_ui->LblVersion, QPalette::WindowText, 0);
+    m_ui->LblVersion->raise();
 
     CentreOnScreen(this);
 
@@ -89,13 +92,13 @@ void TFormSplash::TmrColorTimer()
     Color += 527600;
     if (Color > 0x00FFFFFF)
         Color = 0;
-    SetWidgetColor(ui->LblVersion, QPalette::WindowText, Color);
+    SetWidgetColor(m_ui->LblVersion, QPalette::WindowText, Color);
 }
 
 void TFormSplash::showPainted()
 {
-    painted = false;
-    ui->LblVersion->installEventFilter(this);
+    m_painted = false;
+    m_ui->LblVersion->installEventFilter(this);
     show();
     // A key press on it hands over too: it takes the keyboard while it shows.
     activateWindow();
@@ -103,14 +106,15 @@ void TFormSplash::showPainted()
     // maps it): give up waiting after a short while rather than hang.
     QElapsedTimer waited;
     waited.start();
-    while (!painted && waited.elapsed() < 1000)
+    while (!m_painted && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ui->LblVersion->removeEventFilter(this);
+    m_ui->LblVersion->removeEventFilter(this);
 }
 
 std::array<QLabel *, 7> TFormSplash::letterLabels() const
 {
-    return {ui->Label1, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+    return {m_ui->Label1, m_ui->Label4, m_ui->Label5, m_ui->Label6, m_ui->Label7, m_ui->Label8,
+        m_ui->Label9};
 }
 
 // Side by side from the first letter's place, each by its advance in the
@@ -118,19 +122,19 @@ std::array<QLabel *, 7> TFormSplash::letterLabels() const
 // on the screen, just before its first paint.
 void TFormSplash::placeLetters()
 {
-    int left = ui->Label1->x();
+    int left = m_ui->Label1->x();
     for (QLabel *letter : letterLabels()) {
         letter->move(left, letter->y());
         left += QFontMetrics(letter->font()).horizontalAdvance(letter->text());
     }
-    lettersPlaced = true;
+    m_lettersPlaced = true;
 }
 
 bool TFormSplash::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->LblVersion && event->type() == QEvent::Paint)
-        painted = true;
-    if (!lettersPlaced && event->type() == QEvent::Expose && watched == windowHandle() &&
+    if (watched == m_ui->LblVersion && event->type() == QEvent::Paint)
+        m_painted = true;
+    if (!m_lettersPlaced && event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed())
         Guarded(this, [this] { placeLetters(); });
     return QWidget::eventFilter(watched, event);
@@ -138,7 +142,7 @@ bool TFormSplash::eventFilter(QObject *watched, QEvent *event)
 
 void TFormSplash::showEvent(QShowEvent *event)
 {
-    if (!lettersPlaced && windowHandle())
+    if (!m_lettersPlaced && windowHandle())
         windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
 }

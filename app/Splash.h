@@ -44,11 +44,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TFormSplash> ui;
+    std::unique_ptr<Ui::TFormSplash> m_ui;
     QTimer *TmrColor = nullptr;
     huedora::TColor Color = 0;
-    bool painted = false;
-    bool lettersPlaced = false;
+    bool m_painted = false;
+    bool m_lettersPlaced = false;
 
     // The seven letters of the name, left to right.
     std::array<QLabel *, 7> letterLabels() const;

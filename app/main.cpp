@@ -1,3 +1,4 @@
+#include "HuedoraVersion.h"
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "app/Splash.h"

@@ -30,8 +30,8 @@ public:
     {
         for (qsizetype i = 0; i < size; ++i) {
             const char c = data[i];
-            if (afterCR) {
-                afterCR = false;
+            if (m_afterCR) {
+                m_afterCR = false;
                 if (c == LF)
                     continue;
             }
@@ -39,13 +39,13 @@ public:
                 return false;
             if (c == CR || c == LF) {
                 endLine();
-                afterCR = c == CR;
+                m_afterCR = c == CR;
                 continue;
             }
-            if (++lineBytes > MaxColorLineBytes)
+            if (++m_lineBytes > MaxColorLineBytes)
                 throw Error("Line too long");
-            if (keptBytes < kept.size())
-                kept[keptBytes++] = c;
+            if (m_keptBytes < m_kept.size())
+                m_kept[m_keptBytes++] = c;
         }
         return true;
     }
@@ -53,27 +53,27 @@ public:
     QStringList finish()
     {
         // A file ending in a line end has no empty line after it.
-        if (lineBytes > 0)
+        if (m_lineBytes > 0)
             endLine();
-        return std::move(lines);
+        return std::move(m_lines);
     }
 
 private:
     void endLine()
     {
-        if (lines.size() >= MaxColorLines)
+        if (m_lines.size() >= MaxColorLines)
             throw Error("Too many lines");
-        lines.append(QString::fromLatin1(kept.data(), static_cast<qsizetype>(keptBytes)));
-        lineBytes = 0;
-        keptBytes = 0;
+        m_lines.append(QString::fromLatin1(m_kept.data(), static_cast<qsizetype>(m_keptBytes)));
+        m_lineBytes = 0;
+        m_keptBytes = 0;
     }
 
-    QStringList lines;
-    std::array<char, MaxText> kept {};
+    QStringList m_lines;
+    std::array<char, MaxText> m_kept {};
     static_assert(MaxText < MaxColorLineBytes);
-    std::size_t keptBytes = 0;
-    qsizetype lineBytes = 0;
-    bool afterCR = false;
+    std::size_t m_keptBytes = 0;
+    qsizetype m_lineBytes = 0;
+    bool m_afterCR = false;
 };
 
 QString nativePath(const QString &path)

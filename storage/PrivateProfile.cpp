@@ -114,35 +114,103 @@ struct Line {
     LineEnd lineEnd = LineEnd::None;
 };
 
+// Parses one line as its bytes go by, so that a line of any length is read
+// in one pass; finding where lines end is the caller's part.
+class LineParser {
+public:
+    // One byte of the line, not of its line end.
+    void add(char c)
+    {
+        switch (m_state) {
+        case State::Lead:
+            if (isBlank(c))
+                break;
+            if (c == '[') {
+                m_state = State::Header;
+            } else if (c == ';' || c == '#') {
+                m_state = State::Ignore;
+            } else if (c == '=') {
+                m_state = State::ValueLead;
+            } else {
+                m_line.name.add(c);
+                m_state = State::Key;
+            }
+            break;
+        case State::Header:
+            if (c == ']')
+                m_state = State::AfterHeader;
+            else if (!m_line.name.bytes.empty() || !isBlank(c))
+                m_line.name.add(c);
+            break;
+        case State::Key:
+            if (c == '=')
+                m_state = State::ValueLead;
+            else
+                m_line.name.add(c);
+            break;
+        case State::ValueLead:
+            if (isBlank(c))
+                break;
+            m_line.value.add(c);
+            m_state = State::Value;
+            break;
+        case State::Value:
+            m_line.value.add(c);
+            break;
+        case State::AfterHeader:
+        case State::Ignore:
+            break;
+        }
+    }
+
+    // The line, complete: its line end reaches to `end`.
+    const Line &close(LineEnd lineEnd, qint64 end)
+    {
+        m_line.lineEnd = lineEnd;
+        m_line.end = end;
+        m_line.name.finish();
+        m_line.value.finish();
+        if (m_state == State::AfterHeader)
+            m_line.kind = Line::Kind::Section;
+        else if (m_state == State::ValueLead || m_state == State::Value)
+            m_line.kind = Line::Kind::Entry;
+        else
+            m_line.kind = Line::Kind::Other; // also "[name" without its "]"
+        return m_line;
+    }
+
+    // Starts the next line at `begin`.
+    void restart(qint64 begin)
+    {
+        m_line.name.clear();
+        m_line.value.clear();
+        m_line.begin = begin;
+        m_state = State::Lead;
+    }
+
+    // Whether the line holds bytes before `offset`: a last line without a
+    // line end still counts.
+    bool holdsBytesBefore(qint64 offset) const { return m_line.begin < offset; }
+
+private:
+    enum class State { Lead, Header, AfterHeader, Key, ValueLead, Value, Ignore };
+
+    Line m_line;
+    State m_state = State::Lead;
+};
+
 // Streams the device from its current position, splitting it into lines and
 // parsing each as it goes by; onLine(const Line &) returns false to stop.
 // False on a read error.
 template<typename OnLine>
 bool scanLines(QIODevice &in, OnLine &&onLine)
 {
-    enum class State { Lead, Header, AfterHeader, Key, ValueLead, Value, Ignore };
-
-    Line line;
-    State state = State::Lead;
+    LineParser parser;
     bool pendingCr = false; // a CR whose LF may come in the next chunk
     qint64 offset = 0;
-
     const auto endLine = [&](LineEnd lineEnd, qint64 end) {
-        line.lineEnd = lineEnd;
-        line.end = end;
-        line.name.finish();
-        line.value.finish();
-        if (state == State::AfterHeader)
-            line.kind = Line::Kind::Section;
-        else if (state == State::ValueLead || state == State::Value)
-            line.kind = Line::Kind::Entry;
-        else
-            line.kind = Line::Kind::Other; // also "[name" without its "]"
-        const bool more = onLine(std::as_const(line));
-        line.name.clear();
-        line.value.clear();
-        line.begin = end;
-        state = State::Lead;
+        const bool more = onLine(parser.close(lineEnd, end));
+        parser.restart(end);
         return more;
     };
 
@@ -172,58 +240,17 @@ bool scanLines(QIODevice &in, OnLine &&onLine)
                 continue;
             if (c == '\r') {
                 pendingCr = true;
-                continue;
-            }
-            if (c == '\n') {
+            } else if (c == '\n') {
                 if (!endLine(LineEnd::Lf, offset + 1))
                     return true;
-                continue;
-            }
-            switch (state) {
-            case State::Lead:
-                if (isBlank(c))
-                    break;
-                if (c == '[') {
-                    state = State::Header;
-                } else if (c == ';' || c == '#') {
-                    state = State::Ignore;
-                } else if (c == '=') {
-                    state = State::ValueLead;
-                } else {
-                    line.name.add(c);
-                    state = State::Key;
-                }
-                break;
-            case State::Header:
-                if (c == ']')
-                    state = State::AfterHeader;
-                else if (!line.name.bytes.empty() || !isBlank(c))
-                    line.name.add(c);
-                break;
-            case State::Key:
-                if (c == '=')
-                    state = State::ValueLead;
-                else
-                    line.name.add(c);
-                break;
-            case State::ValueLead:
-                if (isBlank(c))
-                    break;
-                line.value.add(c);
-                state = State::Value;
-                break;
-            case State::Value:
-                line.value.add(c);
-                break;
-            case State::AfterHeader:
-            case State::Ignore:
-                break;
+            } else {
+                parser.add(c);
             }
         }
     }
     if (pendingCr)
         endLine(LineEnd::Cr, offset);
-    else if (line.begin < offset)
+    else if (parser.holdsBytesBefore(offset))
         endLine(LineEnd::None, offset);
     return true;
 }
@@ -278,10 +305,50 @@ std::string utf8(QStringView text)
     return text.toUtf8().toStdString();
 }
 
-std::string newLineOf(std::optional<LineEnd> firstLineEnd)
-{
+// How the lines scanned so far end: new lines must follow the file's own.
+struct LineEnds {
+    std::optional<LineEnd> first; // of the first line that has one
+    LineEnd last = LineEnd::None; // of the last line
+    qint64 size = 0; // past the last line
+
+    void see(const Line &line)
+    {
+        if (!first && line.lineEnd != LineEnd::None)
+            first = line.lineEnd;
+        last = line.lineEnd;
+        size = line.end;
+    }
     // New lines follow the file's own CR LF; LF otherwise.
-    return firstLineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    std::string newLine() const { return first == LineEnd::CrLf ? "\r\n" : "\n"; }
+    // Text put at the end must first end a last line left without a line end.
+    bool lastLineOpen() const { return size > 0 && last == LineEnd::None; }
+};
+
+// A change of the old file's bytes: [at, resume) replaced by the text, or the
+// text put in at `at` where resume == at.
+struct Edit {
+    qint64 at;
+    qint64 resume;
+    std::string text;
+};
+
+// Copies `in` (nullptr for no file) to `out` with the edits, given in file
+// order, made.
+bool copyWithEdits(QIODevice *in, QIODevice &out, const std::vector<Edit> &edits)
+{
+    if (in && !in->seek(0))
+        return false;
+    qint64 pos = 0;
+    for (const Edit &edit : edits) {
+        if (in && !copyBytes(*in, out, edit.at - pos))
+            return false;
+        if (!writeAll(out, edit.text))
+            return false;
+        if (in && edit.resume != edit.at && !in->seek(edit.resume))
+            return false;
+        pos = edit.resume;
+    }
+    return !in || copyBytes(*in, out, -1);
 }
 
 // The kept bytes of the value, trimmed; nothing for a missing section or key
@@ -306,80 +373,83 @@ std::optional<std::string> findRaw(QIODevice &in, std::string_view section, std:
     return found;
 }
 
-// One write: copies `in` to `out` with the entry's key set.
-bool copyWithOne(QIODevice *in, QIODevice &out, const Entry &entry)
-{
+// Where one write goes in the old file, as far as its scan read.
+struct OnePlace {
     enum class Mode { AppendSection, InsertKey, ReplaceKey };
     Mode mode = Mode::AppendSection;
     qint64 cut = 0; // bytes kept before the new text
-    qint64 resume = 0; // where the old bytes carry on after it
+    qint64 resume = 0; // where the old bytes carry on after it, for ReplaceKey
     LineEnd cutLineEnd = LineEnd::None; // of the line ending at or starting from `cut`
     std::string fileKey; // the key as the file spells it
-    std::optional<LineEnd> firstLineEnd;
-    LineEnd lastLineEnd = LineEnd::None;
-    qint64 size = 0;
+    LineEnds ends;
+};
 
-    if (in) {
-        bool inSection = false;
-        const bool read = scanLines(*in, [&](const Line &line) {
-            if (!firstLineEnd && line.lineEnd != LineEnd::None)
-                firstLineEnd = line.lineEnd;
-            lastLineEnd = line.lineEnd;
-            size = line.end;
-            if (line.kind == Line::Kind::Section) {
-                if (inSection)
-                    return false;
-                if (line.name.matches(entry.section)) {
-                    inSection = true;
-                    mode = Mode::InsertKey;
-                    cut = line.end;
-                    cutLineEnd = line.lineEnd;
-                }
-                return true;
-            }
-            if (inSection && line.kind == Line::Kind::Entry) {
-                if (line.name.matches(entry.key)) {
-                    mode = Mode::ReplaceKey;
-                    cut = line.begin;
-                    resume = line.end;
-                    cutLineEnd = line.lineEnd;
-                    fileKey = line.name.bytes;
-                    return false;
-                }
-                cut = line.end;
-                cutLineEnd = line.lineEnd;
+// The scan for one write: its key's line in the first matching section, else
+// that section's last entry, else the file's end. It stops as soon as it
+// knows. False on a read error.
+bool findOnePlace(QIODevice &in, const Entry &entry, OnePlace &place)
+{
+    bool inSection = false;
+    return scanLines(in, [&](const Line &line) {
+        place.ends.see(line);
+        if (line.kind == Line::Kind::Section) {
+            if (inSection)
+                return false;
+            if (line.name.matches(entry.section)) {
+                inSection = true;
+                place.mode = OnePlace::Mode::InsertKey;
+                place.cut = line.end;
+                place.cutLineEnd = line.lineEnd;
             }
             return true;
-        });
-        if (!read)
-            return false;
-    }
+        }
+        if (inSection && line.kind == Line::Kind::Entry) {
+            if (line.name.matches(entry.key)) {
+                place.mode = OnePlace::Mode::ReplaceKey;
+                place.cut = line.begin;
+                place.resume = line.end;
+                place.cutLineEnd = line.lineEnd;
+                place.fileKey = line.name.bytes;
+                return false;
+            }
+            place.cut = line.end;
+            place.cutLineEnd = line.lineEnd;
+        }
+        return true;
+    });
+}
 
-    const std::string newLine = newLineOf(firstLineEnd);
+// The one write as an edit at its place. A replaced line keeps the file's
+// spelling of the key and its own line end.
+Edit oneEdit(const OnePlace &place, const Entry &entry)
+{
+    const std::string newLine = place.ends.newLine();
     std::string text;
-    switch (mode) {
-    case Mode::ReplaceKey:
-        text = fileKey + "=" + entry.value + std::string(lineEndBytes(cutLineEnd));
-        break;
-    case Mode::InsertKey:
-        if (cutLineEnd == LineEnd::None)
+    switch (place.mode) {
+    case OnePlace::Mode::ReplaceKey:
+        text = place.fileKey + "=" + entry.value + std::string(lineEndBytes(place.cutLineEnd));
+        return {place.cut, place.resume, std::move(text)};
+    case OnePlace::Mode::InsertKey:
+        if (place.cutLineEnd == LineEnd::None)
             text = newLine; // after a last line without a line end
         text += entry.key + "=" + entry.value + newLine;
-        resume = cut;
-        break;
-    case Mode::AppendSection:
-        if (size > 0 && lastLineEnd == LineEnd::None)
-            text = newLine;
-        text += "[" + entry.section + "]" + newLine + entry.key + "=" + entry.value + newLine;
-        cut = resume = size;
+        return {place.cut, place.cut, std::move(text)};
+    case OnePlace::Mode::AppendSection:
         break;
     }
+    if (place.ends.lastLineOpen())
+        text = newLine;
+    text += "[" + entry.section + "]" + newLine + entry.key + "=" + entry.value + newLine;
+    return {place.ends.size, place.ends.size, std::move(text)};
+}
 
-    if (in && (!in->seek(0) || !copyBytes(*in, out, cut)))
+// One write: copies `in` to `out` with the entry's key set.
+bool copyWithOne(QIODevice *in, QIODevice &out, const Entry &entry)
+{
+    OnePlace place;
+    if (in && !findOnePlace(*in, entry, place))
         return false;
-    if (!writeAll(out, text))
-        return false;
-    return !in || (in->seek(resume) && copyBytes(*in, out, -1));
+    return copyWithEdits(in, out, {oneEdit(place, entry)});
 }
 
 // Names whose written line reads back as that name, so that a later write in
@@ -400,103 +470,109 @@ bool isPlainName(std::string_view name, bool section)
         (name.empty() || (name.front() != '[' && name.front() != ';' && name.front() != '#'));
 }
 
-// Several writes with plain names in one pass over the file. Each key's line
-// is found as the first of the writes to it would find it; later writes to
-// the same key only change the value it gets, as they would rewrite the line
-// in place. New keys of a section follow its last entry in the order of their
-// first writes, new sections the file's end likewise.
-bool copyWithMany(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
-{
-    struct Key {
-        const std::string *name; // as the first write spells it
-        const std::string *value; // of the last write
-        bool found = false;
-        qint64 begin = 0;
-        qint64 end = 0;
-        LineEnd lineEnd = LineEnd::None;
-        std::string fileName; // as the file spells it
-    };
-    struct Section {
-        const std::string *name;
-        std::vector<Key> keys;
-        bool found = false;
-        qint64 cut = 0; // past its last entry, or its header
-        LineEnd cutLineEnd = LineEnd::None;
-    };
+// A key a batch writes, and where the scan found its line.
+struct KeyWrite {
+    const std::string *name; // as the first write spells it
+    const std::string *value; // of the last write
+    bool found = false;
+    qint64 begin = 0;
+    qint64 end = 0;
+    LineEnd lineEnd = LineEnd::None;
+    std::string fileName; // as the file spells it
+};
 
-    std::vector<Section> sections;
+// A section a batch writes to, its keys, and where the scan found it.
+struct SectionWrites {
+    const std::string *name;
+    std::vector<KeyWrite> keys;
+    bool found = false;
+    qint64 cut = 0; // past its last entry, or its header
+    LineEnd cutLineEnd = LineEnd::None;
+};
+
+// The batch's sections and keys in the order of their first writes, each key
+// with the value of its last write.
+std::vector<SectionWrites> groupWrites(const std::vector<Entry> &entries)
+{
+    std::vector<SectionWrites> sections;
     for (const Entry &entry : entries) {
-        auto section = std::find_if(sections.begin(), sections.end(),
-            [&](const Section &s) { return EqualsIgnoringAsciiCase(*s.name, entry.section); });
+        auto section = std::find_if(sections.begin(), sections.end(), [&](const SectionWrites &s) {
+            return EqualsIgnoringAsciiCase(*s.name, entry.section);
+        });
         if (section == sections.end())
             section = sections.insert(
-                sections.end(), Section {&entry.section, {}, false, 0, LineEnd::None});
+                sections.end(), SectionWrites {&entry.section, {}, false, 0, LineEnd::None});
         auto key = std::find_if(section->keys.begin(), section->keys.end(),
-            [&](const Key &k) { return EqualsIgnoringAsciiCase(*k.name, entry.key); });
+            [&](const KeyWrite &k) { return EqualsIgnoringAsciiCase(*k.name, entry.key); });
         if (key == section->keys.end())
-            section->keys.push_back(Key {&entry.key, &entry.value, false, 0, 0, LineEnd::None, {}});
+            section->keys.push_back(
+                KeyWrite {&entry.key, &entry.value, false, 0, 0, LineEnd::None, {}});
         else
             key->value = &entry.value;
     }
+    return sections;
+}
 
-    std::optional<LineEnd> firstLineEnd;
-    LineEnd lastLineEnd = LineEnd::None;
-    qint64 size = 0;
-    if (in) {
-        Section *current = nullptr;
-        const bool read = scanLines(*in, [&](const Line &line) {
-            if (!firstLineEnd && line.lineEnd != LineEnd::None)
-                firstLineEnd = line.lineEnd;
-            lastLineEnd = line.lineEnd;
-            size = line.end;
-            if (line.kind == Line::Kind::Section) {
-                current = nullptr;
-                for (Section &s : sections) {
-                    if (!s.found && line.name.matches(*s.name)) {
-                        s.found = true;
-                        s.cut = line.end;
-                        s.cutLineEnd = line.lineEnd;
-                        current = &s;
-                        break;
-                    }
-                }
-                return true;
-            }
-            if (current && line.kind == Line::Kind::Entry) {
-                for (Key &k : current->keys) {
-                    if (!k.found && line.name.matches(*k.name)) {
-                        k.found = true;
-                        k.begin = line.begin;
-                        k.end = line.end;
-                        k.lineEnd = line.lineEnd;
-                        k.fileName = line.name.bytes;
-                        break;
-                    }
-                }
-                current->cut = line.end;
-                current->cutLineEnd = line.lineEnd;
-            }
-            return true;
-        });
-        if (!read)
-            return false;
+// A section header: the first of the batch's sections not found yet that it
+// names is found here; nullptr when it names none.
+SectionWrites *claimSection(std::vector<SectionWrites> &sections, const Line &line)
+{
+    for (SectionWrites &s : sections) {
+        if (!s.found && line.name.matches(*s.name)) {
+            s.found = true;
+            s.cut = line.end;
+            s.cutLineEnd = line.lineEnd;
+            return &s;
+        }
     }
+    return nullptr;
+}
 
-    // Edits in file order: a replaced line [at, resume), or text put in at
-    // `at`. Lines replaced end no later than the next insertion point, and
-    // a section's new keys go in before new sections at the same place.
-    struct Edit {
-        qint64 at;
-        qint64 resume;
-        std::string text;
-    };
+// An entry of a section the batch writes to: the first of its keys not found
+// yet that the entry names is found here, and new keys go after it.
+void claimKey(SectionWrites &section, const Line &line)
+{
+    for (KeyWrite &k : section.keys) {
+        if (!k.found && line.name.matches(*k.name)) {
+            k.found = true;
+            k.begin = line.begin;
+            k.end = line.end;
+            k.lineEnd = line.lineEnd;
+            k.fileName = line.name.bytes;
+            break;
+        }
+    }
+    section.cut = line.end;
+    section.cutLineEnd = line.lineEnd;
+}
+
+// One pass over the whole file finds every section and key of the batch as
+// the first of their writes would find them. False on a read error.
+bool findPlaces(QIODevice &in, std::vector<SectionWrites> &sections, LineEnds &ends)
+{
+    SectionWrites *current = nullptr;
+    return scanLines(in, [&](const Line &line) {
+        ends.see(line);
+        if (line.kind == Line::Kind::Section)
+            current = claimSection(sections, line);
+        else if (current && line.kind == Line::Kind::Entry)
+            claimKey(*current, line);
+        return true;
+    });
+}
+
+// The batch's edits in file order. Lines replaced end no later than the next
+// insertion point, and a section's new keys go in before new sections at the
+// same place.
+std::vector<Edit> planEdits(const std::vector<SectionWrites> &sections, const LineEnds &ends)
+{
     std::vector<Edit> edits;
-    const std::string newLine = newLineOf(firstLineEnd);
+    const std::string newLine = ends.newLine();
     bool insertedAtEnd = false;
     std::string appended;
-    for (const Section &s : sections) {
+    for (const SectionWrites &s : sections) {
         std::string inserted;
-        for (const Key &k : s.keys) {
+        for (const KeyWrite &k : s.keys) {
             if (k.found) {
                 edits.push_back({k.begin, k.end,
                     k.fileName + "=" + *k.value + std::string(lineEndBytes(k.lineEnd))});
@@ -509,35 +585,37 @@ bool copyWithMany(QIODevice *in, QIODevice &out, const std::vector<Entry> &entri
         } else if (!inserted.empty()) {
             if (s.cutLineEnd == LineEnd::None)
                 inserted.insert(0, newLine); // after a last line without a line end
-            insertedAtEnd = insertedAtEnd || s.cut == size;
+            insertedAtEnd = insertedAtEnd || s.cut == ends.size;
             edits.push_back({s.cut, s.cut, std::move(inserted)});
         }
     }
     if (!appended.empty()) {
-        if (size > 0 && lastLineEnd == LineEnd::None && !insertedAtEnd)
+        if (ends.lastLineOpen() && !insertedAtEnd)
             appended.insert(0, newLine);
-        edits.push_back({size, size, std::move(appended)});
+        edits.push_back({ends.size, ends.size, std::move(appended)});
     }
     std::stable_sort(
         edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    return edits;
+}
 
-    if (in && !in->seek(0))
+// Several writes with plain names in one pass over the file. Each key's line
+// is found as the first of the writes to it would find it; later writes to
+// the same key only change the value it gets, as they would rewrite the line
+// in place. New keys of a section follow its last entry in the order of their
+// first writes, new sections the file's end likewise.
+bool copyWithMany(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
+{
+    std::vector<SectionWrites> sections = groupWrites(entries);
+    LineEnds ends;
+    if (in && !findPlaces(*in, sections, ends))
         return false;
-    qint64 pos = 0;
-    for (const Edit &edit : edits) {
-        if (in && !copyBytes(*in, out, edit.at - pos))
-            return false;
-        if (!writeAll(out, edit.text))
-            return false;
-        if (in && edit.resume != edit.at && !in->seek(edit.resume))
-            return false;
-        pos = edit.resume;
-    }
-    return !in || copyBytes(*in, out, -1);
+    return copyWithEdits(in, out, planEdits(sections, ends));
 }
 
 // Any writes one after the other, each copy read by the next. The copies in
-// between are held in memory; only names the program never uses come here.
+// between are held in memory; only single writes and names the program never
+// uses come here.
 bool copyInSteps(QIODevice *in, QIODevice &out, const std::vector<Entry> &entries)
 {
     QByteArray held[2];
@@ -662,14 +740,6 @@ std::optional<QByteArray> PrivateProfile::findBytes(
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
-bool PrivateProfile::copyWithValue(
-    QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value)
-{
-    Batch batch;
-    batch.writeString(section, key, value);
-    return copyWithValues(in, out, batch);
-}
-
 bool PrivateProfile::copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch)
 {
     const std::vector<Entry> &entries = batch.entries();
@@ -713,34 +783,6 @@ int PrivateProfile::readInt(QStringView section, QStringView key, int def) const
 bool PrivateProfile::readBool(QStringView section, QStringView key, bool def) const
 {
     return readInt(section, key, def ? 1 : 0) != 0;
-}
-
-void PrivateProfile::writeString(QStringView section, QStringView key, QStringView value)
-{
-    Batch batch;
-    batch.writeString(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeBytes(QStringView section, QStringView key, QByteArrayView value)
-{
-    Batch batch;
-    batch.writeBytes(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeInt(QStringView section, QStringView key, int value)
-{
-    Batch batch;
-    batch.writeInt(section, key, value);
-    write(batch);
-}
-
-void PrivateProfile::writeBool(QStringView section, QStringView key, bool value)
-{
-    Batch batch;
-    batch.writeBool(section, key, value);
-    write(batch);
 }
 
 void PrivateProfile::write(const Batch &batch)

@@ -15,9 +15,9 @@ class QIODevice;
 
 namespace huedora {
 
-// The settings file, an INI file reached one value at a time by section and
-// key. Every call opens the file, reads or writes, and closes it again; nothing
-// is cached between calls.
+// The settings file, an INI file reached by section and key: read one value
+// at a time, written a batch of values at a time. Every call opens the file,
+// reads or writes, and closes it again; nothing is cached between calls.
 //
 // Sections ("[name]") and keys (the text before the first "=") are matched
 // with ASCII case folding, other bytes as they stand, ignoring blanks around
@@ -38,10 +38,12 @@ public:
     // one, never a mix of the two.
     class Batch {
     public:
+        // A value is written up to its first line end, since a line can hold
+        // no more.
         void writeString(QStringView section, QStringView key, QStringView value); // as UTF-8
         void writeBytes(QStringView section, QStringView key, QByteArrayView value);
-        void writeInt(QStringView section, QStringView key, int value);
-        void writeBool(QStringView section, QStringView key, bool value);
+        void writeInt(QStringView section, QStringView key, int value); // signed decimal
+        void writeBool(QStringView section, QStringView key, bool value); // "1" or "0"
         bool isEmpty() const { return m_entries.empty(); }
 
         // One write: names as UTF-8, the value's bytes up to its first line end.
@@ -82,19 +84,14 @@ public:
     // readInt with default 1 or 0; any non-zero value is true.
     bool readBool(QStringView section, QStringView key, bool def) const;
 
-    // A present key is rewritten in place; a new key goes after the last entry
-    // of its section, a new section at the end of the file. A value is written
-    // up to its first line end, since a line can hold no more. The folder is
-    // created when missing. Throws huedora::Error "Unable to write to
-    // Huedora.ini" when the file cannot be replaced; it is then left as it was.
-    // Where the folder lets no new file be made but the file itself may be
-    // written, the file is overwritten in place (see OpenSaveFile).
-    void writeString(QStringView section, QStringView key, QStringView value);
-    void writeBytes(QStringView section, QStringView key, QByteArrayView value);
-    void writeInt(QStringView section, QStringView key, int value); // signed decimal
-    void writeBool(QStringView section, QStringView key, bool value); // "1" or "0"
     // All of the batch's writes in one replace; an empty batch leaves the
-    // file alone.
+    // file alone. A present key is rewritten in place; a new key goes after
+    // the last entry of its section, a new section at the end of the file.
+    // The folder is created when missing. Throws huedora::Error "Unable to
+    // write to Huedora.ini" when the file cannot be replaced; it is then left
+    // as it was. Where the folder lets no new file be made but the file
+    // itself may be written, the file is overwritten in place (see
+    // OpenSaveFile).
     void write(const Batch &batch);
 
     // Removes the complete copies of this file that saves interrupted between
@@ -108,10 +105,7 @@ public:
         QIODevice &in, QStringView section, QStringView key, std::size_t maxCharacters = MaxText);
 
     // Copies `in` (a seekable device; nullptr stands for an empty file) to `out`
-    // with the key set to the value, or with all of the batch's writes made.
-    // False on any read or write failure.
-    static bool copyWithValue(
-        QIODevice *in, QIODevice &out, QStringView section, QStringView key, QStringView value);
+    // with all of the batch's writes made. False on any read or write failure.
     static bool copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "tests/EditorFixture.h"
+#include "tests/ProgramVersion.h"
 
 #include <QAccessible>
 
@@ -10,6 +11,8 @@ class TestAccess : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setProgramVersion(); }
+
     void shortcutsReachTheirHandlers_data()
     {
         QTest::addColumn<QKeySequence>("keys");

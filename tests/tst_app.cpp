@@ -3,6 +3,7 @@
 #include "app/Splash.h"
 #include "editor/Colr_frm.h"
 #include "tests/FakeDesktop.h"
+#include "tests/ProgramVersion.h"
 #include "widgets/WidgetColors.h"
 
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     {
         QVERIFY(config.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        setProgramVersion();
     }
 
     void splashAnimationSteps()
@@ -67,6 +69,7 @@ private slots:
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!splash.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
+        QCOMPARE(splash.findChild<QLabel *>("LblVersion")->text(), HUEDORA_VERSION);
         const QRect screen = splash.screen()->availableGeometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
@@ -84,14 +87,21 @@ private slots:
         QVERIFY(timer->isSingleShot());
         QVERIFY(splash.isVisible());
         QVERIFY(!editor.isVisible());
+        // The five seconds pass at once: the timer fires at the next turn of
+        // the event loop, and the hand-over follows from that tick.
+        QSignalSpy ticks(timer, &QTimer::timeout);
         timer->start(0);
-        QTRY_VERIFY(editor.isVisible());
+        QVERIFY(ticks.wait());
+        QVERIFY(editor.isVisible());
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.findChild<QTimer *>("TmrColor")->isActive());
         QVERIFY(!timer->isActive());
-        // Shown again later by hand, the splash stays: nothing hands over twice.
+        // Shown again later by hand, the splash stays: nothing hands over
+        // twice. A timer left running would tick again at every turn of the
+        // loop, its interval now being 0.
         splash.show();
-        QTest::qWait(50);
+        QVERIFY(!ticks.wait(100));
+        QCOMPARE(ticks.count(), 1);
         QVERIFY(splash.isVisible());
     }
 
@@ -204,7 +214,7 @@ private slots:
         }
         QVERIFY(help.findChild<QPlainTextEdit *>("MemoIntro")
                     ->toPlainText()
-                    .startsWith("\nWelcome to Color Huedora 1.3\n"));
+                    .startsWith("\nWelcome to Color Huedora " HUEDORA_VERSION "\n"));
         tabs->setCurrentIndex(2);
         help.close();
         QVERIFY(!help.isVisible());
@@ -221,7 +231,7 @@ private slots:
         auto *ok = about.findChild<QPushButton *>("OKButton");
         QVERIFY(ok->hasFocus());
         QVERIFY(ok->isDefault());
-        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), "1.3");
+        QCOMPARE(about.findChild<QLabel *>("Label2")->text(), HUEDORA_VERSION);
         QVERIFY(!about.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!about.isVisible());
@@ -238,7 +248,7 @@ private slots:
             const char *window, *control, *text;
         } rows[] = {
             {"Help", "", "Huedora Help"},
-            {"About", "Label2", "1.3"},
+            {"About", "Label2", HUEDORA_VERSION},
             {"Main", "SBCopy", "Copy Color Scheme to the clipboard."},
             {"Main", "HexLbl", "Hexadecimal value."},
             {"Main", "RBVlink", "Change visited link color."},

@@ -26,13 +26,29 @@ private slots:
         QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
     }
 
+    // The window has one size, its layout's: the user cannot resize it, and
+    // no attempt to moves a control. (The design's sizes are the look tests'.)
     void clientAreaIsFixed()
     {
         Editor e;
         e.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
-        QCOMPARE(e.window->centralWidget()->size(), QSize(412, 320));
-        QCOMPARE(e.window->minimumSize(), e.window->maximumSize());
+        const QSize size = e.window->size();
+        QCOMPARE(e.window->minimumSize(), size);
+        QCOMPARE(e.window->maximumSize(), size);
+        const auto places = [&] {
+            QList<QRect> all {e.window->centralWidget()->geometry()};
+            for (const QWidget *w : e.window->centralWidget()->findChildren<QWidget *>())
+                all << w->geometry();
+            return all;
+        };
+        const QList<QRect> designed = places();
+        for (const QSize other : {size + QSize(120, 80), size - QSize(120, 80)}) {
+            e.window->resize(other);
+            QCoreApplication::processEvents();
+            QCOMPARE(e.window->size(), size);
+            QCOMPARE(places(), designed);
+        }
         QCOMPARE(e.window->windowTitle(), "Huedora");
         QVERIFY(!(e.window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(e.window->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -5,6 +5,7 @@
 #include "app/Help_frm.h"
 #include "app/Splash.h"
 #include "tests/EditorFixture.h"
+#include "tests/ProgramVersion.h"
 #include "widgets/Placement.h"
 #include "widgets/ReadableText.h"
 
@@ -45,12 +46,30 @@ TColor colorOf(const QColor &color)
     return ToTColor(color);
 }
 
-// What a widget is drawn on: the nearest widget that paints its background.
-TColor backgroundOf(const QWidget *widget)
+// What a widget's text is drawn on, read from the window's pixels rather than
+// worked out from palettes as the program does: the colour most of the
+// widget's place shows, since a text covers only a small part of it.
+TColor paintedBackground(const QImage &windowImage, const QWidget *widget)
 {
-    while (!widget->isWindow() && !widget->autoFillBackground())
-        widget = widget->parentWidget();
-    return colorOf(widget->palette().color(widget->backgroundRole()));
+    const qreal ratio = windowImage.devicePixelRatio();
+    const QRect place = QRectF(QPointF(widget->mapTo(widget->window(), QPoint(0, 0))) * ratio,
+        QSizeF(widget->size()) * ratio)
+                            .toAlignedRect()
+                            .intersected(windowImage.rect());
+    QHash<QRgb, int> counts;
+    QRgb most = 0;
+    int mostCount = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = windowImage.pixel(x, y);
+            const int count = ++counts[pixel];
+            if (count > mostCount) {
+                most = pixel;
+                mostCount = count;
+            }
+        }
+    }
+    return colorOf(QColor::fromRgb(most));
 }
 
 struct ShownText {
@@ -74,6 +93,15 @@ bool insidePreview(const QWidget *widget)
 QList<ShownText> shownTexts(QWidget *window)
 {
     QList<ShownText> texts;
+    // Each window's pixels, the contrast window's too, which is the main
+    // window's child.
+    QHash<QWidget *, QImage> painted;
+    const auto backgroundOf = [&](QWidget *w) {
+        QWidget *own = w->window();
+        if (!painted.contains(own))
+            painted.insert(own, own->grab().toImage());
+        return paintedBackground(painted.value(own), w);
+    };
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : widgets) {
@@ -204,6 +232,7 @@ class TestLook : public QObject {
 private slots:
     void initTestCase()
     {
+        setProgramVersion();
         originalFont = QApplication::font();
         originalPalette = QApplication::palette();
     }
@@ -331,7 +360,8 @@ private slots:
         for (const auto &[name, hue] : labels) {
             const QColor shown = ToQColor(e.fontColor(name));
             QVERIFY2(shown.hslHue() == hue && shown.hslSaturation() == 255, name);
-            const double ratio = ContrastRatio(e.fontColor(name), backgroundOf(e.get(name)));
+            const double ratio = ContrastRatio(
+                e.fontColor(name), paintedBackground(e.window->grab().toImage(), e.get(name)));
             qInfo("%s: %s, %s:1", name, ValueText(e.fontColor(name)).c_str(),
                 RatioText(ratio).c_str());
         }

@@ -35,6 +35,36 @@ QString writeError(Write &&write)
 const QString WriteError = QStringLiteral("Unable to write to Huedora.ini");
 const QString Default = QStringLiteral("<default>");
 
+// One value written alone, in a batch of its own, as a single change of a
+// setting would be written.
+void writeString(PrivateProfile &profile, QStringView section, QStringView key, QStringView value)
+{
+    PrivateProfile::Batch batch;
+    batch.writeString(section, key, value);
+    profile.write(batch);
+}
+
+void writeBytes(PrivateProfile &profile, QStringView section, QStringView key, QByteArrayView value)
+{
+    PrivateProfile::Batch batch;
+    batch.writeBytes(section, key, value);
+    profile.write(batch);
+}
+
+void writeInt(PrivateProfile &profile, QStringView section, QStringView key, int value)
+{
+    PrivateProfile::Batch batch;
+    batch.writeInt(section, key, value);
+    profile.write(batch);
+}
+
+void writeBool(PrivateProfile &profile, QStringView section, QStringView key, bool value)
+{
+    PrivateProfile::Batch batch;
+    batch.writeBool(section, key, value);
+    profile.write(batch);
+}
+
 // Writes given as "Section|Key|Value", in order, added to a batch.
 PrivateProfile::Batch batchOf(const QStringList &writes)
 {
@@ -296,8 +326,8 @@ private slots:
         for (const QString &write : writes) {
             const qsizetype slash = write.indexOf('/');
             const qsizetype equals = write.indexOf('=');
-            profile.writeString(
-                write.left(slash), write.mid(slash + 1, equals - slash - 1), write.mid(equals + 1));
+            writeString(profile, write.left(slash), write.mid(slash + 1, equals - slash - 1),
+                write.mid(equals + 1));
         }
         QCOMPARE(fileBytes(path), expected);
         // Nothing but the file is left behind in its folder.
@@ -401,7 +431,7 @@ private slots:
         QFETCH(QByteArray, after);
         QVERIFY(putFile(m_path, before));
         PrivateProfile profile(m_path);
-        profile.writeString(section, key, value);
+        writeString(profile, section, key, value);
         QCOMPARE(fileBytes(m_path), after);
     }
 
@@ -494,7 +524,7 @@ private slots:
         PrivateProfile single(singlePath);
         for (const QString &write : writes) {
             const QStringList parts = write.split(u'|');
-            single.writeString(parts.at(0), parts.at(1), parts.at(2));
+            writeString(single, parts.at(0), parts.at(1), parts.at(2));
         }
         PrivateProfile(m_path).write(batchOf(writes));
         QCOMPARE(fileBytes(m_path), fileBytes(singlePath));
@@ -516,7 +546,7 @@ private slots:
                 profile.write(batchOf({"Options|Hints|1", "Colors|BGCOLOR|" + QString(100, 'a')}));
             });
             QCOMPARE(fileBytes(m_path), content);
-            profile.writeBool(u"Options", u"Hints", true);
+            writeBool(profile, u"Options", u"Hints", true);
         }
         QCOMPARE(error, WriteError);
         QCOMPARE(fileBytes(m_path), QByteArray("[Options]\nHints=1\n"));
@@ -591,14 +621,14 @@ private slots:
         PrivateProfile profile(m_path);
         const QByteArray read = profile.readBytes(u"Colors", u"BGCOLOR", "<default>");
         QCOMPARE(read, value);
-        profile.writeBytes(u"Colors", u"TEXT", read);
+        writeBytes(profile, u"Colors", u"TEXT", read);
         QCOMPARE(fileBytes(m_path), "[Colors]\nBGCOLOR=" + value + "\nTEXT=" + value + "\n");
     }
 
     void writeBytesUpToTheLineEnd()
     {
         PrivateProfile profile(m_path);
-        profile.writeBytes(u"Colors", u"BGCOLOR",
+        writeBytes(profile, u"Colors", u"BGCOLOR",
             QByteArray("\xFF"
                        "a\r\n[X]"));
         QCOMPARE(fileBytes(m_path),
@@ -741,10 +771,10 @@ private slots:
         QFETCH(QByteArray, text);
         PrivateProfile profile(m_path);
         if (boolean) {
-            profile.writeBool(u"Options", u"Hints", value != 0);
+            writeBool(profile, u"Options", u"Hints", value != 0);
             QCOMPARE(profile.readBool(u"Options", u"Hints", value == 0), value != 0);
         } else {
-            profile.writeInt(u"Options", u"Hints", value);
+            writeInt(profile, u"Options", u"Hints", value);
             QCOMPARE(profile.readInt(u"Options", u"Hints", value + 1), value);
         }
         QCOMPARE(fileBytes(m_path), "[Options]\nHints=" + text + "\n");
@@ -758,9 +788,9 @@ private slots:
         QCOMPARE(profile.readInt(u"General", u"X", 0), 1);
         QVERIFY(putFile(m_path, "[General]\nX=2\n"));
         QCOMPARE(profile.readInt(u"General", u"X", 0), 2);
-        profile.writeInt(u"General", u"Y", 3);
+        writeInt(profile, u"General", u"Y", 3);
         QVERIFY(putFile(m_path, fileBytes(m_path).replace("X=2", "X=4")));
-        profile.writeInt(u"General", u"Y", 5);
+        writeInt(profile, u"General", u"Y", 5);
         QCOMPARE(fileBytes(m_path), QByteArray("[General]\nX=4\nY=5\n"));
     }
 
@@ -773,9 +803,9 @@ private slots:
         QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), QString(255, 'a'));
         QCOMPARE(profile.readString(u"Colors", u"TEXT", Default), "FFFFFF");
 
-        profile.writeString(u"Colors", u"LINK", u"008080");
+        writeString(profile, u"Colors", u"LINK", u"008080");
         QVERIFY(fileBytes(m_path) == before + "LINK=008080\n");
-        profile.writeString(u"Colors", u"BGCOLOR", u"000000");
+        writeString(profile, u"Colors", u"BGCOLOR", u"000000");
         QCOMPARE(
             fileBytes(m_path), QByteArray("[Colors]\nBGCOLOR=000000\nTEXT=FFFFFF\nLINK=008080\n"));
     }
@@ -793,7 +823,7 @@ private slots:
         QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), Default);
         QCOMPARE(profile.readInt(u"General", u"X", 5), 5);
 
-        profile.writeString(u"Colors", u"BGCOLOR", u"000000");
+        writeString(profile, u"Colors", u"BGCOLOR", u"000000");
         QVERIFY(fileBytes(m_path) == junk + "\n[Colors]\nBGCOLOR=000000\n");
         QCOMPARE(profile.readString(u"Colors", u"BGCOLOR", Default), "000000");
     }
@@ -803,7 +833,8 @@ private slots:
         const QByteArray content = "[Colors]\nBGCOLOR=1\n";
         QVERIFY(putFile(m_path, content));
         PrivateProfile profile(m_path + "/sub/Huedora.ini");
-        QCOMPARE(writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); }), WriteError);
+        QCOMPARE(
+            writeError([&] { writeString(profile, u"Colors", u"BGCOLOR", u"2"); }), WriteError);
         QCOMPARE(fileBytes(m_path), content);
     }
 
@@ -821,7 +852,7 @@ private slots:
         else
             QVERIFY(QDir(m_dir->path()).mkpath("Huedora.ini/inside"));
         PrivateProfile profile(m_path);
-        QCOMPARE(writeError([&] { profile.writeBool(u"Options", u"Hints", true); }), WriteError);
+        QCOMPARE(writeError([&] { writeBool(profile, u"Options", u"Hints", true); }), WriteError);
         if (fifo)
             QVERIFY(!QFileInfo(m_path).isFile() && QFileInfo(m_path).exists());
         else
@@ -853,7 +884,7 @@ private slots:
         {
             const FileSizeLimit full(static_cast<rlim_t>(limit));
             QVERIFY(full.active);
-            error = writeError([&] { profile.writeString(u"Colors", u"BGCOLOR", u"2"); });
+            error = writeError([&] { writeString(profile, u"Colors", u"BGCOLOR", u"2"); });
         }
 
         QCOMPARE(error, WriteError);
