@@ -9,33 +9,11 @@ namespace huedora {
 
 namespace {
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isAsciiHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-// The blanks that may surround "=" and "#" in an attribute text.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t pos)
 {
-    while (pos < text.size() && isBlank(text[pos]))
+    while (pos < text.size() && IsAsciiBlank(text[pos]))
         ++pos;
     return pos;
-}
-
-// HTML's ASCII whitespace, which the legacy colour rules strip.
-bool isHtmlWhitespace(char c)
-{
-    return isBlank(c) || c == '\f';
 }
 
 // The up to six characters of a value text after its "#".
@@ -58,7 +36,7 @@ std::string_view attributeValue(std::string_view afterEquals)
         return afterEquals.substr(start + 1, end - start - 1);
     }
     std::size_t end = start;
-    while (end < afterEquals.size() && !isBlank(afterEquals[end]) && afterEquals[end] != '>')
+    while (end < afterEquals.size() && !IsAsciiBlank(afterEquals[end]) && afterEquals[end] != '>')
         ++end;
     return afterEquals.substr(start, end - start);
 }
@@ -98,7 +76,7 @@ Reading readOccurrence(std::string_view text, std::size_t at, std::size_t keywor
     // ("...FFFFFALINK#..."), so a "#" right after the keyword overrides the
     // word test.
     const bool hashFollows = end < text.size() && text[end] == '#';
-    if (at > 0 && isAsciiLetter(text[at - 1]) && !hashFollows)
+    if (at > 0 && IsAsciiLetter(text[at - 1]) && !hashFollows)
         return {Occurrence::InsideWord, std::nullopt};
 
     const std::size_t next = skipBlanks(text, end);
@@ -190,9 +168,9 @@ std::optional<std::string> LegacyColorValue(std::string_view value)
         return std::nullopt;
 
     std::string_view input = value;
-    while (!input.empty() && isHtmlWhitespace(input.front()))
+    while (!input.empty() && IsAsciiWhitespace(input.front()))
         input.remove_prefix(1);
-    while (!input.empty() && isHtmlWhitespace(input.back()))
+    while (!input.empty() && IsAsciiWhitespace(input.back()))
         input.remove_suffix(1);
 
     if (EqualsIgnoringAsciiCase(input, "transparent"))
@@ -202,8 +180,8 @@ std::optional<std::string> LegacyColorValue(std::string_view value)
 
     // "#RGB": each digit doubled. Four characters of which the last three are
     // ASCII hex digits are exactly four bytes.
-    if (input.size() == 4 && input[0] == '#' && isAsciiHexDigit(input[1]) &&
-        isAsciiHexDigit(input[2]) && isAsciiHexDigit(input[3])) {
+    if (input.size() == 4 && input[0] == '#' && IsAsciiHexDigit(input[1]) &&
+        IsAsciiHexDigit(input[2]) && IsAsciiHexDigit(input[3])) {
         std::string out;
         for (std::size_t i = 1; i < 4; ++i) {
             const char digit = input[i];
@@ -225,7 +203,7 @@ std::optional<std::string> LegacyColorValue(std::string_view value)
         pos += cp.length;
         if (cp.value > 0xFFFF)
             digits += "00";
-        else if (cp.length == 1 && (isAsciiHexDigit(input[pos - 1]) || input[pos - 1] == '#'))
+        else if (cp.length == 1 && (IsAsciiHexDigit(input[pos - 1]) || input[pos - 1] == '#'))
             digits += input[pos - 1];
         else
             digits += '0';

@@ -66,7 +66,7 @@ struct Matched {
 bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
 {
     return std::any_of(words.begin(), words.end(),
-        [&](std::string_view w) { return EqualsIgnoringCase(value, w); });
+        [&](std::string_view w) { return EqualsIgnoringAsciiCase(value, w); });
 }
 
 // The pseudo-classes a current browser knows; any other makes a selector,
@@ -98,7 +98,7 @@ bool knownFunctionalPseudoClass(std::string_view name)
 
 bool knownPseudoElement(std::string_view name)
 {
-    if (name.size() > 8 && EqualsIgnoringCase(name.substr(0, 8), "-webkit-"))
+    if (name.size() > 8 && EqualsIgnoringAsciiCase(name.substr(0, 8), "-webkit-"))
         return true;
     return isOneOf(name,
         {"after", "before", "first-letter", "first-line", "marker", "placeholder", "selection",
@@ -125,9 +125,9 @@ struct PseudoClassMatch {
 
 PseudoClassMatch pseudoClassNodes(std::string_view name)
 {
-    if (EqualsIgnoringCase(name, "link"))
+    if (EqualsIgnoringAsciiCase(name, "link"))
         return {bit(LinkNode), false};
-    if (EqualsIgnoringCase(name, "visited"))
+    if (EqualsIgnoringAsciiCase(name, "visited"))
         return {bit(VisitedNode), false};
     if (isOneOf(name, {"any-link", "-webkit-any-link"}))
         return {linkNodes, false};
@@ -152,11 +152,11 @@ PseudoClassMatch pseudoClassNodes(std::string_view name)
 
 NodeMask typeNodes(std::string_view name)
 {
-    if (EqualsIgnoringCase(name, "html"))
+    if (EqualsIgnoringAsciiCase(name, "html"))
         return bit(HtmlNode);
-    if (EqualsIgnoringCase(name, "body"))
+    if (EqualsIgnoringAsciiCase(name, "body"))
         return bit(BodyNode);
-    if (EqualsIgnoringCase(name, "a"))
+    if (EqualsIgnoringAsciiCase(name, "a"))
         return linkNodes;
     return 0;
 }
@@ -182,20 +182,15 @@ bool equalText(std::string_view a, std::string_view b, bool ignoreCase)
     return EqualsIgnoringAsciiCase(a, b);
 }
 
-bool isHtmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
 // Whether a space-separated list (a class attribute) holds the word.
 bool listHolds(std::string_view list, std::string_view word, bool ignoreCase)
 {
     std::size_t i = 0;
     while (i < list.size()) {
-        while (i < list.size() && isHtmlSpace(list[i]))
+        while (i < list.size() && IsAsciiWhitespace(list[i]))
             ++i;
         const std::size_t start = i;
-        while (i < list.size() && !isHtmlSpace(list[i]))
+        while (i < list.size() && !IsAsciiWhitespace(list[i]))
             ++i;
         if (i > start && equalText(list.substr(start, i - start), word, ignoreCase))
             return true;
@@ -492,7 +487,7 @@ private:
         k = t.skipWhitespace(k + 1);
         bool ignoreCase = caseInsensitiveValue(name);
         if (k < end && t.type(k) == TokenType::Ident && isOneOf(t.value(k), {"i", "s"})) {
-            ignoreCase = EqualsIgnoringCase(t.value(k), "i");
+            ignoreCase = EqualsIgnoringAsciiCase(t.value(k), "i");
             k = t.skipWhitespace(k + 1);
         }
         if (k < end)
@@ -507,7 +502,8 @@ private:
             };
             switch (op) {
             case '~':
-                return !wanted.empty() && std::none_of(wanted.begin(), wanted.end(), isHtmlSpace) &&
+                return !wanted.empty() &&
+                    std::none_of(wanted.begin(), wanted.end(), IsAsciiWhitespace<char>) &&
                     listHolds(v, wanted, ignoreCase);
             case '|':
                 return equalText(v, wanted, ignoreCase) ||
@@ -538,9 +534,9 @@ private:
     bool logicalPseudoClass(std::size_t function, Compound &c)
     {
         const std::string_view name = t.value(function);
-        const bool isNot = EqualsIgnoringCase(name, "not");
-        const bool isWhere = EqualsIgnoringCase(name, "where");
-        if (!isNot && !isWhere && !EqualsIgnoringCase(name, "is")) {
+        const bool isNot = EqualsIgnoringAsciiCase(name, "not");
+        const bool isWhere = EqualsIgnoringAsciiCase(name, "where");
+        if (!isNot && !isWhere && !EqualsIgnoringAsciiCase(name, "is")) {
             c.mask = 0;
             c.uncertain = true;
             c.specificity = addSpecificity(c.specificity, classSpecificity);
@@ -992,13 +988,13 @@ private:
             return;
         }
         Property property;
-        if (EqualsIgnoringCase(n, "color"))
+        if (EqualsIgnoringAsciiCase(n, "color"))
             property = Property::Color;
-        else if (EqualsIgnoringCase(n, "background-color"))
+        else if (EqualsIgnoringAsciiCase(n, "background-color"))
             property = Property::BackgroundColor;
-        else if (EqualsIgnoringCase(n, "background"))
+        else if (EqualsIgnoringAsciiCase(n, "background"))
             property = Property::Background;
-        else if (EqualsIgnoringCase(n, "all"))
+        else if (EqualsIgnoringAsciiCase(n, "all"))
             property = Property::All;
         else
             return;
@@ -1028,24 +1024,23 @@ private:
         std::size_t end, NodeMask nodes, const RankAt &rankAt)
     {
         std::string_view text = t.source(begin, end);
-        while (!text.empty() &&
-            std::string_view(" \t\n\r\f").find(text.front()) != std::string_view::npos)
+        while (!text.empty() && IsAsciiWhitespace(text.front()))
             text.remove_prefix(1);
-        while (!text.empty() &&
-            std::string_view(" \t\n\r\f").find(text.back()) != std::string_view::npos)
+        while (!text.empty() && IsAsciiWhitespace(text.back()))
             text.remove_suffix(1);
         ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
         if (first < end && t.type(first) == TokenType::Ident &&
             t.skipWhitespace(first + 1) >= end) {
             const std::string_view v = t.value(first);
-            if (EqualsIgnoringCase(v, "inherit"))
+            if (EqualsIgnoringAsciiCase(v, "inherit"))
                 keyword = ValueKind::Inherit;
-            else if (EqualsIgnoringCase(v, "initial"))
+            else if (EqualsIgnoringAsciiCase(v, "initial"))
                 keyword = ValueKind::Initial;
-            else if (EqualsIgnoringCase(v, "unset"))
+            else if (EqualsIgnoringAsciiCase(v, "unset"))
                 keyword = ValueKind::Unset;
-            else if (EqualsIgnoringCase(v, "revert") || EqualsIgnoringCase(v, "revert-layer"))
+            else if (EqualsIgnoringAsciiCase(v, "revert") ||
+                EqualsIgnoringAsciiCase(v, "revert-layer"))
                 keyword = ValueKind::Revert;
         }
         for (int k = 0; k < nodeCount; ++k) {
@@ -1088,16 +1083,16 @@ private:
         const auto enter = [&](int layer) {
             stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer});
         };
-        if (EqualsIgnoringCase(name, "media")) {
+        if (EqualsIgnoringAsciiCase(name, "media")) {
             if (hasBlock && mediaMatches(t, i + 1, p))
                 enter(f.layer);
-        } else if (EqualsIgnoringCase(name, "supports")) {
+        } else if (EqualsIgnoringAsciiCase(name, "supports")) {
             if (hasBlock) {
                 const auto result = supportsCondition(t, i + 1, p, 0);
                 if (result && *result)
                     enter(f.layer);
             }
-        } else if (EqualsIgnoringCase(name, "layer")) {
+        } else if (EqualsIgnoringAsciiCase(name, "layer")) {
             layerRule(t, i + 1, p, hasBlock, f.layer, enter);
         }
     }
@@ -1185,7 +1180,7 @@ private:
             return std::nullopt;
         if (t.type(i) == TokenType::Function) {
             const std::string_view name = t.value(i);
-            if (EqualsIgnoringCase(name, "selector"))
+            if (EqualsIgnoringAsciiCase(name, "selector"))
                 return SelectorReader(t, elements, nullptr).list(i + 1, t.closer(i)).has_value();
             return isOneOf(name, {"font-tech", "font-format"});
         }
@@ -1207,11 +1202,11 @@ private:
         if (components(t, colon + 1, valueEnd).empty())
             return false;
         const std::string_view n = t.value(name);
-        if (EqualsIgnoringCase(n, "color"))
+        if (EqualsIgnoringAsciiCase(n, "color"))
             return ParseValue(Property::Color, t, colon + 1, valueEnd, false).has_value();
-        if (EqualsIgnoringCase(n, "background-color"))
+        if (EqualsIgnoringAsciiCase(n, "background-color"))
             return ParseValue(Property::BackgroundColor, t, colon + 1, valueEnd, false).has_value();
-        if (EqualsIgnoringCase(n, "background"))
+        if (EqualsIgnoringAsciiCase(n, "background"))
             return ParseValue(Property::Background, t, colon + 1, valueEnd, false).has_value();
         return true;
     }

@@ -13,25 +13,10 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-bool isAlpha(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool startsWithIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord)
 {
     return pos <= text.size() && text.size() - pos >= lowerWord.size() &&
-        EqualsIgnoringCase(text.substr(pos, lowerWord.size()), lowerWord);
+        EqualsIgnoringAsciiCase(text.substr(pos, lowerWord.size()), lowerWord);
 }
 
 bool hasTagOutsideComments(std::string_view s)
@@ -47,7 +32,7 @@ bool hasTagOutsideComments(std::string_view s)
         if (s[i] != '<' || i + 1 == s.size())
             continue;
         const char next = s[i + 1];
-        if (isAlpha(next) || (next == '/' && i + 2 < s.size() && isAlpha(s[i + 2])) ||
+        if (IsAsciiLetter(next) || (next == '/' && i + 2 < s.size() && IsAsciiLetter(s[i + 2])) ||
             startsWithIgnoringCase(s, i + 1, "!doctype"))
             return true;
     }
@@ -134,14 +119,14 @@ bool doctypeQuirks(const Doctype &d)
     if (d.forceQuirks || d.name != "html")
         return true;
     if (d.systemId &&
-        EqualsIgnoringCase(
+        EqualsIgnoringAsciiCase(
             *d.systemId, "http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
         return true;
     if (!d.publicId)
         return false;
     const std::string_view id = *d.publicId;
     for (const std::string_view exact : quirksPublicIds) {
-        if (EqualsIgnoringCase(id, exact))
+        if (EqualsIgnoringAsciiCase(id, exact))
             return true;
     }
     for (const std::string_view prefix : quirksPublicPrefixes) {
@@ -179,7 +164,7 @@ public:
             const std::size_t lt = s.find('<', pos);
             if (initial) {
                 for (std::size_t i = pos; i < (lt == npos ? s.size() : lt); ++i) {
-                    if (!isSpace(s[i])) {
+                    if (!IsAsciiWhitespace(s[i])) {
                         initial = false;
                         break;
                     }
@@ -210,7 +195,7 @@ public:
             }
             if (next == '/') {
                 const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
-                if (isAlpha(after)) {
+                if (IsAsciiLetter(after)) {
                     initial = false;
                     ++pos;
                     std::string name;
@@ -229,7 +214,7 @@ public:
                 continue;
             }
             initial = false;
-            if (!isAlpha(next)) {
+            if (!IsAsciiLetter(next)) {
                 ++pos;
                 continue;
             }
@@ -290,7 +275,7 @@ private:
 
     void skipSpaces(std::size_t &p) const
     {
-        while (p < s.size() && isSpace(s[p]))
+        while (p < s.size() && IsAsciiWhitespace(s[p]))
             ++p;
     }
 
@@ -340,7 +325,7 @@ private:
             d.forceQuirks = true;
             return finish(false);
         }
-        while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
+        while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '>')
             d.name += AsciiLower(s[p++]);
         skipSpaces(p);
         if (p >= s.size() || s[p] == '>')
@@ -376,7 +361,7 @@ private:
     {
         ++pos;
         std::size_t p = pos;
-        while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>')
+        while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '/' && s[p] != '>')
             name += AsciiLower(s[p++]);
         attributes.clear();
         for (;;) {
@@ -394,7 +379,8 @@ private:
             // A name may start with "=", and runs to a space, "/", ">" or "=".
             Attribute attribute;
             attribute.name += AsciiLower(s[p++]);
-            while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>' && s[p] != '=')
+            while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '/' && s[p] != '>' &&
+                s[p] != '=')
                 attribute.name += AsciiLower(s[p++]);
             skipSpaces(p);
             if (p < s.size() && s[p] == '=') {
@@ -410,7 +396,7 @@ private:
                     p = close + 1;
                 } else if (s[p] != '>') {
                     const std::size_t start = p;
-                    while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
+                    while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '>')
                         ++p;
                     if (p >= s.size())
                         return false;
@@ -440,7 +426,7 @@ private:
                 return s.size();
             const std::size_t after = p + 2 + name.size();
             if (startsWithIgnoringCase(s, p + 2, name) && after < s.size() &&
-                (isSpace(s[after]) || s[after] == '/' || s[after] == '>'))
+                (IsAsciiWhitespace(s[after]) || s[after] == '/' || s[after] == '>'))
                 return p;
             from = p + 2;
         }
@@ -469,7 +455,7 @@ private:
             const std::size_t end = rawTextEnd(name);
             const Attribute *type = attribute("type");
             const bool css = !type || type->value.empty() ||
-                EqualsIgnoringCase(DecodeCharacterReferences(type->value), "text/css");
+                EqualsIgnoringAsciiCase(DecodeCharacterReferences(type->value), "text/css");
             if (templateDepth == 0 && css) {
                 const Attribute *media = attribute("media");
                 page.sheets.push_back({s.substr(pos, end - pos),
@@ -544,7 +530,7 @@ std::string DecodeCharacterReferences(std::string_view value)
             char32_t cp = 0;
             for (; p < value.size(); ++p) {
                 const char c = value[p];
-                const int digit = hex ? HexDigitValue(c) : (isDigit(c) ? c - '0' : -1);
+                const int digit = DigitValue(c, hex ? 16 : 10);
                 if (digit < 0)
                     break;
                 if (cp <= 0x10FFFF)
@@ -557,9 +543,7 @@ std::string DecodeCharacterReferences(std::string_view value)
             }
             if (p < value.size() && value[p] == ';')
                 ++p;
-            if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-                cp = 0xFFFD;
-            AppendUtf8(out, cp);
+            AppendUtf8(out, UsableCodePoint(cp));
             i = p;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "core/css/tokenizer.h"
 
 #include "core/color.h"
+#include "core/text.h"
 
 #include <charconv>
 
@@ -9,21 +10,6 @@ namespace huedora::css {
 namespace {
 
 constexpr int endOfText = -1;
-
-bool isDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(int c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool isLetter(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 // NUL stands for U+FFFD, and every byte of a multi-byte (or invalid)
 // sequence for a non-ASCII code point: both are ident code points.
@@ -34,12 +20,12 @@ bool isNonAscii(int c)
 
 bool isIdentStart(int c)
 {
-    return isLetter(c) || c == '_' || isNonAscii(c);
+    return IsAsciiLetter(c) || c == '_' || isNonAscii(c);
 }
 
 bool isIdentChar(int c)
 {
-    return isIdentStart(c) || isDigit(c) || c == '-';
+    return isIdentStart(c) || IsAsciiDigit(c) || c == '-';
 }
 
 bool isNewline(int c)
@@ -47,38 +33,10 @@ bool isNewline(int c)
     return c == '\n' || c == '\r' || c == '\f';
 }
 
-bool isWhitespace(int c)
-{
-    return c == ' ' || c == '\t' || isNewline(c);
-}
-
 bool isNonPrintable(int c)
 {
     return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c == 0x7F;
 }
-
-} // namespace
-
-void AppendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-namespace {
 
 class Tokenizer {
 public:
@@ -98,8 +56,8 @@ public:
         const int c = peek(0);
         if (c == endOfText)
             return token;
-        if (isWhitespace(c)) {
-            while (isWhitespace(peek(0)))
+        if (IsAsciiWhitespace(c)) {
+            while (IsAsciiWhitespace(peek(0)))
                 ++pos;
             token.type = TokenType::Whitespace;
             return token;
@@ -172,7 +130,7 @@ public:
                 return consumeIdentLike();
             break;
         default:
-            if (isDigit(c))
+            if (IsAsciiDigit(c))
                 return consumeNumeric();
             if (isIdentStart(c))
                 return consumeIdentLike();
@@ -250,9 +208,9 @@ private:
         int c = peek(ahead);
         if (c == '+' || c == '-')
             c = peek(++ahead);
-        if (isDigit(c))
+        if (IsAsciiDigit(c))
             return true;
-        return c == '.' && isDigit(peek(ahead + 1));
+        return c == '.' && IsAsciiDigit(peek(ahead + 1));
     }
 
     // After the backslash.
@@ -260,24 +218,22 @@ private:
     {
         const int c = peek(0);
         if (c == endOfText) {
-            AppendUtf8(values, 0xFFFD);
+            AppendUtf8(values, InvalidCodePoint);
             return;
         }
-        if (!isHexDigit(c)) {
+        if (!IsAsciiHexDigit(c)) {
             values += static_cast<char>(c);
             ++pos;
             return;
         }
         char32_t cp = 0;
-        for (int digits = 0; digits < 6 && isHexDigit(peek(0)); ++digits) {
+        for (int digits = 0; digits < 6 && IsAsciiHexDigit(peek(0)); ++digits) {
             cp = cp * 16 + static_cast<char32_t>(HexDigitValue(static_cast<char>(peek(0))));
             ++pos;
         }
-        if (isWhitespace(peek(0)))
+        if (IsAsciiWhitespace(peek(0)))
             consumeNewlineOrSpace();
-        if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            cp = 0xFFFD;
-        AppendUtf8(values, cp);
+        AppendUtf8(values, UsableCodePoint(cp));
     }
 
     void consumeNewlineOrSpace()
@@ -387,21 +343,22 @@ private:
             ++pos;
         }
         const std::size_t digitsStart = pos;
-        while (isDigit(peek(0)))
+        while (IsAsciiDigit(peek(0)))
             ++pos;
-        if (peek(0) == '.' && isDigit(peek(1))) {
+        if (peek(0) == '.' && IsAsciiDigit(peek(1))) {
             token.integer = false;
             pos += 2;
-            while (isDigit(peek(0)))
+            while (IsAsciiDigit(peek(0)))
                 ++pos;
         }
         bool hugeExponent = false;
         if ((peek(0) == 'e' || peek(0) == 'E') &&
-            (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
+            (IsAsciiDigit(peek(1)) ||
+                ((peek(1) == '+' || peek(1) == '-') && IsAsciiDigit(peek(2))))) {
             token.integer = false;
             hugeExponent = peek(1) != '-';
-            pos += isDigit(peek(1)) ? 1 : 2;
-            while (isDigit(peek(0)))
+            pos += IsAsciiDigit(peek(1)) ? 1 : 2;
+            while (IsAsciiDigit(peek(0)))
                 ++pos;
         }
         double value = 0;
@@ -439,12 +396,12 @@ private:
             return token;
         ++pos;
         token.type = TokenType::Function;
-        if (!EqualsIgnoringCase(valueOf(token), "url"))
+        if (!EqualsIgnoringAsciiCase(valueOf(token), "url"))
             return token;
-        while (isWhitespace(peek(0)) && isWhitespace(peek(1)))
+        while (IsAsciiWhitespace(peek(0)) && IsAsciiWhitespace(peek(1)))
             ++pos;
         const int c = peek(0);
-        const int after = isWhitespace(c) ? peek(1) : c;
+        const int after = IsAsciiWhitespace(c) ? peek(1) : c;
         if (after == '"' || after == '\'')
             return token;
         return consumeUrl();
@@ -455,7 +412,7 @@ private:
         Token token;
         token.type = TokenType::Url;
         beginValue(token);
-        while (isWhitespace(peek(0)))
+        while (IsAsciiWhitespace(peek(0)))
             ++pos;
         for (;;) {
             const int c = peek(0);
@@ -465,8 +422,8 @@ private:
                 ++pos;
                 break;
             }
-            if (isWhitespace(c)) {
-                while (isWhitespace(peek(0)))
+            if (IsAsciiWhitespace(c)) {
+                while (IsAsciiWhitespace(peek(0)))
                     ++pos;
                 if (peek(0) == ')' || peek(0) == endOfText) {
                     if (peek(0) == ')')
@@ -534,19 +491,6 @@ TokenType closerOf(TokenType opener)
 
 } // namespace
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord)
-{
-    if (text.size() != lowerWord.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (folded != lowerWord[i])
-            return false;
-    }
-    return true;
-}
-
 Tokens::Tokens(std::string_view source) : text(source)
 {
     // A style sheet has about one token in two or three bytes.
@@ -581,7 +525,7 @@ Tokens::Tokens(std::string_view source) : text(source)
 
 bool Tokens::is(std::size_t i, TokenType t, std::string_view lowerWord) const
 {
-    return tokens[i].type == t && EqualsIgnoringCase(value(i), lowerWord);
+    return tokens[i].type == t && EqualsIgnoringAsciiCase(value(i), lowerWord);
 }
 
 } // namespace huedora::css

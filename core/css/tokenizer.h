@@ -118,9 +118,4 @@ private:
     std::vector<double> numbers;
 };
 
-// ASCII case-insensitive equality with a lower-case word.
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord);
-
-void AppendUtf8(std::string &out, char32_t codePoint);
-
 } // namespace huedora::css

@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/scheme.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,7 @@ Components arguments(const Tokens &t, std::size_t i)
 bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
 {
     return std::any_of(words.begin(), words.end(),
-        [&](std::string_view w) { return EqualsIgnoringCase(value, w); });
+        [&](std::string_view w) { return EqualsIgnoringAsciiCase(value, w); });
 }
 
 bool isMathFunction(std::string_view name)
@@ -140,14 +141,14 @@ Value colorValue(Rgba c)
 
 std::optional<Value> keywordColor(std::string_view ident)
 {
-    if (EqualsIgnoringCase(ident, "currentcolor"))
+    if (EqualsIgnoringAsciiCase(ident, "currentcolor"))
         return Value {ValueKind::CurrentColor, {}};
-    if (EqualsIgnoringCase(ident, "transparent"))
+    if (EqualsIgnoringAsciiCase(ident, "transparent"))
         return colorValue({0, 0, 0, 0});
     if (const auto named = NamedColorValue(ident))
         return colorValue(*hexColor(*named));
     for (const SystemColor &s : systemColors) {
-        if (EqualsIgnoringCase(ident, s.name))
+        if (EqualsIgnoringAsciiCase(ident, s.name))
             return s.value.empty() ? Value {ValueKind::Unknown, {}}
                                    : colorValue(*hexColor(s.value));
     }
@@ -198,18 +199,18 @@ ArgValue argValue(const Tokens &t, std::size_t i)
         return {Arg::Percentage, t.number(i)};
     case TokenType::Dimension: {
         const std::string_view unit = t.value(i);
-        if (EqualsIgnoringCase(unit, "deg"))
+        if (EqualsIgnoringAsciiCase(unit, "deg"))
             return {Arg::Angle, t.number(i)};
-        if (EqualsIgnoringCase(unit, "grad"))
+        if (EqualsIgnoringAsciiCase(unit, "grad"))
             return {Arg::Angle, t.number(i) * 0.9};
-        if (EqualsIgnoringCase(unit, "rad"))
+        if (EqualsIgnoringAsciiCase(unit, "rad"))
             return {Arg::Angle, t.number(i) * 180.0 / 3.14159265358979323846};
-        if (EqualsIgnoringCase(unit, "turn"))
+        if (EqualsIgnoringAsciiCase(unit, "turn"))
             return {Arg::Angle, t.number(i) * 360.0};
         return {};
     }
     case TokenType::Ident:
-        if (EqualsIgnoringCase(t.value(i), "none"))
+        if (EqualsIgnoringAsciiCase(t.value(i), "none"))
             return {Arg::None, 0};
         return {};
     default:
@@ -373,7 +374,7 @@ std::optional<Value> colorFunction(const Tokens &t, const Components &args)
     if (args.empty() || t.type(args[0]) != TokenType::Ident)
         return std::nullopt;
     const std::string_view space = t.value(args[0]);
-    const bool srgb = EqualsIgnoringCase(space, "srgb");
+    const bool srgb = EqualsIgnoringAsciiCase(space, "srgb");
     if (!srgb &&
         !isOneOf(space,
             {"srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020",
@@ -412,8 +413,8 @@ std::optional<Value> functionColor(const Tokens &t, std::size_t i)
         return Value {ValueKind::Unknown, {}};
     const bool rgb = isOneOf(name, {"rgb", "rgba"});
     const bool hsl = isOneOf(name, {"hsl", "hsla"});
-    const bool hwb = EqualsIgnoringCase(name, "hwb");
-    const bool color = EqualsIgnoringCase(name, "color");
+    const bool hwb = EqualsIgnoringAsciiCase(name, "hwb");
+    const bool color = EqualsIgnoringAsciiCase(name, "color");
     if (!rgb && !hsl && !hwb && !color)
         return std::nullopt;
     // Relative colours ("rgb(from red r g b)") and math functions in the
@@ -470,13 +471,13 @@ std::optional<Value> cssWideKeyword(const Tokens &t, std::size_t i)
     if (t.type(i) != TokenType::Ident)
         return std::nullopt;
     const std::string_view v = t.value(i);
-    if (EqualsIgnoringCase(v, "inherit"))
+    if (EqualsIgnoringAsciiCase(v, "inherit"))
         return Value {ValueKind::Inherit, {}};
-    if (EqualsIgnoringCase(v, "initial"))
+    if (EqualsIgnoringAsciiCase(v, "initial"))
         return Value {ValueKind::Initial, {}};
-    if (EqualsIgnoringCase(v, "unset"))
+    if (EqualsIgnoringAsciiCase(v, "unset"))
         return Value {ValueKind::Unset, {}};
-    if (EqualsIgnoringCase(v, "revert") || EqualsIgnoringCase(v, "revert-layer"))
+    if (EqualsIgnoringAsciiCase(v, "revert") || EqualsIgnoringAsciiCase(v, "revert-layer"))
         return Value {ValueKind::Revert, {}};
     return std::nullopt;
 }
@@ -491,7 +492,7 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
     for (std::size_t i = begin; i < end; ++i) {
         if (t.type(i) != TokenType::Function)
             continue;
-        if (EqualsIgnoringCase(t.value(i), "var")) {
+        if (EqualsIgnoringAsciiCase(t.value(i), "var")) {
             const std::size_t name = t.skipWhitespace(i + 1);
             if (name >= t.closer(i) || t.type(name) != TokenType::Ident ||
                 t.value(name).substr(0, 2) != "--")
@@ -599,7 +600,7 @@ private:
         if (type == TokenType::Url)
             return true;
         if (type == TokenType::Ident)
-            return EqualsIgnoringCase(t.value(i), "none");
+            return EqualsIgnoringAsciiCase(t.value(i), "none");
         if (type != TokenType::Function)
             return false;
         const std::string_view name = t.value(i);
@@ -644,7 +645,7 @@ private:
             return Pos::Horizontal;
         if (isOneOf(v, {"top", "bottom"}))
             return Pos::Vertical;
-        if (EqualsIgnoringCase(v, "center"))
+        if (EqualsIgnoringAsciiCase(v, "center"))
             return Pos::Center;
         return Pos::NotPosition;
     }
@@ -726,7 +727,7 @@ private:
     bool isSize(std::size_t i) const
     {
         if (t.type(i) == TokenType::Ident)
-            return EqualsIgnoringCase(t.value(i), "auto");
+            return EqualsIgnoringAsciiCase(t.value(i), "auto");
         return isLength(i) && !(t.type(i) != TokenType::Function && t.number(i) < 0);
     }
 };

@@ -1,6 +1,7 @@
 #include "core/science/rowtext.h"
 
-#include <cctype>
+#include "core/text.h"
+
 #include <cmath>
 
 namespace huedora {
@@ -23,7 +24,7 @@ std::string ColorName(SchemeProp prop)
 std::string RowName(ContrastRow row)
 {
     std::string name = ColorName(RowForeground(row));
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    name[0] = AsciiUpper(name[0]);
     return name + (RowReference(row) == SchemeProp::BGColor ? " on " : " against ") +
         ColorName(RowReference(row));
 }
@@ -83,7 +84,7 @@ std::string SimulatedRowSentence(
     if (vision == Vision::Normal)
         return RowSentence(check, level);
     std::string seen(VisionName(vision));
-    seen[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(seen[0])));
+    seen[0] = AsciiLower(seen[0]);
     return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
 }
 
