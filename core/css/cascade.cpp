@@ -1,6 +1,7 @@
 #include "core/css/cascade.h"
 
 #include "core/color.h"
+#include "core/css/common.h"
 #include "core/css/htmlscan.h"
 #include "core/css/tokenizer.h"
 #include "core/css/values.h"
@@ -63,17 +64,11 @@ struct Matched {
     Specificity amp = 0;
 };
 
-bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
-{
-    return std::any_of(words.begin(), words.end(),
-        [&](std::string_view w) { return EqualsIgnoringAsciiCase(value, w); });
-}
-
 // The pseudo-classes a current browser knows; any other makes a selector,
 // and so its whole list, invalid.
 bool knownPseudoClass(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"active", "active-view-transition", "any-link", "autofill", "checked", "default",
             "defined", "disabled", "empty", "enabled", "first-child", "first-of-type", "focus",
             "focus-visible", "focus-within", "fullscreen", "future", "hover", "in-range",
@@ -90,7 +85,7 @@ bool knownPseudoClass(std::string_view name)
 
 bool knownFunctionalPseudoClass(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"not", "is", "where", "has", "nth-child", "nth-last-child", "nth-of-type",
             "nth-last-of-type", "lang", "dir", "host", "host-context", "state", "-webkit-any",
             "active-view-transition-type"});
@@ -100,7 +95,7 @@ bool knownPseudoElement(std::string_view name)
 {
     if (name.size() > 8 && EqualsIgnoringAsciiCase(name.substr(0, 8), "-webkit-"))
         return true;
-    return isOneOf(name,
+    return IsOneOf(name,
         {"after", "before", "first-letter", "first-line", "marker", "placeholder", "selection",
             "backdrop", "file-selector-button", "cue", "grammar-error", "spelling-error",
             "target-text", "view-transition", "details-content", "scroll-marker",
@@ -109,7 +104,7 @@ bool knownPseudoElement(std::string_view name)
 
 bool knownFunctionalPseudoElement(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"highlight", "part", "slotted", "cue", "view-transition-group",
             "view-transition-image-pair", "view-transition-old", "view-transition-new", "picker",
             "scroll-button"});
@@ -129,15 +124,15 @@ PseudoClassMatch pseudoClassNodes(std::string_view name)
         return {bit(LinkNode), false};
     if (EqualsIgnoringAsciiCase(name, "visited"))
         return {bit(VisitedNode), false};
-    if (isOneOf(name, {"any-link", "-webkit-any-link"}))
+    if (IsOneOf(name, {"any-link", "-webkit-any-link"}))
         return {linkNodes, false};
-    if (isOneOf(name, {"root", "scope"}))
+    if (IsOneOf(name, {"root", "scope"}))
         return {bit(HtmlNode), false};
-    if (isOneOf(name, {"defined", "read-only"}))
+    if (IsOneOf(name, {"defined", "read-only"}))
         return {allNodes, false};
     // States the resting page is not in, and form states its elements
     // never have.
-    if (isOneOf(name,
+    if (IsOneOf(name,
             {"active", "hover", "focus", "focus-visible", "focus-within", "target",
                 "target-current", "checked", "indeterminate", "default", "disabled", "enabled",
                 "autofill", "-webkit-autofill", "fullscreen", "-webkit-full-screen", "modal",
@@ -166,7 +161,7 @@ enum class Combinator { Descendant, Child, Sibling };
 // HTML attributes whose values selectors match ignoring ASCII case.
 bool caseInsensitiveValue(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"accept", "accept-charset", "align", "alink", "axis", "bgcolor", "charset", "checked",
             "clear", "codetype", "color", "compact", "declare", "defer", "dir", "direction",
             "disabled", "enctype", "face", "frame", "hreflang", "http-equiv", "lang", "language",
@@ -486,7 +481,7 @@ private:
         const std::string_view wanted = t.value(k);
         k = t.skipWhitespace(k + 1);
         bool ignoreCase = caseInsensitiveValue(name);
-        if (k < end && t.type(k) == TokenType::Ident && isOneOf(t.value(k), {"i", "s"})) {
+        if (k < end && t.type(k) == TokenType::Ident && IsOneOf(t.value(k), {"i", "s"})) {
             ignoreCase = EqualsIgnoringAsciiCase(t.value(k), "i");
             k = t.skipWhitespace(k + 1);
         }
@@ -622,7 +617,7 @@ private:
                 const std::string_view name = t.value(n);
                 const bool function = nameType == TokenType::Function;
                 const bool legacyElement = !element && !function &&
-                    isOneOf(name, {"before", "after", "first-line", "first-letter"});
+                    IsOneOf(name, {"before", "after", "first-line", "first-letter"});
                 if (element || legacyElement) {
                     if (function ? !knownFunctionalPseudoElement(name) : !knownPseudoElement(name))
                         return std::nullopt;
@@ -655,22 +650,12 @@ private:
     }
 };
 
-std::vector<std::size_t> components(const Tokens &t, std::size_t begin, std::size_t end)
-{
-    std::vector<std::size_t> out;
-    for (std::size_t i = begin; i < end; i = t.next(i)) {
-        if (t.type(i) != TokenType::Whitespace)
-            out.push_back(i);
-    }
-    return out;
-}
-
 // A media query list as a screen of unknown size answers it: "all" and
 // "screen" match, other types do not, and a query with a feature test
 // is passed over, negated or not.
 bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
 {
-    const std::vector<std::size_t> all = components(t, begin, end);
+    const ComponentList all = Components(t, begin, end);
     if (all.empty())
         return true;
     std::vector<std::size_t> query;
@@ -693,8 +678,8 @@ bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
             }
             if (at + 1 == query.size()) {
                 const std::string_view type = t.value(query[at]);
-                if (!isOneOf(type, {"only", "not", "and", "or", "layer"})) {
-                    const bool screen = isOneOf(type, {"all", "screen"});
+                if (!IsOneOf(type, {"only", "not", "and", "or", "layer"})) {
+                    const bool screen = IsOneOf(type, {"all", "screen"});
                     if (screen != negate)
                         return true;
                 }
@@ -924,7 +909,7 @@ private:
         const std::size_t colon = t.skipWhitespace(i + 1);
         if (colon >= f.end || t.type(colon) != TokenType::Colon)
             return false;
-        const bool custom = t.value(i).substr(0, 2) == "--";
+        const bool custom = IsCustomPropertyName(t.value(i));
         std::size_t last = f.end;
         std::size_t beforeLast = f.end;
         bool other = false;
@@ -982,7 +967,7 @@ private:
                 rule ? rule->specificity[static_cast<std::size_t>(k)] : 0;
             return CascadeRank {important, inlineStyle, layer, specificity, order};
         };
-        if (n.substr(0, 2) == "--") {
+        if (IsCustomPropertyName(n)) {
             customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
             ++order;
             return;
@@ -1030,19 +1015,8 @@ private:
             text.remove_suffix(1);
         ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
-        if (first < end && t.type(first) == TokenType::Ident &&
-            t.skipWhitespace(first + 1) >= end) {
-            const std::string_view v = t.value(first);
-            if (EqualsIgnoringAsciiCase(v, "inherit"))
-                keyword = ValueKind::Inherit;
-            else if (EqualsIgnoringAsciiCase(v, "initial"))
-                keyword = ValueKind::Initial;
-            else if (EqualsIgnoringAsciiCase(v, "unset"))
-                keyword = ValueKind::Unset;
-            else if (EqualsIgnoringAsciiCase(v, "revert") ||
-                EqualsIgnoringAsciiCase(v, "revert-layer"))
-                keyword = ValueKind::Revert;
-        }
+        if (first < end && t.type(first) == TokenType::Ident && t.skipWhitespace(first + 1) >= end)
+            keyword = CssWideKeyword(t.value(first)).value_or(ValueKind::Color);
         for (int k = 0; k < nodeCount; ++k) {
             if (nodes & (1u << k))
                 customCandidates.push_back({Node(k), rankAt(k), std::string(name), text, keyword});
@@ -1101,7 +1075,7 @@ private:
     void layerRule(const Tokens &t, std::size_t begin, std::size_t end, bool hasBlock, int current,
         const Enter &enter)
     {
-        const std::vector<std::size_t> parts = components(t, begin, end);
+        const ComponentList parts = Components(t, begin, end);
         if (hasBlock && parts.empty()) {
             enter(layers.anonymous(current));
             return;
@@ -1144,7 +1118,7 @@ private:
     std::optional<bool> supportsCondition(
         const Tokens &t, std::size_t begin, std::size_t end, int depth)
     {
-        const std::vector<std::size_t> c = components(t, begin, end);
+        const ComponentList c = Components(t, begin, end);
         if (c.empty())
             return std::nullopt;
         if (t.is(c[0], TokenType::Ident, "not")) {
@@ -1182,7 +1156,7 @@ private:
             const std::string_view name = t.value(i);
             if (EqualsIgnoringAsciiCase(name, "selector"))
                 return SelectorReader(t, elements, nullptr).list(i + 1, t.closer(i)).has_value();
-            return isOneOf(name, {"font-tech", "font-format"});
+            return IsOneOf(name, {"font-tech", "font-format"});
         }
         if (t.type(i) != TokenType::OpenParen)
             return std::nullopt;
@@ -1194,12 +1168,12 @@ private:
         if (name >= end || t.type(name) != TokenType::Ident || colon >= end ||
             t.type(colon) != TokenType::Colon)
             return false; // any other text in parentheses is false
-        const std::vector<std::size_t> value = components(t, colon + 1, end);
+        const ComponentList value = Components(t, colon + 1, end);
         std::size_t valueEnd = end;
         if (value.size() >= 2 && t.isDelim(value[value.size() - 2], '!') &&
             t.is(value.back(), TokenType::Ident, "important"))
             valueEnd = value[value.size() - 2];
-        if (components(t, colon + 1, valueEnd).empty())
+        if (Components(t, colon + 1, valueEnd).empty())
             return false;
         const std::string_view n = t.value(name);
         if (EqualsIgnoringAsciiCase(n, "color"))
@@ -1425,21 +1399,16 @@ private:
         for (std::size_t i = 0; i < eof; ++i) {
             if (!t.is(i, TokenType::Function, "var"))
                 continue;
-            const std::size_t close = t.closer(i);
-            const std::size_t name = t.skipWhitespace(i + 1);
-            if (name >= close || t.type(name) != TokenType::Ident ||
-                t.value(name).substr(0, 2) != "--")
+            const auto var = ReadVar(t, i);
+            if (!var)
                 return std::nullopt;
-            const std::size_t comma = t.skipWhitespace(name + 1);
-            const bool hasFallback = comma < close && t.type(comma) == TokenType::Comma;
-            if (comma < close && !hasFallback)
-                return std::nullopt;
-            const std::optional<std::string> *value = customValue(node, t.value(name), depth + 1);
+            const std::optional<std::string> *value =
+                customValue(node, t.value(var->name), depth + 1);
             std::optional<std::string> fallback;
             if (!*value) {
-                if (!hasFallback)
+                if (!var->comma)
                     return std::nullopt;
-                fallback = substitute(t.source(comma + 1, close), node, depth + 1);
+                fallback = substitute(t.source(*var->comma + 1, t.closer(i)), node, depth + 1);
                 if (!fallback)
                     return std::nullopt;
                 value = &fallback;

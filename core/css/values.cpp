@@ -1,6 +1,7 @@
 #include "core/css/values.h"
 
 #include "core/color.h"
+#include "core/css/common.h"
 #include "core/scheme.h"
 #include "core/text.h"
 
@@ -14,34 +15,15 @@ namespace huedora::css {
 
 namespace {
 
-using Components = std::vector<std::size_t>;
-
-// The non-whitespace component values in [begin, end).
-Components components(const Tokens &t, std::size_t begin, std::size_t end)
-{
-    Components out;
-    for (std::size_t i = begin; i < end; i = t.next(i)) {
-        if (t.type(i) != TokenType::Whitespace)
-            out.push_back(i);
-    }
-    return out;
-}
-
 // The arguments of a function token at i.
-Components arguments(const Tokens &t, std::size_t i)
+ComponentList arguments(const Tokens &t, std::size_t i)
 {
-    return components(t, i + 1, t.closer(i));
-}
-
-bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
-{
-    return std::any_of(words.begin(), words.end(),
-        [&](std::string_view w) { return EqualsIgnoringAsciiCase(value, w); });
+    return Components(t, i + 1, t.closer(i));
 }
 
 bool isMathFunction(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"calc", "-webkit-calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan",
             "asin", "acos", "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign",
             "progress", "sibling-index", "sibling-count", "random"});
@@ -51,13 +33,13 @@ bool isMathFunction(std::string_view name)
 // attributes.
 bool isOtherSubstitution(std::string_view name)
 {
-    return isOneOf(name, {"env", "attr", "if", "inherit"});
+    return IsOneOf(name, {"env", "attr", "if", "inherit"});
 }
 
 // Valid colours this reading does not compute.
 bool isOtherColorFunction(std::string_view name)
 {
-    return isOneOf(
+    return IsOneOf(
         name, {"lab", "lch", "oklab", "oklch", "color-mix", "light-dark", "contrast-color"});
 }
 
@@ -226,7 +208,7 @@ struct ColorArgs {
     bool legacy = false;
 };
 
-std::optional<ColorArgs> splitArguments(const Tokens &t, const Components &args)
+std::optional<ColorArgs> splitArguments(const Tokens &t, const ComponentList &args)
 {
     ColorArgs out;
     const auto isComma = [&](std::size_t k) { return t.type(args[k]) == TokenType::Comma; };
@@ -369,18 +351,18 @@ std::optional<Rgba> hwbFunction(const ColorArgs &args)
 
 // color(srgb r g b [/ alpha]); other colour spaces are valid but not
 // computed here.
-std::optional<Value> colorFunction(const Tokens &t, const Components &args)
+std::optional<Value> colorFunction(const Tokens &t, const ComponentList &args)
 {
     if (args.empty() || t.type(args[0]) != TokenType::Ident)
         return std::nullopt;
     const std::string_view space = t.value(args[0]);
     const bool srgb = EqualsIgnoringAsciiCase(space, "srgb");
     if (!srgb &&
-        !isOneOf(space,
+        !IsOneOf(space,
             {"srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020",
                 "xyz", "xyz-d50", "xyz-d65"}))
         return std::nullopt;
-    const Components rest(args.begin() + 1, args.end());
+    const ComponentList rest(args.begin() + 1, args.end());
     const auto split = splitArguments(t, rest);
     if (!split || split->legacy)
         return std::nullopt;
@@ -408,11 +390,11 @@ std::optional<Value> colorFunction(const Tokens &t, const Components &args)
 std::optional<Value> functionColor(const Tokens &t, std::size_t i)
 {
     const std::string_view name = t.value(i);
-    const Components args = arguments(t, i);
+    const ComponentList args = arguments(t, i);
     if (isOtherColorFunction(name))
         return Value {ValueKind::Unknown, {}};
-    const bool rgb = isOneOf(name, {"rgb", "rgba"});
-    const bool hsl = isOneOf(name, {"hsl", "hsla"});
+    const bool rgb = IsOneOf(name, {"rgb", "rgba"});
+    const bool hsl = IsOneOf(name, {"hsl", "hsla"});
     const bool hwb = EqualsIgnoringAsciiCase(name, "hwb");
     const bool color = EqualsIgnoringAsciiCase(name, "color");
     if (!rgb && !hsl && !hwb && !color)
@@ -470,15 +452,8 @@ std::optional<Value> cssWideKeyword(const Tokens &t, std::size_t i)
 {
     if (t.type(i) != TokenType::Ident)
         return std::nullopt;
-    const std::string_view v = t.value(i);
-    if (EqualsIgnoringAsciiCase(v, "inherit"))
-        return Value {ValueKind::Inherit, {}};
-    if (EqualsIgnoringAsciiCase(v, "initial"))
-        return Value {ValueKind::Initial, {}};
-    if (EqualsIgnoringAsciiCase(v, "unset"))
-        return Value {ValueKind::Unset, {}};
-    if (EqualsIgnoringAsciiCase(v, "revert") || EqualsIgnoringAsciiCase(v, "revert-layer"))
-        return Value {ValueKind::Revert, {}};
+    if (const auto kind = CssWideKeyword(t.value(i)))
+        return Value {*kind, {}};
     return std::nullopt;
 }
 
@@ -493,12 +468,7 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
         if (t.type(i) != TokenType::Function)
             continue;
         if (EqualsIgnoringAsciiCase(t.value(i), "var")) {
-            const std::size_t name = t.skipWhitespace(i + 1);
-            if (name >= t.closer(i) || t.type(name) != TokenType::Ident ||
-                t.value(name).substr(0, 2) != "--")
-                return Substitution::Invalid;
-            const std::size_t after = t.skipWhitespace(name + 1);
-            if (after < t.closer(i) && t.type(after) != TokenType::Comma)
+            if (!ReadVar(t, i))
                 return Substitution::Invalid;
             if (found == Substitution::None)
                 found = Substitution::Var;
@@ -512,7 +482,7 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
 // The pieces of one layer of the background shorthand.
 class BackgroundLayer {
 public:
-    BackgroundLayer(const Tokens &tokens, const Components &parts) : t(tokens), c(parts) { }
+    BackgroundLayer(const Tokens &tokens, const ComponentList &parts) : t(tokens), c(parts) { }
 
     // Whether the layer is valid; its colour, if it names one, in colour.
     bool read(bool finalLayer)
@@ -536,7 +506,7 @@ public:
             }
             if (t.type(i) == TokenType::Ident) {
                 const std::string_view v = t.value(i);
-                if (isOneOf(v, {"repeat-x", "repeat-y"})) {
+                if (IsOneOf(v, {"repeat-x", "repeat-y"})) {
                     if (seenRepeat)
                         return false;
                     seenRepeat = true;
@@ -552,14 +522,14 @@ public:
                         ++k;
                     continue;
                 }
-                if (isOneOf(v, {"scroll", "fixed", "local"})) {
+                if (IsOneOf(v, {"scroll", "fixed", "local"})) {
                     if (seenAttachment)
                         return false;
                     seenAttachment = true;
                     ++k;
                     continue;
                 }
-                if (isOneOf(v, {"border-box", "padding-box", "content-box"})) {
+                if (IsOneOf(v, {"border-box", "padding-box", "content-box"})) {
                     if (++boxes > 2)
                         return false;
                     ++k;
@@ -580,7 +550,7 @@ public:
 
 private:
     const Tokens &t;
-    const Components &c;
+    const ComponentList &c;
     std::size_t k = 0;
     bool seenImage = false;
     bool seenPosition = false;
@@ -591,7 +561,7 @@ private:
     bool isRepeatWord(std::size_t i) const
     {
         return t.type(i) == TokenType::Ident &&
-            isOneOf(t.value(i), {"repeat", "space", "round", "no-repeat"});
+            IsOneOf(t.value(i), {"repeat", "space", "round", "no-repeat"});
     }
 
     bool isImage(std::size_t i) const
@@ -604,7 +574,7 @@ private:
         if (type != TokenType::Function)
             return false;
         const std::string_view name = t.value(i);
-        return isOneOf(name,
+        return IsOneOf(name,
             {"url", "linear-gradient", "radial-gradient", "conic-gradient",
                 "repeating-linear-gradient", "repeating-radial-gradient",
                 "repeating-conic-gradient", "-webkit-linear-gradient", "-webkit-radial-gradient",
@@ -624,7 +594,7 @@ private:
             return isMathFunction(t.value(i));
         if (token.type != TokenType::Dimension)
             return false;
-        return isOneOf(t.value(i),
+        return IsOneOf(t.value(i),
             {"px", "em", "rem", "ex", "rex", "ch", "rch", "ic", "ric", "cap", "rcap", "lh", "rlh",
                 "vw", "vh", "vi", "vb", "vmin", "vmax", "svw", "svh", "svi", "svb", "svmin",
                 "svmax", "lvw", "lvh", "lvi", "lvb", "lvmin", "lvmax", "dvw", "dvh", "dvi", "dvb",
@@ -641,9 +611,9 @@ private:
         if (t.type(i) != TokenType::Ident)
             return Pos::NotPosition;
         const std::string_view v = t.value(i);
-        if (isOneOf(v, {"left", "right"}))
+        if (IsOneOf(v, {"left", "right"}))
             return Pos::Horizontal;
-        if (isOneOf(v, {"top", "bottom"}))
+        if (IsOneOf(v, {"top", "bottom"}))
             return Pos::Vertical;
         if (EqualsIgnoringAsciiCase(v, "center"))
             return Pos::Center;
@@ -710,7 +680,7 @@ private:
         if (k < c.size() && t.isDelim(c[k], '/')) {
             ++k;
             if (k < c.size() && t.type(c[k]) == TokenType::Ident &&
-                isOneOf(t.value(c[k]), {"cover", "contain"})) {
+                IsOneOf(t.value(c[k]), {"cover", "contain"})) {
                 ++k;
                 return true;
             }
@@ -732,9 +702,9 @@ private:
     }
 };
 
-std::optional<Value> backgroundShorthand(const Tokens &t, const Components &parts)
+std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &parts)
 {
-    std::vector<Components> layers(1);
+    std::vector<ComponentList> layers(1);
     for (const std::size_t i : parts) {
         if (t.type(i) == TokenType::Comma)
             layers.emplace_back();
@@ -759,7 +729,7 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const Components &part
 std::optional<Value> ParseValue(
     Property property, const Tokens &tokens, std::size_t begin, std::size_t end, bool quirks)
 {
-    const Components parts = components(tokens, begin, end);
+    const ComponentList parts = Components(tokens, begin, end);
     if (parts.empty())
         return std::nullopt;
     if (parts.size() == 1) {
