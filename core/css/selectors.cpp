@@ -155,6 +155,52 @@ bool listHolds(std::string_view list, std::string_view word, bool ignoreCase)
     return false;
 }
 
+// An attribute selector: [name] alone, or [name op "wanted" flag].
+struct AttributeSelector {
+    std::string name; // lower-case
+    // False for a namespace prefix other than "*": no attribute of the
+    // page's elements has one.
+    bool anyNamespace = true;
+    char op = 0; // 0 for [name]; '=', '~', '|', '^', '$' or '*'
+    std::string_view wanted;
+    bool ignoreCase = false;
+};
+
+// Whether an attribute's value meets the selector's operator and value.
+bool attributeValueMatches(std::string_view v, const AttributeSelector &a)
+{
+    const std::string_view wanted = a.wanted;
+    const bool ignoreCase = a.ignoreCase;
+    const auto part = [&](std::size_t at, std::size_t n) {
+        return at <= v.size() && n <= v.size() - at &&
+            equalText(v.substr(at, n), wanted, ignoreCase);
+    };
+    switch (a.op) {
+    case '~':
+        return !wanted.empty() &&
+            std::none_of(wanted.begin(), wanted.end(), IsAsciiWhitespace<char>) &&
+            listHolds(v, wanted, ignoreCase);
+    case '|':
+        return equalText(v, wanted, ignoreCase) ||
+            (v.size() > wanted.size() && v[wanted.size()] == '-' && part(0, wanted.size()));
+    case '^':
+        return !wanted.empty() && part(0, wanted.size());
+    case '$':
+        return !wanted.empty() && v.size() >= wanted.size() &&
+            part(v.size() - wanted.size(), wanted.size());
+    case '*':
+        if (wanted.empty())
+            return false;
+        for (std::size_t at = 0; at + wanted.size() <= v.size(); ++at) {
+            if (part(at, wanted.size()))
+                return true;
+        }
+        return false;
+    default:
+        return equalText(v, wanted, ignoreCase);
+    }
+}
+
 // Parses selector lists in a range of tokens and matches them against the
 // nodes. A parent gives the nested rule's "&"; without one "&" is the root.
 // The resting page is the model: its links and body have no class, no id,
@@ -357,88 +403,90 @@ private:
     // nothing when it is malformed. Links have href, of a value unknown.
     std::optional<PseudoClassMatch> attributeSelector(std::size_t i) const
     {
+        const auto a = readAttributeSelector(i);
+        if (!a)
+            return std::nullopt;
+        if (!a->anyNamespace)
+            return PseudoClassMatch {0, false};
+        const bool href = a->name == "href";
+        if (a->op == 0) {
+            const NodeMask elements =
+                page.elementsWhere(a->name, [](const std::string &) { return true; });
+            return PseudoClassMatch {
+                static_cast<NodeMask>(elements | (href ? LinkNodes : 0)), false};
+        }
+        const auto matches = [&](const std::string &value) {
+            return attributeValueMatches(value, *a);
+        };
+        return PseudoClassMatch {page.elementsWhere(a->name, matches), href};
+    }
+
+    // The parts of the attribute selector in the [ block at i, or nothing
+    // when it is malformed.
+    std::optional<AttributeSelector> readAttributeSelector(std::size_t i) const
+    {
         const std::size_t end = t.closer(i);
+        AttributeSelector a;
         std::size_t k = t.skipWhitespace(i + 1);
-        bool anyNamespace = true;
+        if (!attributeName(k, end, a))
+            return std::nullopt;
+        k = t.skipWhitespace(k + 1);
+        if (k >= end)
+            return a;
+        const auto op = attributeOperator(k, end);
+        if (!op)
+            return std::nullopt;
+        a.op = *op;
+        k = t.skipWhitespace(k);
+        if (k >= end || (t.type(k) != TokenType::Ident && t.type(k) != TokenType::String))
+            return std::nullopt;
+        a.wanted = t.value(k);
+        k = t.skipWhitespace(k + 1);
+        a.ignoreCase = caseInsensitiveValue(a.name);
+        if (k < end && t.type(k) == TokenType::Ident && IsOneOf(t.value(k), {"i", "s"})) {
+            a.ignoreCase = EqualsIgnoringAsciiCase(t.value(k), "i");
+            k = t.skipWhitespace(k + 1);
+        }
+        if (k < end)
+            return std::nullopt;
+        return a;
+    }
+
+    // The attribute's name at k after its namespace prefix, if any; k is
+    // left at the name. False when there is no name.
+    bool attributeName(std::size_t &k, std::size_t end, AttributeSelector &a) const
+    {
         if (k + 2 <= end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*')) &&
             t.isDelim(k + 1, '|') && t.type(k + 2) == TokenType::Ident) {
-            anyNamespace = t.isDelim(k, '*');
+            a.anyNamespace = t.isDelim(k, '*');
             k += 2;
         } else if (t.isDelim(k, '|') && k + 1 < end && t.type(k + 1) == TokenType::Ident) {
             ++k;
         }
         if (k >= end || t.type(k) != TokenType::Ident)
-            return std::nullopt;
-        std::string name(t.value(k));
-        for (char &c : name)
+            return false;
+        a.name = t.value(k);
+        for (char &c : a.name)
             c = AsciiLower(c);
-        const bool href = name == "href";
-        k = t.skipWhitespace(k + 1);
-        if (k >= end) {
-            if (!anyNamespace)
-                return PseudoClassMatch {0, false};
-            const NodeMask elements =
-                page.elementsWhere(name, [](const std::string &) { return true; });
-            return PseudoClassMatch {
-                static_cast<NodeMask>(elements | (href ? LinkNodes : 0)), false};
-        }
-        char op = '=';
+        return true;
+    }
+
+    // "=", "~=", "|=", "^=", "$=" or "*=" at k (leaving k after it) as its
+    // first character.
+    std::optional<char> attributeOperator(std::size_t &k, std::size_t end) const
+    {
         if (t.isDelim(k, '=')) {
             ++k;
-        } else if (k + 1 < end && t.type(k) == TokenType::Delim && t[k].delim != 0 &&
+            return '=';
+        }
+        if (k + 1 < end && t.type(k) == TokenType::Delim && t[k].delim != 0 &&
             std::string_view("~|^$*").find(t[k].delim) != std::string_view::npos &&
             t.isDelim(k + 1, '=')) {
-            op = t[k].delim;
+            const char op = t[k].delim;
             k += 2;
-        } else {
-            return std::nullopt;
+            return op;
         }
-        k = t.skipWhitespace(k);
-        if (k >= end || (t.type(k) != TokenType::Ident && t.type(k) != TokenType::String))
-            return std::nullopt;
-        const std::string_view wanted = t.value(k);
-        k = t.skipWhitespace(k + 1);
-        bool ignoreCase = caseInsensitiveValue(name);
-        if (k < end && t.type(k) == TokenType::Ident && IsOneOf(t.value(k), {"i", "s"})) {
-            ignoreCase = EqualsIgnoringAsciiCase(t.value(k), "i");
-            k = t.skipWhitespace(k + 1);
-        }
-        if (k < end)
-            return std::nullopt;
-        if (!anyNamespace)
-            return PseudoClassMatch {0, false};
-        const auto matches = [&](const std::string &value) {
-            const std::string_view v = value;
-            const auto part = [&](std::size_t at, std::size_t n) {
-                return at <= v.size() && n <= v.size() - at &&
-                    equalText(v.substr(at, n), wanted, ignoreCase);
-            };
-            switch (op) {
-            case '~':
-                return !wanted.empty() &&
-                    std::none_of(wanted.begin(), wanted.end(), IsAsciiWhitespace<char>) &&
-                    listHolds(v, wanted, ignoreCase);
-            case '|':
-                return equalText(v, wanted, ignoreCase) ||
-                    (v.size() > wanted.size() && v[wanted.size()] == '-' && part(0, wanted.size()));
-            case '^':
-                return !wanted.empty() && part(0, wanted.size());
-            case '$':
-                return !wanted.empty() && v.size() >= wanted.size() &&
-                    part(v.size() - wanted.size(), wanted.size());
-            case '*':
-                if (wanted.empty())
-                    return false;
-                for (std::size_t at = 0; at + wanted.size() <= v.size(); ++at) {
-                    if (part(at, wanted.size()))
-                        return true;
-                }
-                return false;
-            default:
-                return equalText(v, wanted, ignoreCase);
-            }
-        };
-        return PseudoClassMatch {page.elementsWhere(name, matches), href};
+        return std::nullopt;
     }
 
     // :is(), :where() and :not() match by their arguments; the other
@@ -479,11 +527,8 @@ private:
     {
         Compound c;
         bool any = false;
-        bool pseudoElement = false;
         while (i < end && t.isDelim(i, '&')) {
-            c.mask &= ampNodes();
-            c.specificity = addSpecificity(c.specificity, ampSpecificity());
-            nestingUsed = true;
+            addNesting(c);
             any = true;
             ++i;
         }
@@ -491,73 +536,13 @@ private:
             c.mask &= *type;
             any = true;
         }
+        bool pseudoElement = false;
         while (i < end) {
-            const TokenType type = t.type(i);
-            if (t.isDelim(i, '&') && !pseudoElement) {
-                c.mask &= ampNodes();
-                c.specificity = addSpecificity(c.specificity, ampSpecificity());
-                nestingUsed = true;
-                ++i;
-            } else if (type == TokenType::Hash && !pseudoElement) {
-                if (!t[i].idHash)
-                    return std::nullopt;
-                const std::string_view id = t.value(i);
-                c.mask &= page.elementsWhere(
-                    "id", [&](const std::string &v) { return equalText(v, id, page.quirks); });
-                c.specificity = addSpecificity(c.specificity, idSpecificity);
-                ++i;
-            } else if (t.isDelim(i, '.') && !pseudoElement) {
-                if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
-                    return std::nullopt;
-                const std::string_view name = t.value(i + 1);
-                c.mask &= page.elementsWhere(
-                    "class", [&](const std::string &v) { return listHolds(v, name, page.quirks); });
-                c.specificity = addSpecificity(c.specificity, classSpecificity);
-                i += 2;
-            } else if (type == TokenType::OpenSquare && !pseudoElement) {
-                const auto nodes = attributeSelector(i);
-                if (!nodes)
-                    return std::nullopt;
-                c.mask &= nodes->mask;
-                c.uncertain = c.uncertain || nodes->uncertain;
-                c.specificity = addSpecificity(c.specificity, classSpecificity);
-                i = t.next(i);
-            } else if (type == TokenType::Colon) {
-                if (i + 1 >= end)
-                    return std::nullopt;
-                const bool element = t.type(i + 1) == TokenType::Colon;
-                const std::size_t n = element ? i + 2 : i + 1;
-                if (n >= end)
-                    return std::nullopt;
-                const TokenType nameType = t.type(n);
-                if (nameType != TokenType::Ident && nameType != TokenType::Function)
-                    return std::nullopt;
-                const std::string_view name = t.value(n);
-                const bool function = nameType == TokenType::Function;
-                const bool legacyElement = !element && !function &&
-                    IsOneOf(name, {"before", "after", "first-line", "first-letter"});
-                if (element || legacyElement) {
-                    if (function ? !knownFunctionalPseudoElement(name) : !knownPseudoElement(name))
-                        return std::nullopt;
-                    pseudoElement = true;
-                    c.specificity = addSpecificity(c.specificity, typeSpecificity);
-                } else if (function) {
-                    if (!knownFunctionalPseudoClass(name))
-                        return std::nullopt;
-                    if (!logicalPseudoClass(n, c))
-                        return std::nullopt;
-                } else {
-                    if (!knownPseudoClass(name))
-                        return std::nullopt;
-                    const PseudoClassMatch m = pseudoClassNodes(name);
-                    c.mask &= m.mask;
-                    c.uncertain = c.uncertain || m.uncertain;
-                    c.specificity = addSpecificity(c.specificity, classSpecificity);
-                }
-                i = t.next(n);
-            } else {
+            const Simple simple = simpleSelector(i, end, c, pseudoElement);
+            if (simple == Simple::Invalid)
+                return std::nullopt;
+            if (simple == Simple::None)
                 break;
-            }
             any = true;
         }
         if (!any)
@@ -565,6 +550,109 @@ private:
         if (pseudoElement)
             c.mask = 0;
         return c;
+    }
+
+    // What reading one simple selector gave.
+    enum class Simple { Read, None, Invalid };
+
+    // The simple selector at i after the type selector, applied to the
+    // compound (leaving i after it). After a pseudo-element only
+    // pseudo-classes and pseudo-elements may follow.
+    Simple simpleSelector(std::size_t &i, std::size_t end, Compound &c, bool &pseudoElement)
+    {
+        const TokenType type = t.type(i);
+        if (type == TokenType::Colon)
+            return pseudoSelector(i, end, c, pseudoElement);
+        if (pseudoElement)
+            return Simple::None;
+        if (t.isDelim(i, '&')) {
+            addNesting(c);
+            ++i;
+            return Simple::Read;
+        }
+        if (type == TokenType::Hash)
+            return idSelector(i, c);
+        if (t.isDelim(i, '.'))
+            return classSelector(i, end, c);
+        if (type != TokenType::OpenSquare)
+            return Simple::None;
+        const auto nodes = attributeSelector(i);
+        if (!nodes)
+            return Simple::Invalid;
+        c.mask &= nodes->mask;
+        c.uncertain = c.uncertain || nodes->uncertain;
+        c.specificity = addSpecificity(c.specificity, classSpecificity);
+        i = t.next(i);
+        return Simple::Read;
+    }
+
+    // "&": the parent's nodes, at the parent's specificity.
+    void addNesting(Compound &c)
+    {
+        c.mask &= ampNodes();
+        c.specificity = addSpecificity(c.specificity, ampSpecificity());
+        nestingUsed = true;
+    }
+
+    Simple idSelector(std::size_t &i, Compound &c) const
+    {
+        if (!t[i].idHash)
+            return Simple::Invalid;
+        const std::string_view id = t.value(i);
+        c.mask &= page.elementsWhere(
+            "id", [&](const std::string &v) { return equalText(v, id, page.quirks); });
+        c.specificity = addSpecificity(c.specificity, idSpecificity);
+        ++i;
+        return Simple::Read;
+    }
+
+    Simple classSelector(std::size_t &i, std::size_t end, Compound &c) const
+    {
+        if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
+            return Simple::Invalid;
+        const std::string_view name = t.value(i + 1);
+        c.mask &= page.elementsWhere(
+            "class", [&](const std::string &v) { return listHolds(v, name, page.quirks); });
+        c.specificity = addSpecificity(c.specificity, classSpecificity);
+        i += 2;
+        return Simple::Read;
+    }
+
+    // The pseudo-class or pseudo-element at the colon at i. One the browser
+    // does not know makes the selector invalid.
+    Simple pseudoSelector(std::size_t &i, std::size_t end, Compound &c, bool &pseudoElement)
+    {
+        if (i + 1 >= end)
+            return Simple::Invalid;
+        const bool element = t.type(i + 1) == TokenType::Colon;
+        const std::size_t n = element ? i + 2 : i + 1;
+        if (n >= end)
+            return Simple::Invalid;
+        const TokenType nameType = t.type(n);
+        if (nameType != TokenType::Ident && nameType != TokenType::Function)
+            return Simple::Invalid;
+        const std::string_view name = t.value(n);
+        const bool function = nameType == TokenType::Function;
+        const bool legacyElement = !element && !function &&
+            IsOneOf(name, {"before", "after", "first-line", "first-letter"});
+        bool valid = false;
+        if (element || legacyElement) {
+            valid = function ? knownFunctionalPseudoElement(name) : knownPseudoElement(name);
+            pseudoElement = true;
+            c.specificity = addSpecificity(c.specificity, typeSpecificity);
+        } else if (function) {
+            valid = knownFunctionalPseudoClass(name) && logicalPseudoClass(n, c);
+        } else if (knownPseudoClass(name)) {
+            valid = true;
+            const PseudoClassMatch m = pseudoClassNodes(name);
+            c.mask &= m.mask;
+            c.uncertain = c.uncertain || m.uncertain;
+            c.specificity = addSpecificity(c.specificity, classSpecificity);
+        }
+        if (!valid)
+            return Simple::Invalid;
+        i = t.next(n);
+        return Simple::Read;
     }
 };
 
