@@ -159,69 +159,16 @@ public:
         page.quirks = true;
         if (s.substr(0, 3) == "\xEF\xBB\xBF")
             pos = 3;
+        // Only blanks so far: a doctype here still sets the mode.
         bool initial = true;
         while (pos < s.size()) {
             const std::size_t lt = s.find('<', pos);
-            if (initial) {
-                for (std::size_t i = pos; i < (lt == npos ? s.size() : lt); ++i) {
-                    if (!IsAsciiWhitespace(s[i])) {
-                        initial = false;
-                        break;
-                    }
-                }
-            }
+            if (initial && !blankUpTo(lt == npos ? s.size() : lt))
+                initial = false;
             if (lt == npos)
                 break;
             pos = lt;
-            if (s.substr(pos, 4) == "<!--") {
-                skipComment();
-                continue;
-            }
-            const char next = pos + 1 < s.size() ? s[pos + 1] : '\0';
-            if (next == '!') {
-                if (startsWithIgnoringCase(s, pos + 2, "doctype")) {
-                    const Doctype doctype = readDoctype();
-                    if (initial)
-                        page.quirks = doctypeQuirks(doctype);
-                    initial = false;
-                } else {
-                    skipBogusComment();
-                }
-                continue;
-            }
-            if (next == '?') {
-                skipBogusComment();
-                continue;
-            }
-            if (next == '/') {
-                const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
-                if (IsAsciiLetter(after)) {
-                    initial = false;
-                    ++pos;
-                    std::string name;
-                    if (!readTag(name))
-                        break;
-                    if (name == "template" && templateDepth > 0)
-                        --templateDepth;
-                } else if (after == '>') {
-                    pos += 3;
-                } else if (pos + 2 >= s.size()) {
-                    initial = false;
-                    break;
-                } else {
-                    skipBogusComment();
-                }
-                continue;
-            }
-            initial = false;
-            if (!IsAsciiLetter(next)) {
-                ++pos;
-                continue;
-            }
-            std::string name;
-            if (!readTag(name))
-                break;
-            if (!startTag(name, page))
+            if (!markup(page, initial))
                 break;
         }
         return page;
@@ -235,6 +182,74 @@ private:
     // The attributes the HTML and BODY elements have so far.
     std::unordered_set<std::string> htmlNames;
     std::unordered_set<std::string> bodyNames;
+
+    bool blankUpTo(std::size_t end) const
+    {
+        for (std::size_t i = pos; i < end; ++i) {
+            if (!IsAsciiWhitespace(s[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // The markup at the "<" at pos: a comment, a doctype, an end tag, a
+    // start tag, or a "<" of the text. False when the rest of the text is
+    // not markup.
+    bool markup(PageText &page, bool &initial)
+    {
+        if (s.substr(pos, 4) == "<!--") {
+            skipComment();
+            return true;
+        }
+        const char next = pos + 1 < s.size() ? s[pos + 1] : '\0';
+        if (next == '!') {
+            if (startsWithIgnoringCase(s, pos + 2, "doctype")) {
+                const Doctype doctype = readDoctype();
+                if (initial)
+                    page.quirks = doctypeQuirks(doctype);
+                initial = false;
+            } else {
+                skipBogusComment();
+            }
+            return true;
+        }
+        if (next == '?') {
+            skipBogusComment();
+            return true;
+        }
+        if (next == '/')
+            return endTag(initial);
+        initial = false;
+        if (!IsAsciiLetter(next)) {
+            ++pos;
+            return true;
+        }
+        std::string name;
+        return readTag(name) && startTag(name, page);
+    }
+
+    // At "</".
+    bool endTag(bool &initial)
+    {
+        const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
+        if (IsAsciiLetter(after)) {
+            initial = false;
+            ++pos;
+            std::string name;
+            if (!readTag(name))
+                return false;
+            if (name == "template" && templateDepth > 0)
+                --templateDepth;
+        } else if (after == '>') {
+            pos += 3;
+        } else if (pos + 2 >= s.size()) {
+            initial = false;
+            return false;
+        } else {
+            skipBogusComment();
+        }
+        return true;
+    }
 
     // Just after "<!--": up to "-->", "--!>", an abrupt "<!-->" or "<!--->",
     // or the end of the text.
@@ -478,90 +493,97 @@ private:
     }
 };
 
+struct NamedReference {
+    std::string_view name;
+    char32_t codePoint;
+};
+// The references a style attribute is likely to hold.
+constexpr std::array<NamedReference, 24> namedReferences = {{
+    {"amp", '&'},
+    {"lt", '<'},
+    {"gt", '>'},
+    {"quot", '"'},
+    {"apos", '\''},
+    {"nbsp", 0xA0},
+    {"colon", ':'},
+    {"semi", ';'},
+    {"num", '#'},
+    {"lpar", '('},
+    {"rpar", ')'},
+    {"comma", ','},
+    {"period", '.'},
+    {"excl", '!'},
+    {"sol", '/'},
+    {"bsol", '\\'},
+    {"ast", '*'},
+    {"lbrace", '{'},
+    {"rbrace", '}'},
+    {"lcub", '{'},
+    {"rcub", '}'},
+    {"percnt", '%'},
+    {"plus", '+'},
+    {"Tab", '\t'},
+}};
+
+// The numeric character reference at the "&#" at i, appended to out; the
+// index after it. Without digits the "&" is text.
+std::size_t numericReference(std::string_view value, std::size_t i, std::string &out)
+{
+    std::size_t p = i + 2;
+    const bool hex = p < value.size() && (value[p] == 'x' || value[p] == 'X');
+    if (hex)
+        ++p;
+    const std::size_t digitsStart = p;
+    char32_t cp = 0;
+    for (; p < value.size(); ++p) {
+        const int digit = DigitValue(value[p], hex ? 16 : 10);
+        if (digit < 0)
+            break;
+        if (cp <= 0x10FFFF)
+            cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    if (p == digitsStart) {
+        out += '&';
+        return i + 1;
+    }
+    if (p < value.size() && value[p] == ';')
+        ++p;
+    AppendUtf8(out, UsableCodePoint(cp));
+    return p;
+}
+
+// The named character reference at the "&" at i, appended to out; the index
+// after it. An "&" that starts none of the known ones is text.
+std::size_t namedReference(std::string_view value, std::size_t i, std::string &out)
+{
+    const std::size_t p = i + 1;
+    const std::size_t semicolon = value.find(';', p);
+    if (semicolon != npos && semicolon - p <= 8) {
+        const std::string_view name = value.substr(p, semicolon - p);
+        for (const NamedReference &n : namedReferences) {
+            if (n.name == name) {
+                AppendUtf8(out, n.codePoint);
+                return semicolon + 1;
+            }
+        }
+    }
+    out += '&';
+    return i + 1;
+}
+
 } // namespace
 
 std::string DecodeCharacterReferences(std::string_view value)
 {
-    struct Named {
-        std::string_view name;
-        char32_t codePoint;
-    };
-    // The references a style attribute is likely to hold.
-    static constexpr std::array<Named, 24> named = {{
-        {"amp", '&'},
-        {"lt", '<'},
-        {"gt", '>'},
-        {"quot", '"'},
-        {"apos", '\''},
-        {"nbsp", 0xA0},
-        {"colon", ':'},
-        {"semi", ';'},
-        {"num", '#'},
-        {"lpar", '('},
-        {"rpar", ')'},
-        {"comma", ','},
-        {"period", '.'},
-        {"excl", '!'},
-        {"sol", '/'},
-        {"bsol", '\\'},
-        {"ast", '*'},
-        {"lbrace", '{'},
-        {"rbrace", '}'},
-        {"lcub", '{'},
-        {"rcub", '}'},
-        {"percnt", '%'},
-        {"plus", '+'},
-        {"Tab", '\t'},
-    }};
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size();) {
-        if (value[i] != '&') {
+        if (value[i] != '&')
             out += value[i++];
-            continue;
-        }
-        std::size_t p = i + 1;
-        if (p < value.size() && value[p] == '#') {
-            ++p;
-            const bool hex = p < value.size() && (value[p] == 'x' || value[p] == 'X');
-            if (hex)
-                ++p;
-            const std::size_t digitsStart = p;
-            char32_t cp = 0;
-            for (; p < value.size(); ++p) {
-                const char c = value[p];
-                const int digit = DigitValue(c, hex ? 16 : 10);
-                if (digit < 0)
-                    break;
-                if (cp <= 0x10FFFF)
-                    cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
-            }
-            if (p == digitsStart) {
-                out += '&';
-                ++i;
-                continue;
-            }
-            if (p < value.size() && value[p] == ';')
-                ++p;
-            AppendUtf8(out, UsableCodePoint(cp));
-            i = p;
-            continue;
-        }
-        const std::size_t semicolon = value.find(';', p);
-        bool replaced = false;
-        if (semicolon != npos && semicolon - p <= 8) {
-            const std::string_view name = value.substr(p, semicolon - p);
-            for (const Named &n : named) {
-                if (n.name == name) {
-                    AppendUtf8(out, n.codePoint);
-                    i = semicolon + 1;
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced)
-            out += value[i++];
+        else if (i + 1 < value.size() && value[i + 1] == '#')
+            i = numericReference(value, i, out);
+        else
+            i = namedReference(value, i, out);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include <charconv>
+#include <optional>
 
 namespace huedora::css {
 
@@ -52,92 +53,20 @@ public:
     {
         consumeComments();
         tokenStart = pos;
-        Token token;
         const int c = peek(0);
         if (c == endOfText)
-            return token;
+            return Token {};
         if (IsAsciiWhitespace(c)) {
             while (IsAsciiWhitespace(peek(0)))
                 ++pos;
-            token.type = TokenType::Whitespace;
-            return token;
+            return typed(TokenType::Whitespace);
         }
-        switch (c) {
-        case '"':
-        case '\'':
-            ++pos;
-            return consumeString(c);
-        case '#':
-            if (isIdentChar(peek(1)) || validEscape(1)) {
-                ++pos;
-                token.type = TokenType::Hash;
-                token.idHash = startsIdent(0);
-                consumeIdentValue(token);
-                return token;
-            }
-            break;
-        case '(':
-            return single(TokenType::OpenParen);
-        case ')':
-            return single(TokenType::CloseParen);
-        case '+':
-        case '.':
-            if (startsNumber(0))
-                return consumeNumeric();
-            break;
-        case ',':
-            return single(TokenType::Comma);
-        case '-':
-            if (startsNumber(0))
-                return consumeNumeric();
-            if (peek(1) == '-' && peek(2) == '>') {
-                pos += 3;
-                token.type = TokenType::Cdc;
-                return token;
-            }
-            if (startsIdent(0))
-                return consumeIdentLike();
-            break;
-        case ':':
-            return single(TokenType::Colon);
-        case ';':
-            return single(TokenType::Semicolon);
-        case '<':
-            if (peek(1) == '!' && peek(2) == '-' && peek(3) == '-') {
-                pos += 4;
-                token.type = TokenType::Cdo;
-                return token;
-            }
-            break;
-        case '@':
-            if (startsIdent(1)) {
-                ++pos;
-                token.type = TokenType::AtKeyword;
-                consumeIdentValue(token);
-                return token;
-            }
-            break;
-        case '[':
-            return single(TokenType::OpenSquare);
-        case ']':
-            return single(TokenType::CloseSquare);
-        case '{':
-            return single(TokenType::OpenCurly);
-        case '}':
-            return single(TokenType::CloseCurly);
-        case '\\':
-            if (validEscape(0))
-                return consumeIdentLike();
-            break;
-        default:
-            if (IsAsciiDigit(c))
-                return consumeNumeric();
-            if (isIdentStart(c))
-                return consumeIdentLike();
-            break;
-        }
+        if (const auto type = punctuation(c))
+            return single(*type);
+        if (const auto token = startedBy(c))
+            return *token;
         ++pos;
-        token.type = TokenType::Delim;
+        Token token = typed(TokenType::Delim);
         token.delim = c < 0x80 ? static_cast<char>(c) : '\0';
         return token;
     }
@@ -162,11 +91,117 @@ private:
         ++pos;
     }
 
+    static Token typed(TokenType type)
+    {
+        Token token;
+        token.type = type;
+        return token;
+    }
+
     Token single(TokenType type)
     {
         ++pos;
-        Token token;
-        token.type = type;
+        return typed(type);
+    }
+
+    // The tokens of one character that always stand for themselves.
+    static std::optional<TokenType> punctuation(int c)
+    {
+        switch (c) {
+        case '(':
+            return TokenType::OpenParen;
+        case ')':
+            return TokenType::CloseParen;
+        case ',':
+            return TokenType::Comma;
+        case ':':
+            return TokenType::Colon;
+        case ';':
+            return TokenType::Semicolon;
+        case '[':
+            return TokenType::OpenSquare;
+        case ']':
+            return TokenType::CloseSquare;
+        case '{':
+            return TokenType::OpenCurly;
+        case '}':
+            return TokenType::CloseCurly;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // The token that the character at pos starts, or nothing when it is a
+    // delimiter on its own.
+    std::optional<Token> startedBy(int c)
+    {
+        switch (c) {
+        case '"':
+        case '\'':
+            ++pos;
+            return consumeString(c);
+        case '#':
+            if (!isIdentChar(peek(1)) && !validEscape(1))
+                return std::nullopt;
+            return consumeHash();
+        case '+':
+        case '.':
+            if (startsNumber(0))
+                return consumeNumeric();
+            return std::nullopt;
+        case '-':
+            return startedByHyphen();
+        case '<':
+            if (peek(1) != '!' || peek(2) != '-' || peek(3) != '-')
+                return std::nullopt;
+            pos += 4;
+            return typed(TokenType::Cdo);
+        case '@':
+            if (!startsIdent(1))
+                return std::nullopt;
+            return consumeAtKeyword();
+        case '\\':
+            if (validEscape(0))
+                return consumeIdentLike();
+            return std::nullopt;
+        default:
+            if (IsAsciiDigit(c))
+                return consumeNumeric();
+            if (isIdentStart(c))
+                return consumeIdentLike();
+            return std::nullopt;
+        }
+    }
+
+    std::optional<Token> startedByHyphen()
+    {
+        if (startsNumber(0))
+            return consumeNumeric();
+        if (peek(1) == '-' && peek(2) == '>') {
+            pos += 3;
+            return typed(TokenType::Cdc);
+        }
+        if (startsIdent(0))
+            return consumeIdentLike();
+        return std::nullopt;
+    }
+
+    // At "#" before an ident code point or an escape.
+    Token consumeHash()
+    {
+        ++pos;
+        Token token = typed(TokenType::Hash);
+        token.idHash = startsIdent(0);
+        consumeIdentValue(token);
+        return token;
+    }
+
+    // At "@" before an ident.
+    Token consumeAtKeyword()
+    {
+        ++pos;
+        Token token = typed(TokenType::AtKeyword);
+        consumeIdentValue(token);
         return token;
     }
 

@@ -492,50 +492,21 @@ public:
         while (k < c.size()) {
             const std::size_t i = c[k];
             if (isPosition(i)) {
-                if (seenPosition || !readPositionAndSize())
+                if (!once(seenPosition) || !readPositionAndSize())
                     return false;
-                seenPosition = true;
                 continue;
             }
             if (isImage(i)) {
-                if (seenImage)
+                if (!once(seenImage))
                     return false;
-                seenImage = true;
                 ++k;
                 continue;
             }
-            if (t.type(i) == TokenType::Ident) {
-                const std::string_view v = t.value(i);
-                if (IsOneOf(v, {"repeat-x", "repeat-y"})) {
-                    if (seenRepeat)
-                        return false;
-                    seenRepeat = true;
-                    ++k;
-                    continue;
-                }
-                if (isRepeatWord(i)) {
-                    if (seenRepeat)
-                        return false;
-                    seenRepeat = true;
-                    ++k;
-                    if (k < c.size() && isRepeatWord(c[k]))
-                        ++k;
-                    continue;
-                }
-                if (IsOneOf(v, {"scroll", "fixed", "local"})) {
-                    if (seenAttachment)
-                        return false;
-                    seenAttachment = true;
-                    ++k;
-                    continue;
-                }
-                if (IsOneOf(v, {"border-box", "padding-box", "content-box"})) {
-                    if (++boxes > 2)
-                        return false;
-                    ++k;
-                    continue;
-                }
-            }
+            const Part word = keyword(i);
+            if (word == Part::Invalid)
+                return false;
+            if (word == Part::Read)
+                continue;
             if (!finalLayer || colorValue)
                 return false;
             colorValue = color(t, i, false);
@@ -557,6 +528,44 @@ private:
     bool seenRepeat = false;
     bool seenAttachment = false;
     int boxes = 0;
+
+    enum class Part { Read, NotKeyword, Invalid };
+
+    // A part of the layer that may come only once.
+    static bool once(bool &seen)
+    {
+        if (seen)
+            return false;
+        seen = true;
+        return true;
+    }
+
+    // A repeat style, an attachment or a box at c[k] (leaving k after it).
+    Part keyword(std::size_t i)
+    {
+        if (t.type(i) != TokenType::Ident)
+            return Part::NotKeyword;
+        const std::string_view v = t.value(i);
+        if (IsOneOf(v, {"repeat-x", "repeat-y"})) {
+            ++k;
+            return once(seenRepeat) ? Part::Read : Part::Invalid;
+        }
+        if (isRepeatWord(i)) {
+            ++k;
+            if (k < c.size() && isRepeatWord(c[k]))
+                ++k;
+            return once(seenRepeat) ? Part::Read : Part::Invalid;
+        }
+        if (IsOneOf(v, {"scroll", "fixed", "local"})) {
+            ++k;
+            return once(seenAttachment) ? Part::Read : Part::Invalid;
+        }
+        if (IsOneOf(v, {"border-box", "padding-box", "content-box"})) {
+            ++k;
+            return ++boxes <= 2 ? Part::Read : Part::Invalid;
+        }
+        return Part::NotKeyword;
+    }
 
     bool isRepeatWord(std::size_t i) const
     {
