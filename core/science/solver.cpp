@@ -165,23 +165,40 @@ public:
 
     std::optional<SchemeFix> nearest(bool moveBackground)
     {
-        const Candidate fixed {backgroundStart, 0.0, RelativeLuminance(backgroundStart)};
-        std::vector<Candidate> backgrounds;
-        if (moveBackground) {
-            // Built only when asked for: most schemes are fixed without it.
-            if (!background)
-                background.emplace(backgroundStart);
-            for (const std::size_t i : background->nearestFirst())
-                backgrounds.push_back((*background)[i]);
-        } else {
-            backgrounds.push_back(fixed);
-        }
-
+        const std::vector<Candidate> backgrounds = backgroundsFor(moveBackground);
         double best = none;
-        struct Pair {
-            std::size_t background; // in backgrounds
-            std::size_t text; // in text's luminance order
-        };
+        const std::vector<Pair> ties = leastSums(backgrounds, best);
+        if (ties.empty())
+            return std::nullopt;
+        return bestOfTies(backgrounds, ties, best);
+    }
+
+private:
+    // A background and a Text candidate whose scheme reaches the least sum.
+    struct Pair {
+        std::size_t background; // in backgrounds
+        std::size_t text; // in text's luminance order
+    };
+
+    // The backgrounds to try, nearest first: BGColor alone, or every
+    // colour of its path.
+    std::vector<Candidate> backgroundsFor(bool moveBackground)
+    {
+        if (!moveBackground)
+            return {Candidate {backgroundStart, 0.0, RelativeLuminance(backgroundStart)}};
+        // Built only when asked for: most schemes are fixed without it.
+        if (!background)
+            background.emplace(backgroundStart);
+        std::vector<Candidate> backgrounds;
+        for (const std::size_t i : background->nearestFirst())
+            backgrounds.push_back((*background)[i]);
+        return backgrounds;
+    }
+
+    // The least sum of distances of a passing scheme (best, none when no
+    // scheme passes) and the pairs that reach it.
+    std::vector<Pair> leastSums(const std::vector<Candidate> &backgrounds, double &best) const
+    {
         std::vector<Pair> ties;
         for (std::size_t bi = 0; bi < backgrounds.size(); ++bi) {
             const Candidate &b = backgrounds[bi];
@@ -217,9 +234,14 @@ public:
                     ties.push_back({bi, ti});
             }
         }
-        if (ties.empty())
-            return std::nullopt;
+        return ties;
+    }
 
+    // Of the schemes whose distances sum to best, the one the tie-breaks
+    // choose.
+    std::optional<SchemeFix> bestOfTies(
+        const std::vector<Candidate> &backgrounds, const std::vector<Pair> &ties, double best) const
+    {
         std::optional<SchemeFix> answer;
         for (const Pair &pair : ties) {
             const Candidate &b = backgrounds[pair.background];
@@ -253,7 +275,6 @@ public:
         return answer;
     }
 
-private:
     TColor backgroundStart;
     std::optional<Path> background;
     Path text;
