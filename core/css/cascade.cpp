@@ -93,16 +93,16 @@ public:
     // The BODY attributes are searched only if the CSS leaves a property
     // to them.
     Scheme(const Declarations &declarations, std::string_view clipboardText, bool quirksMode)
-        : clipboard(clipboardText), quirks(quirksMode)
+        : m_clipboard(clipboardText), m_quirks(quirksMode)
     {
         const std::vector<int> &rank = declarations.layerRanks;
         for (const Candidate &c : declarations.candidates) {
-            const Candidate *&best = winner[c.node][static_cast<std::size_t>(c.prop)];
+            const Candidate *&best = m_winner[c.node][static_cast<std::size_t>(c.prop)];
             if (!best || beats(c.rank, best->rank, rank))
                 best = &c;
         }
         for (const CustomCandidate &c : declarations.customCandidates) {
-            const CustomCandidate *&best = customWinner[c.node][c.name];
+            const CustomCandidate *&best = m_customWinner[c.node][c.name];
             if (!best || beats(c.rank, best->rank, rank))
                 best = &c;
         }
@@ -147,11 +147,11 @@ public:
     }
 
 private:
-    std::array<std::array<const Candidate *, 2>, NodeCount> winner {};
-    std::array<std::map<std::string_view, const CustomCandidate *>, NodeCount> customWinner;
-    std::string_view clipboard;
-    bool quirks;
-    mutable std::optional<std::array<std::optional<Rgba>, 4>> hints;
+    std::array<std::array<const Candidate *, 2>, NodeCount> m_winner {};
+    std::array<std::map<std::string_view, const CustomCandidate *>, NodeCount> m_customWinner;
+    std::string_view m_clipboard;
+    bool m_quirks;
+    mutable std::optional<std::array<std::optional<Rgba>, 4>> m_hints;
 
     // A custom property's value on a node: its text with every var() in it
     // substituted, or nothing when it is invalid (unset, in a cycle, too
@@ -161,9 +161,9 @@ private:
         bool inCycle = false; // refers to itself, directly or not
         std::optional<std::string> text;
     };
-    mutable std::array<std::map<std::string, CustomValue, std::less<>>, NodeCount> customValues;
+    mutable std::array<std::map<std::string, CustomValue, std::less<>>, NodeCount> m_customValues;
     // The values being worked out, innermost last.
-    mutable std::vector<CustomValue *> working;
+    mutable std::vector<CustomValue *> m_working;
 
     // Beyond these a substitution is taken as invalid: no real style sheet
     // nests var() this deep (each var() naming a property whose value holds
@@ -174,28 +174,28 @@ private:
     const std::optional<std::string> *customValue(Node node, std::string_view name, int depth) const
     {
         static const std::optional<std::string> invalid;
-        auto &values = customValues[node];
+        auto &values = m_customValues[node];
         if (const auto it = values.find(name); it != values.end()) {
             if (it->second.done)
                 return &it->second.text;
             // A cycle: every value in it is invalid, whatever fallbacks it
             // holds.
-            const auto at = std::find(working.begin(), working.end(), &it->second);
-            for (auto k = at; k != working.end(); ++k)
+            const auto at = std::find(m_working.begin(), m_working.end(), &it->second);
+            for (auto k = at; k != m_working.end(); ++k)
                 (*k)->inCycle = true;
             return &invalid;
         }
         if (depth > maxDepth)
             return &invalid;
         CustomValue &entry = values[std::string(name)];
-        working.push_back(&entry);
+        m_working.push_back(&entry);
         const int parent = ParentOf[node];
         const auto inherited = [&] {
             return parent >= 0 ? *customValue(Node(parent), name, depth) : std::nullopt;
         };
         std::optional<std::string> result;
-        const auto w = customWinner[node].find(name);
-        if (w == customWinner[node].end()) {
+        const auto w = m_customWinner[node].find(name);
+        if (w == m_customWinner[node].end()) {
             result = inherited();
         } else {
             switch (w->second->keyword) {
@@ -211,7 +211,7 @@ private:
                 break;
             }
         }
-        working.pop_back();
+        m_working.pop_back();
         if (!entry.inCycle)
             entry.text = std::move(result);
         entry.done = true;
@@ -271,7 +271,7 @@ private:
         if (!text)
             return {ValueKind::Unset, {}};
         const Tokens t(*text);
-        const auto value = ParseValue(c.property, t, 0, t.size() - 1, quirks);
+        const auto value = ParseValue(c.property, t, 0, t.size() - 1, m_quirks);
         if (!value || value->kind == ValueKind::Pending)
             return {ValueKind::Unset, {}};
         return *value;
@@ -279,9 +279,9 @@ private:
 
     const std::optional<Rgba> &hint(SchemeProp prop) const
     {
-        if (!hints)
-            hints = attributeHints(SchemeSearchText(clipboard));
-        return (*hints)[static_cast<std::size_t>(prop)];
+        if (!m_hints)
+            m_hints = attributeHints(SchemeSearchText(m_clipboard));
+        return (*m_hints)[static_cast<std::size_t>(prop)];
     }
 
     static std::optional<std::string> valueText(const Shown &s)
@@ -313,7 +313,7 @@ private:
                 return Shown {true, hint(SchemeProp::VLink).value_or(visitedDefault), fromCss};
             return inherited(fromCss);
         };
-        const Candidate *w = winner[node][static_cast<std::size_t>(Prop::Color)];
+        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Color)];
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::Text))
                 return {true, *hint(SchemeProp::Text), false};
@@ -340,7 +340,7 @@ private:
 
     Shown background(Node node) const
     {
-        const Candidate *w = winner[node][static_cast<std::size_t>(Prop::Background)];
+        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Background)];
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::BGColor))
                 return {true, *hint(SchemeProp::BGColor), false};

@@ -150,24 +150,24 @@ struct Attribute {
 // The tokenizer's view of one tag.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : s(text) { }
+    explicit Scanner(std::string_view text) : m_text(text) { }
 
     PageText run()
     {
         PageText page;
         page.html = true;
         page.quirks = true;
-        if (s.substr(0, 3) == "\xEF\xBB\xBF")
-            pos = 3;
+        if (m_text.substr(0, 3) == "\xEF\xBB\xBF")
+            m_pos = 3;
         // Only blanks so far: a doctype here still sets the mode.
         bool initial = true;
-        while (pos < s.size()) {
-            const std::size_t lt = s.find('<', pos);
-            if (initial && !blankUpTo(lt == npos ? s.size() : lt))
+        while (m_pos < m_text.size()) {
+            const std::size_t lt = m_text.find('<', m_pos);
+            if (initial && !blankUpTo(lt == npos ? m_text.size() : lt))
                 initial = false;
             if (lt == npos)
                 break;
-            pos = lt;
+            m_pos = lt;
             if (!markup(page, initial))
                 break;
         }
@@ -175,18 +175,18 @@ public:
     }
 
 private:
-    std::string_view s;
-    std::size_t pos = 0;
-    int templateDepth = 0;
-    std::vector<Attribute> attributes;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_templateDepth = 0;
+    std::vector<Attribute> m_attributes;
     // The attributes the HTML and BODY elements have so far.
-    std::unordered_set<std::string> htmlNames;
-    std::unordered_set<std::string> bodyNames;
+    std::unordered_set<std::string> m_htmlNames;
+    std::unordered_set<std::string> m_bodyNames;
 
     bool blankUpTo(std::size_t end) const
     {
-        for (std::size_t i = pos; i < end; ++i) {
-            if (!IsAsciiWhitespace(s[i]))
+        for (std::size_t i = m_pos; i < end; ++i) {
+            if (!IsAsciiWhitespace(m_text[i]))
                 return false;
         }
         return true;
@@ -197,13 +197,13 @@ private:
     // not markup.
     bool markup(PageText &page, bool &initial)
     {
-        if (s.substr(pos, 4) == "<!--") {
+        if (m_text.substr(m_pos, 4) == "<!--") {
             skipComment();
             return true;
         }
-        const char next = pos + 1 < s.size() ? s[pos + 1] : '\0';
+        const char next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
         if (next == '!') {
-            if (startsWithIgnoringCase(s, pos + 2, "doctype")) {
+            if (startsWithIgnoringCase(m_text, m_pos + 2, "doctype")) {
                 const Doctype doctype = readDoctype();
                 if (initial)
                     page.quirks = doctypeQuirks(doctype);
@@ -221,7 +221,7 @@ private:
             return endTag(initial);
         initial = false;
         if (!IsAsciiLetter(next)) {
-            ++pos;
+            ++m_pos;
             return true;
         }
         std::string name;
@@ -231,18 +231,18 @@ private:
     // At "</".
     bool endTag(bool &initial)
     {
-        const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
+        const char after = m_pos + 2 < m_text.size() ? m_text[m_pos + 2] : '\0';
         if (IsAsciiLetter(after)) {
             initial = false;
-            ++pos;
+            ++m_pos;
             std::string name;
             if (!readTag(name))
                 return false;
-            if (name == "template" && templateDepth > 0)
-                --templateDepth;
+            if (name == "template" && m_templateDepth > 0)
+                --m_templateDepth;
         } else if (after == '>') {
-            pos += 3;
-        } else if (pos + 2 >= s.size()) {
+            m_pos += 3;
+        } else if (m_pos + 2 >= m_text.size()) {
             initial = false;
             return false;
         } else {
@@ -255,27 +255,27 @@ private:
     // or the end of the text.
     void skipComment()
     {
-        std::size_t p = pos + 4;
-        if (p < s.size() && s[p] == '>') {
-            pos = p + 1;
+        std::size_t p = m_pos + 4;
+        if (p < m_text.size() && m_text[p] == '>') {
+            m_pos = p + 1;
             return;
         }
-        if (s.substr(p, 2) == "->") {
-            pos = p + 2;
+        if (m_text.substr(p, 2) == "->") {
+            m_pos = p + 2;
             return;
         }
         for (;;) {
-            const std::size_t dashes = s.find("--", p);
+            const std::size_t dashes = m_text.find("--", p);
             if (dashes == npos) {
-                pos = s.size();
+                m_pos = m_text.size();
                 return;
             }
-            if (s.substr(dashes + 2, 1) == ">") {
-                pos = dashes + 3;
+            if (m_text.substr(dashes + 2, 1) == ">") {
+                m_pos = dashes + 3;
                 return;
             }
-            if (s.substr(dashes + 2, 2) == "!>") {
-                pos = dashes + 4;
+            if (m_text.substr(dashes + 2, 2) == "!>") {
+                m_pos = dashes + 4;
                 return;
             }
             p = dashes + 1;
@@ -284,13 +284,13 @@ private:
 
     void skipBogusComment()
     {
-        const std::size_t gt = s.find('>', pos + 1);
-        pos = gt == npos ? s.size() : gt + 1;
+        const std::size_t gt = m_text.find('>', m_pos + 1);
+        m_pos = gt == npos ? m_text.size() : gt + 1;
     }
 
     void skipSpaces(std::size_t &p) const
     {
-        while (p < s.size() && IsAsciiWhitespace(s[p]))
+        while (p < m_text.size() && IsAsciiWhitespace(m_text[p]))
             ++p;
     }
 
@@ -300,14 +300,14 @@ private:
     // ends the doctype and forces quirks mode, as does a missing one.
     Quoted readQuoted(std::size_t &p, std::optional<std::string> &out) const
     {
-        if (p >= s.size() || (s[p] != '"' && s[p] != '\''))
+        if (p >= m_text.size() || (m_text[p] != '"' && m_text[p] != '\''))
             return Quoted::Missing;
-        const char quote = s[p];
+        const char quote = m_text[p];
         std::string id;
-        for (++p; p < s.size() && s[p] != quote && s[p] != '>'; ++p)
-            id += s[p];
+        for (++p; p < m_text.size() && m_text[p] != quote && m_text[p] != '>'; ++p)
+            id += m_text[p];
         out = std::move(id);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return Quoted::Abrupt;
         ++p;
         return Quoted::Closed;
@@ -317,16 +317,16 @@ private:
     Doctype readDoctype()
     {
         Doctype d;
-        std::size_t p = pos + 9;
+        std::size_t p = m_pos + 9;
         // A bogus doctype skips to ">"; the end of the text forces quirks.
         const auto finish = [&](bool bogus) {
             if (bogus) {
-                const std::size_t gt = s.find('>', p);
-                p = gt == npos ? s.size() : gt;
+                const std::size_t gt = m_text.find('>', p);
+                p = gt == npos ? m_text.size() : gt;
             }
-            if (p >= s.size())
+            if (p >= m_text.size())
                 d.forceQuirks = true;
-            pos = p < s.size() ? p + 1 : s.size();
+            m_pos = p < m_text.size() ? p + 1 : m_text.size();
             return d;
         };
         const auto identifier = [&](std::optional<std::string> &out) {
@@ -336,17 +336,17 @@ private:
             return q;
         };
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>') {
+        if (p >= m_text.size() || m_text[p] == '>') {
             d.forceQuirks = true;
             return finish(false);
         }
-        while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '>')
-            d.name += AsciiLower(s[p++]);
+        while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>')
+            d.name += AsciiLower(m_text[p++]);
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return finish(false);
-        const bool isPublic = startsWithIgnoringCase(s, p, "public");
-        if (!isPublic && !startsWithIgnoringCase(s, p, "system")) {
+        const bool isPublic = startsWithIgnoringCase(m_text, p, "public");
+        if (!isPublic && !startsWithIgnoringCase(m_text, p, "system")) {
             d.forceQuirks = true;
             return finish(true);
         }
@@ -356,14 +356,14 @@ private:
         if (q != Quoted::Closed)
             return finish(q == Quoted::Missing);
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return finish(false);
         if (isPublic) {
             q = identifier(d.systemId);
             if (q != Quoted::Closed)
                 return finish(q == Quoted::Missing);
             skipSpaces(p);
-            if (p >= s.size() || s[p] == '>')
+            if (p >= m_text.size() || m_text[p] == '>')
                 return finish(false);
         }
         // Anything else after the identifiers is ignored up to ">".
@@ -374,57 +374,58 @@ private:
     // attributes; false when the text ends inside the tag, which drops it.
     bool readTag(std::string &name)
     {
-        ++pos;
-        std::size_t p = pos;
-        while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '/' && s[p] != '>')
-            name += AsciiLower(s[p++]);
-        attributes.clear();
+        ++m_pos;
+        std::size_t p = m_pos;
+        while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '/' &&
+            m_text[p] != '>')
+            name += AsciiLower(m_text[p++]);
+        m_attributes.clear();
         for (;;) {
             skipSpaces(p);
-            if (p >= s.size())
+            if (p >= m_text.size())
                 return false;
-            if (s[p] == '>') {
-                pos = p + 1;
+            if (m_text[p] == '>') {
+                m_pos = p + 1;
                 return true;
             }
-            if (s[p] == '/') {
+            if (m_text[p] == '/') {
                 ++p;
                 continue;
             }
             // A name may start with "=", and runs to a space, "/", ">" or "=".
             Attribute attribute;
-            attribute.name += AsciiLower(s[p++]);
-            while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '/' && s[p] != '>' &&
-                s[p] != '=')
-                attribute.name += AsciiLower(s[p++]);
+            attribute.name += AsciiLower(m_text[p++]);
+            while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '/' &&
+                m_text[p] != '>' && m_text[p] != '=')
+                attribute.name += AsciiLower(m_text[p++]);
             skipSpaces(p);
-            if (p < s.size() && s[p] == '=') {
+            if (p < m_text.size() && m_text[p] == '=') {
                 ++p;
                 skipSpaces(p);
-                if (p >= s.size())
+                if (p >= m_text.size())
                     return false;
-                if (s[p] == '"' || s[p] == '\'') {
-                    const std::size_t close = s.find(s[p], p + 1);
+                if (m_text[p] == '"' || m_text[p] == '\'') {
+                    const std::size_t close = m_text.find(m_text[p], p + 1);
                     if (close == npos)
                         return false;
-                    attribute.value = s.substr(p + 1, close - p - 1);
+                    attribute.value = m_text.substr(p + 1, close - p - 1);
                     p = close + 1;
-                } else if (s[p] != '>') {
+                } else if (m_text[p] != '>') {
                     const std::size_t start = p;
-                    while (p < s.size() && !IsAsciiWhitespace(s[p]) && s[p] != '>')
+                    while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>')
                         ++p;
-                    if (p >= s.size())
+                    if (p >= m_text.size())
                         return false;
-                    attribute.value = s.substr(start, p - start);
+                    attribute.value = m_text.substr(start, p - start);
                 }
             }
-            attributes.push_back(std::move(attribute));
+            m_attributes.push_back(std::move(attribute));
         }
     }
 
     const Attribute *attribute(std::string_view name) const
     {
-        for (const Attribute &a : attributes) {
+        for (const Attribute &a : m_attributes) {
             if (a.name == name)
                 return &a;
         }
@@ -435,13 +436,13 @@ private:
     // of the text.
     std::size_t rawTextEnd(std::string_view name) const
     {
-        for (std::size_t from = pos;;) {
-            const std::size_t p = s.find("</", from);
+        for (std::size_t from = m_pos;;) {
+            const std::size_t p = m_text.find("</", from);
             if (p == npos)
-                return s.size();
+                return m_text.size();
             const std::size_t after = p + 2 + name.size();
-            if (startsWithIgnoringCase(s, p + 2, name) && after < s.size() &&
-                (IsAsciiWhitespace(s[after]) || s[after] == '/' || s[after] == '>'))
+            if (startsWithIgnoringCase(m_text, p + 2, name) && after < m_text.size() &&
+                (IsAsciiWhitespace(m_text[after]) || m_text[after] == '/' || m_text[after] == '>'))
                 return p;
             from = p + 2;
         }
@@ -451,13 +452,13 @@ private:
     bool startTag(const std::string &name, PageText &page)
     {
         if (name == "html" || name == "body") {
-            if (templateDepth > 0)
+            if (m_templateDepth > 0)
                 return true;
             const bool html = name == "html";
             auto &merged = html ? page.htmlAttributes : page.bodyAttributes;
-            auto &names = html ? htmlNames : bodyNames;
+            auto &names = html ? m_htmlNames : m_bodyNames;
             std::optional<std::string> &style = html ? page.htmlStyle : page.bodyStyle;
-            for (const Attribute &a : attributes) {
+            for (const Attribute &a : m_attributes) {
                 if (!names.insert(a.name).second)
                     continue;
                 merged.emplace_back(a.name, DecodeCharacterReferences(a.value));
@@ -471,24 +472,24 @@ private:
             const Attribute *type = attribute("type");
             const bool css = !type || type->value.empty() ||
                 EqualsIgnoringAsciiCase(DecodeCharacterReferences(type->value), "text/css");
-            if (templateDepth == 0 && css) {
+            if (m_templateDepth == 0 && css) {
                 const Attribute *media = attribute("media");
-                page.sheets.push_back({s.substr(pos, end - pos),
+                page.sheets.push_back({m_text.substr(m_pos, end - m_pos),
                     media ? DecodeCharacterReferences(media->value) : std::string()});
             }
-            pos = end;
+            m_pos = end;
             return true;
         }
         static constexpr std::array<std::string_view, 8> rawText = {
             "script", "xmp", "iframe", "noembed", "noframes", "noscript", "textarea", "title"};
         for (const std::string_view raw : rawText) {
             if (name == raw) {
-                pos = rawTextEnd(raw);
+                m_pos = rawTextEnd(raw);
                 return true;
             }
         }
         if (name == "template")
-            ++templateDepth;
+            ++m_templateDepth;
         return name != "plaintext";
     }
 };

@@ -212,8 +212,8 @@ public:
     // inside :is(), :where() and :not() are not.
     SelectorReader(const Tokens &tokens, const PageElements &pageElements,
         const Matched *parentRule, int nestingDepth = 0, bool relativeSelectors = true)
-        : t(tokens), page(pageElements), parent(parentRule), depth(nestingDepth),
-          relative(relativeSelectors && parentRule)
+        : m_tokens(tokens), m_page(pageElements), m_parent(parentRule), m_depth(nestingDepth),
+          m_relative(relativeSelectors && parentRule)
     {
     }
 
@@ -224,8 +224,8 @@ public:
         Matched out;
         bool first = true;
         std::size_t start = begin;
-        for (std::size_t i = begin;; i = t.next(i)) {
-            if (i < end && t.type(i) != TokenType::Comma)
+        for (std::size_t i = begin;; i = m_tokens.next(i)) {
+            if (i < end && m_tokens.type(i) != TokenType::Comma)
                 continue;
             const auto complex = complexSelector(start, std::min(i, end));
             if (!complex && !forgiving)
@@ -248,14 +248,15 @@ public:
     }
 
     // Whether a "&" occurred, also inside :is() and the like.
-    bool nestingUsed = false;
+    bool nestingUsed() const { return m_nestingUsed; }
 
 private:
-    const Tokens &t;
-    const PageElements &page;
-    const Matched *parent;
-    int depth;
-    bool relative;
+    const Tokens &m_tokens;
+    const PageElements &m_page;
+    const Matched *m_parent;
+    int m_depth;
+    bool m_relative;
+    bool m_nestingUsed = false;
 
     struct Compound {
         NodeMask mask = AllNodes;
@@ -268,24 +269,24 @@ private:
         bool uncertain = false;
     };
 
-    NodeMask ampNodes() const { return parent ? parent->mask : NodeBit(HtmlNode); }
-    Specificity ampSpecificity() const { return parent ? parent->amp : 0; }
+    NodeMask ampNodes() const { return m_parent ? m_parent->mask : NodeBit(HtmlNode); }
+    Specificity ampSpecificity() const { return m_parent ? m_parent->amp : 0; }
 
     bool isCombinator(std::size_t i) const
     {
-        return t.isDelim(i, '>') || t.isDelim(i, '+') || t.isDelim(i, '~');
+        return m_tokens.isDelim(i, '>') || m_tokens.isDelim(i, '+') || m_tokens.isDelim(i, '~');
     }
     Combinator combinatorAt(std::size_t i) const
     {
-        return t.isDelim(i, '>') ? Combinator::Child : Combinator::Sibling;
+        return m_tokens.isDelim(i, '>') ? Combinator::Child : Combinator::Sibling;
     }
 
     std::optional<Complex> complexSelector(std::size_t begin, std::size_t end)
     {
-        const bool nestingBefore = nestingUsed;
-        nestingUsed = false;
+        const bool nestingBefore = m_nestingUsed;
+        m_nestingUsed = false;
         auto result = complexSelectorBody(begin, end);
-        nestingUsed = nestingBefore || nestingUsed;
+        m_nestingUsed = nestingBefore || m_nestingUsed;
         return result;
     }
 
@@ -315,15 +316,15 @@ private:
     std::optional<Complex> complexSelectorBody(std::size_t begin, std::size_t end)
     {
         Complex out;
-        std::size_t i = t.skipWhitespace(begin);
+        std::size_t i = m_tokens.skipWhitespace(begin);
         if (i >= end)
             return std::nullopt;
         std::optional<Combinator> leading;
         if (isCombinator(i)) {
-            if (!relative)
+            if (!m_relative)
                 return std::nullopt;
             leading = combinatorAt(i);
-            i = t.skipWhitespace(i + 1);
+            i = m_tokens.skipWhitespace(i + 1);
         }
         NodeMask asWritten = 0;
         NodeMask afterParent = 0;
@@ -341,7 +342,7 @@ private:
             first = false;
             std::size_t j = i;
             bool blank = false;
-            while (j < end && t.type(j) == TokenType::Whitespace) {
+            while (j < end && m_tokens.type(j) == TokenType::Whitespace) {
                 blank = true;
                 ++j;
             }
@@ -351,7 +352,7 @@ private:
                 combinator = combinatorAt(j);
                 // The model knows no siblings: :not() of one is no answer.
                 out.uncertain = out.uncertain || combinator == Combinator::Sibling;
-                j = t.skipWhitespace(j + 1);
+                j = m_tokens.skipWhitespace(j + 1);
                 if (j >= end)
                     return std::nullopt;
             } else if (blank) {
@@ -362,7 +363,7 @@ private:
             i = j;
         }
         // A nested selector without "&" is relative to its parent.
-        if (relative && (leading || !nestingUsed)) {
+        if (m_relative && (leading || !m_nestingUsed)) {
             out.mask = afterParent;
             out.specificity = addSpecificity(ampSpecificity(), specificity);
         } else {
@@ -378,21 +379,21 @@ private:
         std::size_t &i, std::size_t end, Specificity &specificity) const
     {
         const auto isName = [&](std::size_t k) {
-            return k < end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*'));
+            return k < end && (m_tokens.type(k) == TokenType::Ident || m_tokens.isDelim(k, '*'));
         };
         bool anyNamespace = true;
-        if (isName(i) && i + 1 < end && t.isDelim(i + 1, '|') && isName(i + 2)) {
-            anyNamespace = t.isDelim(i, '*');
+        if (isName(i) && i + 1 < end && m_tokens.isDelim(i + 1, '|') && isName(i + 2)) {
+            anyNamespace = m_tokens.isDelim(i, '*');
             i += 2;
-        } else if (i < end && t.isDelim(i, '|') && isName(i + 1)) {
+        } else if (i < end && m_tokens.isDelim(i, '|') && isName(i + 1)) {
             anyNamespace = false;
             i += 1;
         }
         if (!isName(i))
             return std::nullopt;
         NodeMask mask = AllNodes;
-        if (t.type(i) == TokenType::Ident) {
-            mask = typeNodes(t.value(i));
+        if (m_tokens.type(i) == TokenType::Ident) {
+            mask = typeNodes(m_tokens.value(i));
             specificity = addSpecificity(specificity, typeSpecificity);
         }
         ++i;
@@ -411,41 +412,43 @@ private:
         const bool href = a->name == "href";
         if (a->op == 0) {
             const NodeMask elements =
-                page.elementsWhere(a->name, [](const std::string &) { return true; });
+                m_page.elementsWhere(a->name, [](const std::string &) { return true; });
             return PseudoClassMatch {
                 static_cast<NodeMask>(elements | (href ? LinkNodes : 0)), false};
         }
         const auto matches = [&](const std::string &value) {
             return attributeValueMatches(value, *a);
         };
-        return PseudoClassMatch {page.elementsWhere(a->name, matches), href};
+        return PseudoClassMatch {m_page.elementsWhere(a->name, matches), href};
     }
 
     // The parts of the attribute selector in the [ block at i, or nothing
     // when it is malformed.
     std::optional<AttributeSelector> readAttributeSelector(std::size_t i) const
     {
-        const std::size_t end = t.closer(i);
+        const std::size_t end = m_tokens.closer(i);
         AttributeSelector a;
-        std::size_t k = t.skipWhitespace(i + 1);
+        std::size_t k = m_tokens.skipWhitespace(i + 1);
         if (!attributeName(k, end, a))
             return std::nullopt;
-        k = t.skipWhitespace(k + 1);
+        k = m_tokens.skipWhitespace(k + 1);
         if (k >= end)
             return a;
         const auto op = attributeOperator(k, end);
         if (!op)
             return std::nullopt;
         a.op = *op;
-        k = t.skipWhitespace(k);
-        if (k >= end || (t.type(k) != TokenType::Ident && t.type(k) != TokenType::String))
+        k = m_tokens.skipWhitespace(k);
+        if (k >= end ||
+            (m_tokens.type(k) != TokenType::Ident && m_tokens.type(k) != TokenType::String))
             return std::nullopt;
-        a.wanted = t.value(k);
-        k = t.skipWhitespace(k + 1);
+        a.wanted = m_tokens.value(k);
+        k = m_tokens.skipWhitespace(k + 1);
         a.ignoreCase = caseInsensitiveValue(a.name);
-        if (k < end && t.type(k) == TokenType::Ident && IsOneOf(t.value(k), {"i", "s"})) {
-            a.ignoreCase = EqualsIgnoringAsciiCase(t.value(k), "i");
-            k = t.skipWhitespace(k + 1);
+        if (k < end && m_tokens.type(k) == TokenType::Ident &&
+            IsOneOf(m_tokens.value(k), {"i", "s"})) {
+            a.ignoreCase = EqualsIgnoringAsciiCase(m_tokens.value(k), "i");
+            k = m_tokens.skipWhitespace(k + 1);
         }
         if (k < end)
             return std::nullopt;
@@ -456,16 +459,17 @@ private:
     // left at the name. False when there is no name.
     bool attributeName(std::size_t &k, std::size_t end, AttributeSelector &a) const
     {
-        if (k + 2 <= end && (t.type(k) == TokenType::Ident || t.isDelim(k, '*')) &&
-            t.isDelim(k + 1, '|') && t.type(k + 2) == TokenType::Ident) {
-            a.anyNamespace = t.isDelim(k, '*');
+        if (k + 2 <= end && (m_tokens.type(k) == TokenType::Ident || m_tokens.isDelim(k, '*')) &&
+            m_tokens.isDelim(k + 1, '|') && m_tokens.type(k + 2) == TokenType::Ident) {
+            a.anyNamespace = m_tokens.isDelim(k, '*');
             k += 2;
-        } else if (t.isDelim(k, '|') && k + 1 < end && t.type(k + 1) == TokenType::Ident) {
+        } else if (m_tokens.isDelim(k, '|') && k + 1 < end &&
+            m_tokens.type(k + 1) == TokenType::Ident) {
             ++k;
         }
-        if (k >= end || t.type(k) != TokenType::Ident)
+        if (k >= end || m_tokens.type(k) != TokenType::Ident)
             return false;
-        a.name = t.value(k);
+        a.name = m_tokens.value(k);
         for (char &c : a.name)
             c = AsciiLower(c);
         return true;
@@ -475,14 +479,14 @@ private:
     // first character.
     std::optional<char> attributeOperator(std::size_t &k, std::size_t end) const
     {
-        if (t.isDelim(k, '=')) {
+        if (m_tokens.isDelim(k, '=')) {
             ++k;
             return '=';
         }
-        if (k + 1 < end && t.type(k) == TokenType::Delim && t[k].delim != 0 &&
-            std::string_view("~|^$*").find(t[k].delim) != std::string_view::npos &&
-            t.isDelim(k + 1, '=')) {
-            const char op = t[k].delim;
+        if (k + 1 < end && m_tokens.type(k) == TokenType::Delim && m_tokens[k].delim != 0 &&
+            std::string_view("~|^$*").find(m_tokens[k].delim) != std::string_view::npos &&
+            m_tokens.isDelim(k + 1, '=')) {
+            const char op = m_tokens[k].delim;
             k += 2;
             return op;
         }
@@ -494,7 +498,7 @@ private:
     // more of the page than the model holds. False when invalid.
     bool logicalPseudoClass(std::size_t function, Compound &c)
     {
-        const std::string_view name = t.value(function);
+        const std::string_view name = m_tokens.value(function);
         const bool isNot = EqualsIgnoringAsciiCase(name, "not");
         const bool isWhere = EqualsIgnoringAsciiCase(name, "where");
         if (!isNot && !isWhere && !EqualsIgnoringAsciiCase(name, "is")) {
@@ -505,13 +509,13 @@ private:
         }
         // Deeper than any real selector: not worth the stack.
         constexpr int maxDepth = 16;
-        if (depth >= maxDepth)
+        if (m_depth >= maxDepth)
             return false;
-        SelectorReader inner(t, page, parent, depth + 1, false);
-        const auto matched = inner.list(function + 1, t.closer(function), !isNot);
+        SelectorReader inner(m_tokens, m_page, m_parent, m_depth + 1, false);
+        const auto matched = inner.list(function + 1, m_tokens.closer(function), !isNot);
         if (!matched)
             return false;
-        nestingUsed = nestingUsed || inner.nestingUsed;
+        m_nestingUsed = m_nestingUsed || inner.nestingUsed();
         if (isNot && matched->uncertain)
             c.mask = 0;
         else
@@ -527,7 +531,7 @@ private:
     {
         Compound c;
         bool any = false;
-        while (i < end && t.isDelim(i, '&')) {
+        while (i < end && m_tokens.isDelim(i, '&')) {
             addNesting(c);
             any = true;
             ++i;
@@ -560,19 +564,19 @@ private:
     // pseudo-classes and pseudo-elements may follow.
     Simple simpleSelector(std::size_t &i, std::size_t end, Compound &c, bool &pseudoElement)
     {
-        const TokenType type = t.type(i);
+        const TokenType type = m_tokens.type(i);
         if (type == TokenType::Colon)
             return pseudoSelector(i, end, c, pseudoElement);
         if (pseudoElement)
             return Simple::None;
-        if (t.isDelim(i, '&')) {
+        if (m_tokens.isDelim(i, '&')) {
             addNesting(c);
             ++i;
             return Simple::Read;
         }
         if (type == TokenType::Hash)
             return idSelector(i, c);
-        if (t.isDelim(i, '.'))
+        if (m_tokens.isDelim(i, '.'))
             return classSelector(i, end, c);
         if (type != TokenType::OpenSquare)
             return Simple::None;
@@ -582,7 +586,7 @@ private:
         c.mask &= nodes->mask;
         c.uncertain = c.uncertain || nodes->uncertain;
         c.specificity = addSpecificity(c.specificity, classSpecificity);
-        i = t.next(i);
+        i = m_tokens.next(i);
         return Simple::Read;
     }
 
@@ -591,16 +595,16 @@ private:
     {
         c.mask &= ampNodes();
         c.specificity = addSpecificity(c.specificity, ampSpecificity());
-        nestingUsed = true;
+        m_nestingUsed = true;
     }
 
     Simple idSelector(std::size_t &i, Compound &c) const
     {
-        if (!t[i].idHash)
+        if (!m_tokens[i].idHash)
             return Simple::Invalid;
-        const std::string_view id = t.value(i);
-        c.mask &= page.elementsWhere(
-            "id", [&](const std::string &v) { return equalText(v, id, page.quirks); });
+        const std::string_view id = m_tokens.value(i);
+        c.mask &= m_page.elementsWhere(
+            "id", [&](const std::string &v) { return equalText(v, id, m_page.quirks()); });
         c.specificity = addSpecificity(c.specificity, idSpecificity);
         ++i;
         return Simple::Read;
@@ -608,11 +612,11 @@ private:
 
     Simple classSelector(std::size_t &i, std::size_t end, Compound &c) const
     {
-        if (i + 1 >= end || t.type(i + 1) != TokenType::Ident)
+        if (i + 1 >= end || m_tokens.type(i + 1) != TokenType::Ident)
             return Simple::Invalid;
-        const std::string_view name = t.value(i + 1);
-        c.mask &= page.elementsWhere(
-            "class", [&](const std::string &v) { return listHolds(v, name, page.quirks); });
+        const std::string_view name = m_tokens.value(i + 1);
+        c.mask &= m_page.elementsWhere(
+            "class", [&](const std::string &v) { return listHolds(v, name, m_page.quirks()); });
         c.specificity = addSpecificity(c.specificity, classSpecificity);
         i += 2;
         return Simple::Read;
@@ -624,14 +628,14 @@ private:
     {
         if (i + 1 >= end)
             return Simple::Invalid;
-        const bool element = t.type(i + 1) == TokenType::Colon;
+        const bool element = m_tokens.type(i + 1) == TokenType::Colon;
         const std::size_t n = element ? i + 2 : i + 1;
         if (n >= end)
             return Simple::Invalid;
-        const TokenType nameType = t.type(n);
+        const TokenType nameType = m_tokens.type(n);
         if (nameType != TokenType::Ident && nameType != TokenType::Function)
             return Simple::Invalid;
-        const std::string_view name = t.value(n);
+        const std::string_view name = m_tokens.value(n);
         const bool function = nameType == TokenType::Function;
         const bool legacyElement = !element && !function &&
             IsOneOf(name, {"before", "after", "first-line", "first-letter"});
@@ -651,7 +655,7 @@ private:
         }
         if (!valid)
             return Simple::Invalid;
-        i = t.next(n);
+        i = m_tokens.next(n);
         return Simple::Read;
     }
 };

@@ -48,31 +48,33 @@ struct Matched {
 // What the copied HTML says of its HTML and BODY elements, for the
 // selectors that name their classes, ids and attributes. In quirks mode
 // classes and ids match ignoring ASCII case.
-struct PageElements {
+class PageElements {
+public:
     using Attributes = std::vector<std::pair<std::string, std::string>>;
 
     PageElements() = default;
-    PageElements(const Attributes &html, const Attributes &body, bool quirksMode)
-        : quirks(quirksMode)
+    PageElements(const Attributes &html, const Attributes &body, bool quirks) : m_quirks(quirks)
     {
         for (const auto &[name, value] : html)
-            byName[HtmlNode].emplace(name, &value);
+            m_byName[HtmlNode].emplace(name, &value);
         for (const auto &[name, value] : body)
-            byName[BodyNode].emplace(name, &value);
+            m_byName[BodyNode].emplace(name, &value);
     }
 
-    bool quirks = false;
+    bool quirks() const { return m_quirks; }
 
     // The value of a (lower-case) attribute of a node, if it has it.
     const std::string *attribute(int node, std::string_view name) const
     {
         if (node != HtmlNode && node != BodyNode)
             return nullptr;
-        const auto &names = byName[static_cast<std::size_t>(node)];
+        const auto &names = m_byName[static_cast<std::size_t>(node)];
         const auto it = names.find(name);
         return it == names.end() ? nullptr : it->second;
     }
 
+    // The HTML and BODY elements with the attribute, where its value passes
+    // the test.
     template<class Test>
     NodeMask elementsWhere(std::string_view name, const Test &test) const
     {
@@ -86,7 +88,9 @@ struct PageElements {
     }
 
 private:
-    std::array<std::unordered_map<std::string_view, const std::string *>, 2> byName;
+    bool m_quirks = false;
+    // Views of the attribute lists the page holds.
+    std::array<std::unordered_map<std::string_view, const std::string *>, 2> m_byName;
 };
 
 // The selector list in the tokens [begin, end) (a rule's prelude, the

@@ -50,41 +50,39 @@ bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
     return false;
 }
 
-struct Layers {
+// The cascade layers named so far, as a tree.
+class Layers {
+public:
     struct Layer {
         std::vector<int> children; // in the order they were first named
     };
-    std::vector<Layer> layers {Layer {}}; // 0: the unlayered styles
-    // Keyed by the parent's number and the name.
-    std::unordered_map<std::string, int> byName;
-
     int child(int parent, std::string_view name)
     {
         std::string key = std::to_string(parent);
         key += '.';
         key += name;
-        const auto [it, added] = byName.try_emplace(std::move(key), 0);
+        const auto [it, added] = m_byName.try_emplace(std::move(key), 0);
         if (added)
             it->second = anonymous(parent);
         return it->second;
     }
     int anonymous(int parent)
     {
-        const int id = static_cast<int>(layers.size());
-        layers.emplace_back();
-        layers[static_cast<std::size_t>(parent)].children.push_back(id);
+        const int id = static_cast<int>(m_layers.size());
+        m_layers.emplace_back();
+        m_layers[static_cast<std::size_t>(parent)].children.push_back(id);
         return id;
     }
     // Each layer's place in the cascade: sublayers before their parent,
     // earlier before later; the unlayered styles come last.
     std::vector<int> ranks() const
     {
-        std::vector<int> rank(layers.size(), 0);
+        std::vector<int> rank(m_layers.size(), 0);
         std::vector<std::pair<int, std::size_t>> stack {{0, 0}};
         int next = 0;
         while (!stack.empty()) {
             auto &[id, child] = stack.back();
-            const auto &children = layers[static_cast<std::size_t>(id)].children;
+            const auto &children = m_layers[static_cast<std::size_t>(id)].children;
             if (child < children.size()) {
                 const int c = children[child++];
                 stack.emplace_back(c, 0);
@@ -95,6 +93,11 @@ struct Layers {
         }
         return rank;
     }
+
+private:
+    std::vector<Layer> m_layers {Layer {}}; // 0: the unlayered styles
+    // Keyed by the parent's number and the name.
+    std::unordered_map<std::string, int> m_byName;
 };
 
 // Reads the style sheets and style attributes of one clipboard text into
@@ -102,13 +105,16 @@ struct Layers {
 class StyleSheetReader {
 public:
     explicit StyleSheetReader(const PageText &page)
-        : quirks(page.quirks), elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
+        : m_quirks(page.quirks), m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
     {
     }
 
-    std::vector<Candidate> candidates;
-    std::vector<CustomCandidate> customCandidates;
-    Layers layers;
+    // What the style sheets and attributes read so far say; leaves the
+    // reader empty.
+    Declarations take()
+    {
+        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks()};
+    }
 
     void styleSheet(std::string_view text, const std::string &media)
     {
@@ -118,7 +124,7 @@ public:
                 return;
         }
         const Tokens t(text);
-        rules.clear();
+        m_rules.clear();
         std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0}};
         while (!stack.empty())
             step(t, stack);
@@ -178,10 +184,13 @@ private:
         int layer;
     };
 
-    bool quirks;
-    PageElements elements;
-    std::uint32_t order = 0;
-    std::vector<Matched> rules;
+    bool m_quirks;
+    PageElements m_elements;
+    std::vector<Candidate> m_candidates;
+    std::vector<CustomCandidate> m_customCandidates;
+    Layers m_layers;
+    std::uint32_t m_order = 0; // of the declarations, as they appear
+    std::vector<Matched> m_rules; // of the style sheet being read
 
     void step(const Tokens &t, std::vector<Frame> &stack)
     {
@@ -276,7 +285,7 @@ private:
         }
         pos = p;
         if (f.rule >= 0 && !block) {
-            const Matched &m = rules[static_cast<std::size_t>(f.rule)];
+            const Matched &m = m_rules[static_cast<std::size_t>(f.rule)];
             declaration(t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false);
         }
         return true;
@@ -295,11 +304,11 @@ private:
         const auto rankAt = [&](int k) {
             const Specificity specificity =
                 rule ? rule->specificity[static_cast<std::size_t>(k)] : 0;
-            return CascadeRank {important, inlineStyle, layer, specificity, order};
+            return CascadeRank {important, inlineStyle, layer, specificity, m_order};
         };
         if (IsCustomPropertyName(n)) {
             customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
-            ++order;
+            ++m_order;
             return;
         }
         Property property;
@@ -313,7 +322,7 @@ private:
             property = Property::All;
         else
             return;
-        const auto value = ParseValue(property, t, begin, valueEnd, quirks);
+        const auto value = ParseValue(property, t, begin, valueEnd, m_quirks);
         if (!value)
             return;
         const std::string_view text =
@@ -321,10 +330,10 @@ private:
         const auto add = [&](Prop prop, NodeMask allowed) {
             for (int k = 0; k < NodeCount; ++k) {
                 if (nodes & allowed & (1u << k))
-                    candidates.push_back({Node(k), prop, rankAt(k), *value, property, text});
+                    m_candidates.push_back({Node(k), prop, rankAt(k), *value, property, text});
             }
         };
-        ++order;
+        ++m_order;
         const NodeMask backgrounds = NodeBit(HtmlNode) | NodeBit(BodyNode);
         if (property == Property::Color || property == Property::All)
             add(Prop::Color, AllNodes);
@@ -349,7 +358,8 @@ private:
             keyword = CssWideKeyword(t.value(first)).value_or(ValueKind::Color);
         for (int k = 0; k < NodeCount; ++k) {
             if (nodes & (1u << k))
-                customCandidates.push_back({Node(k), rankAt(k), std::string(name), text, keyword});
+                m_customCandidates.push_back(
+                    {Node(k), rankAt(k), std::string(name), text, keyword});
         }
     }
 
@@ -357,15 +367,15 @@ private:
         const Tokens &t, std::vector<Frame> &stack, std::size_t prelude, std::size_t block)
     {
         const Frame f = stack.back();
-        const Matched *parent = f.rule >= 0 ? &rules[static_cast<std::size_t>(f.rule)] : nullptr;
-        const auto matched = MatchSelectorList(t, prelude, block, elements, parent);
+        const Matched *parent = f.rule >= 0 ? &m_rules[static_cast<std::size_t>(f.rule)] : nullptr;
+        const auto matched = MatchSelectorList(t, prelude, block, m_elements, parent);
         // A rule that matches none of the nodes cannot hold a nested rule
         // that does: every nested selector builds on its parent.
         if (!matched || matched->mask == 0)
             return;
-        rules.push_back(*matched);
+        m_rules.push_back(*matched);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(rules.size() - 1), f.layer});
+            static_cast<int>(m_rules.size() - 1), f.layer});
     }
 
     void atRule(const Tokens &t, std::vector<Frame> &stack, std::size_t i)
@@ -407,7 +417,7 @@ private:
     {
         const ComponentList parts = Components(t, begin, end);
         if (hasBlock && parts.empty()) {
-            enter(layers.anonymous(current));
+            enter(m_layers.anonymous(current));
             return;
         }
         // Names: a.b.c, joined without blanks; statements list several.
@@ -436,7 +446,7 @@ private:
         for (const auto &name : names) {
             layer = current;
             for (const std::string_view part : name)
-                layer = layers.child(layer, part);
+                layer = m_layers.child(layer, part);
         }
         if (hasBlock)
             enter(layer);
@@ -485,7 +495,7 @@ private:
         if (t.type(i) == TokenType::Function) {
             const std::string_view name = t.value(i);
             if (EqualsIgnoringAsciiCase(name, "selector"))
-                return MatchSelectorList(t, i + 1, t.closer(i), elements, nullptr).has_value();
+                return MatchSelectorList(t, i + 1, t.closer(i), m_elements, nullptr).has_value();
             return IsOneOf(name, {"font-tech", "font-format"});
         }
         if (t.type(i) != TokenType::OpenParen)
@@ -527,8 +537,7 @@ Declarations ReadDeclarations(const PageText &page)
         reader.styleAttribute(*page.htmlStyle, HtmlNode);
     if (page.bodyStyle)
         reader.styleAttribute(*page.bodyStyle, BodyNode);
-    return {
-        std::move(reader.candidates), std::move(reader.customCandidates), reader.layers.ranks()};
+    return reader.take();
 }
 
 } // namespace huedora::css

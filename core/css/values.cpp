@@ -482,24 +482,27 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
 // The pieces of one layer of the background shorthand.
 class BackgroundLayer {
 public:
-    BackgroundLayer(const Tokens &tokens, const ComponentList &parts) : t(tokens), c(parts) { }
+    BackgroundLayer(const Tokens &tokens, const ComponentList &parts)
+        : m_tokens(tokens), m_parts(parts)
+    {
+    }
 
-    // Whether the layer is valid; its colour, if it names one, in colour.
+    // Whether the layer is valid; its colour, if it names one, in namedColor().
     bool read(bool finalLayer)
     {
-        if (c.empty())
+        if (m_parts.empty())
             return false;
-        while (k < c.size()) {
-            const std::size_t i = c[k];
+        while (m_next < m_parts.size()) {
+            const std::size_t i = m_parts[m_next];
             if (isPosition(i)) {
-                if (!once(seenPosition) || !readPositionAndSize())
+                if (!once(m_seenPosition) || !readPositionAndSize())
                     return false;
                 continue;
             }
             if (isImage(i)) {
-                if (!once(seenImage))
+                if (!once(m_seenImage))
                     return false;
-                ++k;
+                ++m_next;
                 continue;
             }
             const Part word = keyword(i);
@@ -507,27 +510,28 @@ public:
                 return false;
             if (word == Part::Read)
                 continue;
-            if (!finalLayer || colorValue)
+            if (!finalLayer || m_colorValue)
                 return false;
-            colorValue = color(t, i, false);
-            if (!colorValue)
+            m_colorValue = color(m_tokens, i, false);
+            if (!m_colorValue)
                 return false;
-            ++k;
+            ++m_next;
         }
         return true;
     }
 
-    std::optional<Value> colorValue;
+    const std::optional<Value> &namedColor() const { return m_colorValue; }
 
 private:
-    const Tokens &t;
-    const ComponentList &c;
-    std::size_t k = 0;
-    bool seenImage = false;
-    bool seenPosition = false;
-    bool seenRepeat = false;
-    bool seenAttachment = false;
-    int boxes = 0;
+    const Tokens &m_tokens;
+    const ComponentList &m_parts;
+    std::size_t m_next = 0;
+    bool m_seenImage = false;
+    bool m_seenPosition = false;
+    bool m_seenRepeat = false;
+    bool m_seenAttachment = false;
+    int m_boxes = 0;
+    std::optional<Value> m_colorValue;
 
     enum class Part { Read, NotKeyword, Invalid };
 
@@ -543,46 +547,46 @@ private:
     // A repeat style, an attachment or a box at c[k] (leaving k after it).
     Part keyword(std::size_t i)
     {
-        if (t.type(i) != TokenType::Ident)
+        if (m_tokens.type(i) != TokenType::Ident)
             return Part::NotKeyword;
-        const std::string_view v = t.value(i);
+        const std::string_view v = m_tokens.value(i);
         if (IsOneOf(v, {"repeat-x", "repeat-y"})) {
-            ++k;
-            return once(seenRepeat) ? Part::Read : Part::Invalid;
+            ++m_next;
+            return once(m_seenRepeat) ? Part::Read : Part::Invalid;
         }
         if (isRepeatWord(i)) {
-            ++k;
-            if (k < c.size() && isRepeatWord(c[k]))
-                ++k;
-            return once(seenRepeat) ? Part::Read : Part::Invalid;
+            ++m_next;
+            if (m_next < m_parts.size() && isRepeatWord(m_parts[m_next]))
+                ++m_next;
+            return once(m_seenRepeat) ? Part::Read : Part::Invalid;
         }
         if (IsOneOf(v, {"scroll", "fixed", "local"})) {
-            ++k;
-            return once(seenAttachment) ? Part::Read : Part::Invalid;
+            ++m_next;
+            return once(m_seenAttachment) ? Part::Read : Part::Invalid;
         }
         if (IsOneOf(v, {"border-box", "padding-box", "content-box"})) {
-            ++k;
-            return ++boxes <= 2 ? Part::Read : Part::Invalid;
+            ++m_next;
+            return ++m_boxes <= 2 ? Part::Read : Part::Invalid;
         }
         return Part::NotKeyword;
     }
 
     bool isRepeatWord(std::size_t i) const
     {
-        return t.type(i) == TokenType::Ident &&
-            IsOneOf(t.value(i), {"repeat", "space", "round", "no-repeat"});
+        return m_tokens.type(i) == TokenType::Ident &&
+            IsOneOf(m_tokens.value(i), {"repeat", "space", "round", "no-repeat"});
     }
 
     bool isImage(std::size_t i) const
     {
-        const TokenType type = t.type(i);
+        const TokenType type = m_tokens.type(i);
         if (type == TokenType::Url)
             return true;
         if (type == TokenType::Ident)
-            return EqualsIgnoringAsciiCase(t.value(i), "none");
+            return EqualsIgnoringAsciiCase(m_tokens.value(i), "none");
         if (type != TokenType::Function)
             return false;
-        const std::string_view name = t.value(i);
+        const std::string_view name = m_tokens.value(i);
         return IsOneOf(name,
             {"url", "linear-gradient", "radial-gradient", "conic-gradient",
                 "repeating-linear-gradient", "repeating-radial-gradient",
@@ -594,16 +598,16 @@ private:
 
     bool isLength(std::size_t i) const
     {
-        const Token &token = t[i];
+        const Token &token = m_tokens[i];
         if (token.type == TokenType::Number)
-            return t.number(i) == 0;
+            return m_tokens.number(i) == 0;
         if (token.type == TokenType::Percentage)
             return true;
         if (token.type == TokenType::Function)
-            return isMathFunction(t.value(i));
+            return isMathFunction(m_tokens.value(i));
         if (token.type != TokenType::Dimension)
             return false;
-        return IsOneOf(t.value(i),
+        return IsOneOf(m_tokens.value(i),
             {"px", "em", "rem", "ex", "rex", "ch", "rch", "ic", "ric", "cap", "rcap", "lh", "rlh",
                 "vw", "vh", "vi", "vb", "vmin", "vmax", "svw", "svh", "svi", "svb", "svmin",
                 "svmax", "lvw", "lvh", "lvi", "lvb", "lvmin", "lvmax", "dvw", "dvh", "dvi", "dvb",
@@ -617,9 +621,9 @@ private:
     {
         if (isLength(i))
             return Pos::Length;
-        if (t.type(i) != TokenType::Ident)
+        if (m_tokens.type(i) != TokenType::Ident)
             return Pos::NotPosition;
-        const std::string_view v = t.value(i);
+        const std::string_view v = m_tokens.value(i);
         if (IsOneOf(v, {"left", "right"}))
             return Pos::Horizontal;
         if (IsOneOf(v, {"top", "bottom"}))
@@ -654,12 +658,12 @@ private:
             // offset; one of each axis.
             std::vector<Pos> keywords;
             std::size_t offsets = 0;
-            for (std::size_t k = 0; k < p.size(); ++k) {
-                if (keyword(p[k])) {
-                    keywords.push_back(p[k]);
+            for (std::size_t m_next = 0; m_next < p.size(); ++m_next) {
+                if (keyword(p[m_next])) {
+                    keywords.push_back(p[m_next]);
                     continue;
                 }
-                if (k == 0 || !keyword(p[k - 1]) || p[k - 1] == Pos::Center)
+                if (m_next == 0 || !keyword(p[m_next - 1]) || p[m_next - 1] == Pos::Center)
                     return false;
                 ++offsets;
             }
@@ -675,8 +679,8 @@ private:
     bool readPositionAndSize()
     {
         std::vector<Pos> run;
-        for (std::size_t j = k; j < c.size() && run.size() < 4; ++j) {
-            const Pos p = positionKind(c[j]);
+        for (std::size_t j = m_next; j < m_parts.size() && run.size() < 4; ++j) {
+            const Pos p = positionKind(m_parts[j]);
             if (p == Pos::NotPosition)
                 break;
             run.push_back(p);
@@ -685,18 +689,18 @@ private:
             run.pop_back();
         if (run.empty())
             return false;
-        k += run.size();
-        if (k < c.size() && t.isDelim(c[k], '/')) {
-            ++k;
-            if (k < c.size() && t.type(c[k]) == TokenType::Ident &&
-                IsOneOf(t.value(c[k]), {"cover", "contain"})) {
-                ++k;
+        m_next += run.size();
+        if (m_next < m_parts.size() && m_tokens.isDelim(m_parts[m_next], '/')) {
+            ++m_next;
+            if (m_next < m_parts.size() && m_tokens.type(m_parts[m_next]) == TokenType::Ident &&
+                IsOneOf(m_tokens.value(m_parts[m_next]), {"cover", "contain"})) {
+                ++m_next;
                 return true;
             }
             int sizes = 0;
-            while (sizes < 2 && k < c.size() && isSize(c[k])) {
+            while (sizes < 2 && m_next < m_parts.size() && isSize(m_parts[m_next])) {
                 ++sizes;
-                ++k;
+                ++m_next;
             }
             return sizes > 0;
         }
@@ -705,9 +709,9 @@ private:
 
     bool isSize(std::size_t i) const
     {
-        if (t.type(i) == TokenType::Ident)
-            return EqualsIgnoringAsciiCase(t.value(i), "auto");
-        return isLength(i) && !(t.type(i) != TokenType::Function && t.number(i) < 0);
+        if (m_tokens.type(i) == TokenType::Ident)
+            return EqualsIgnoringAsciiCase(m_tokens.value(i), "auto");
+        return isLength(i) && !(m_tokens.type(i) != TokenType::Function && m_tokens.number(i) < 0);
     }
 };
 
@@ -727,7 +731,7 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &p
         if (!layer.read(finalLayer))
             return std::nullopt;
         if (finalLayer)
-            result = layer.colorValue;
+            result = layer.namedColor();
     }
     // Naming no colour, the shorthand sets it to transparent.
     return result ? result : colorValue({0, 0, 0, 0});
