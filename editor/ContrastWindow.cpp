@@ -104,11 +104,8 @@ int widestText(ContrastRow row, const QFontMetrics &metrics, bool levels)
     RowCheck check {};
     check.row = row;
     for (const double ratio : {1.0, 3.5, 5.0, 8.88, 18.88, 21.0}) {
+        // The texts read the row and its ratio alone.
         check.ratio = ratio;
-        check.aa = ratio >= 4.5;
-        check.aaa = ratio >= 7.0;
-        check.aaLarge = ratio >= 3.0;
-        check.passes = againstBackground(row) ? check.aa : ratio >= 3.0;
         for (const TargetLevel level : {TargetLevel::LevelAA, TargetLevel::LevelAAA}) {
             const QString text = levels ? qs(RowLevels(check)) : qs(RowSentence(check, level));
             widest = std::max(widest, metrics.horizontalAdvance(text));
