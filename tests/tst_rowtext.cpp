@@ -90,8 +90,6 @@ private slots:
         QFETCH(TargetLevel, level);
         QFETCH(QString, sentence);
         QCOMPARE(QString::fromStdString(RowSentence(CheckRow(row, colors), level)), sentence);
-        QCOMPARE(
-            QString::fromStdString(SchemeSentences(colors, level)[std::size_t(row)]), sentence);
         QCOMPARE(QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level)),
             sentence);
     }

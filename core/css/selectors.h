@@ -52,7 +52,6 @@ class PageElements {
 public:
     using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-    PageElements() = default;
     PageElements(const Attributes &html, const Attributes &body, bool quirks) : m_quirks(quirks)
     {
         for (const auto &[name, value] : html)

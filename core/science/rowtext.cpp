@@ -88,13 +88,4 @@ std::string SimulatedRowSentence(
     return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
 }
 
-std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level)
-{
-    std::array<std::string, 5> sentences;
-    const auto checks = CheckScheme(scheme);
-    for (std::size_t i = 0; i < checks.size(); ++i)
-        sentences[i] = RowSentence(checks[i], level);
-    return sentences;
-}
-
 } // namespace huedora

@@ -3,7 +3,6 @@
 #include "core/science/contrast.h"
 #include "core/science/simulate.h"
 
-#include <array>
 #include <string>
 
 namespace huedora {
@@ -41,8 +40,5 @@ std::string RowLevels(const RowCheck &check);
 // underline: fails". Normal vision gives RowSentence.
 std::string SimulatedRowSentence(
     ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level);
-
-// RowSentence of each row, in the order of ContrastRows.
-std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level);
 
 } // namespace huedora
