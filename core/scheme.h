@@ -16,13 +16,16 @@ struct SchemePropInfo {
     char letter; // names the property being edited
     std::string_view keyword; // the BODY attribute, also the settings key
     std::string_view defaultValue; // value text at design time and when unset
+    // The property as the windows name it to the user: the contrast
+    // window's swatches and buttons, the accessible names of the scheme.
+    std::string_view name;
 };
 
 inline constexpr std::array<SchemePropInfo, 4> SchemePropTable = {{
-    {'B', "BGCOLOR", "000000"},
-    {'T', "TEXT", "FFFFFF"},
-    {'L', "LINK", "008080"},
-    {'V', "VLINK", "00FFFF"},
+    {'B', "BGCOLOR", "000000", "BGColor"},
+    {'T', "TEXT", "FFFFFF", "Text"},
+    {'L', "LINK", "008080", "Link"},
+    {'V', "VLINK", "00FFFF", "VLink"},
 }};
 
 inline constexpr std::array<SchemeProp, 4> SchemeProps = {
@@ -43,6 +46,10 @@ constexpr std::string_view PropKeyword(SchemeProp prop)
 constexpr std::string_view PropDefault(SchemeProp prop)
 {
     return PropInfo(prop).defaultValue;
+}
+constexpr std::string_view PropName(SchemeProp prop)
+{
+    return PropInfo(prop).name;
 }
 
 // BGCOLOR="#v0" TEXT="#v1" LINK="#v2" VLINK="#v3", values as they stand, cut

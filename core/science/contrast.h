@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace huedora {
 
@@ -58,6 +59,11 @@ double RowTarget(ContrastRow row);
 // The level the three rows on BGColor are held to; the two link rows need
 // LinkDistinct against Text at either.
 enum class TargetLevel { LevelAA, LevelAAA };
+// "AA", "AAA": how the rows, the notes and the level buttons name it.
+constexpr std::string_view LevelName(TargetLevel level)
+{
+    return level == TargetLevel::LevelAAA ? "AAA" : "AA";
+}
 double RowTarget(ContrastRow row, TargetLevel level);
 
 struct RowCheck {

@@ -44,7 +44,7 @@ std::string RowNeed(ContrastRow row, TargetLevel level)
     const std::string target = TargetText(RowTarget(row, level));
     if (RowReference(row) == SchemeProp::Text)
         return target + " to be told from text without an underline";
-    return target + " for normal text (" + (level == TargetLevel::LevelAAA ? "AAA" : "AA") + ")";
+    return target + " for normal text (" + std::string(LevelName(level)) + ")";
 }
 
 std::string PassWord(bool passes)
@@ -72,9 +72,11 @@ std::string RowLevels(const RowCheck &check)
     if (RowReference(check.row) != SchemeProp::BGColor)
         return {};
     // Large text needs 3:1 for AA and 4.5:1 for AAA.
-    return "normal text: AA " + PassWord(check.ratio >= AA) + ", AAA " +
-        PassWord(check.ratio >= AAA) + "; large text: AA " + PassWord(check.ratio >= AALarge) +
-        ", AAA " + PassWord(check.ratio >= AA);
+    const std::string aa(LevelName(TargetLevel::LevelAA));
+    const std::string aaa(LevelName(TargetLevel::LevelAAA));
+    return "normal text: " + aa + " " + PassWord(check.ratio >= AA) + ", " + aaa + " " +
+        PassWord(check.ratio >= AAA) + "; large text: " + aa + " " +
+        PassWord(check.ratio >= AALarge) + ", " + aaa + " " + PassWord(check.ratio >= AA);
 }
 
 std::string SimulatedRowSentence(

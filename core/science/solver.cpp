@@ -300,7 +300,7 @@ SchemeColors masked(const SchemeColors &scheme)
 
 std::string levelName(TargetLevel level)
 {
-    return level == TargetLevel::LevelAAA ? "AAA" : "AA";
+    return std::string(LevelName(level));
 }
 
 // "text", "text and link", "text, link and visited link".
