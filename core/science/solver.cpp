@@ -298,35 +298,8 @@ SchemeColors masked(const SchemeColors &scheme)
     return out;
 }
 
-std::string levelName(TargetLevel level)
-{
-    return std::string(LevelName(level));
-}
-
-// "text", "text and link", "text, link and visited link".
-std::string listOf(const std::vector<std::string> &names)
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
-std::string changedText(const SchemeColors &from, const SchemeColors &to)
-{
-    std::vector<std::string> names;
-    for (const SchemeProp prop : SchemeProps) {
-        if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
-            names.push_back(ColorName(prop));
-    }
-    return listOf(names) + (names.size() == 1 ? " colour" : " colours");
-}
-
 // Why no text and link colours pass on this background.
-std::string backgroundReason(TColor background, TargetLevel level)
+BackgroundProblem backgroundProblem(TColor background, TargetLevel level)
 {
     const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
     const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
@@ -335,17 +308,12 @@ std::string backgroundReason(TColor background, TargetLevel level)
     // times the background (or it that many times the darker), and nothing
     // beats black on white.
     const double needed = onBackground * againstText;
-    if (needed >= LuminanceRatio(1.0, 0.0)) {
-        return "No text and link colours pass at " + levelName(level) +
-            " on any background: " + TargetText(onBackground) + " on the background and " +
-            TargetText(againstText) +
-            " between text and links together need all of the 21:1 between black and white.";
-    }
+    if (needed >= LuminanceRatio(1.0, 0.0))
+        return BackgroundProblem::NoneAtLevel;
     const double y = RelativeLuminance(background);
     if (LuminanceRatio(1.0, y) < needed && LuminanceRatio(y, 0.0) < needed)
-        return "No text and link colours pass on this background: it is too close to mid-grey.";
-    return "No lightness of these text and link colours passes on this background: it is close "
-           "to mid-grey.";
+        return BackgroundProblem::TooCloseToMidGrey;
+    return BackgroundProblem::NoLightnessPasses;
 }
 
 } // namespace
@@ -373,37 +341,32 @@ std::optional<SchemeFix> NearestPassingScheme(
     return Search(masked(scheme), level).nearest(moveBackground);
 }
 
-FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
+namespace {
+
+FixAllAnswer fixAllFacts(const SchemeColors &scheme, TargetLevel level)
 {
     const SchemeColors start = masked(scheme);
-    const std::string passText = "all five rows now pass at " + levelName(level) + ".";
     if (SchemePasses(start, level)) {
-        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)},
-            "All five rows already pass at " + levelName(level) + "."};
+        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)}, start,
+            std::nullopt, {}};
     }
     Search search(start, level);
-    if (auto fix = search.nearest(false)) {
-        std::string message = "Changed the " + changedText(start, fix->colors) + ": " + passText;
-        return {FixAllOutcome::Fixed, fix, message};
-    }
-    const std::string reason = backgroundReason(start[0], level);
-    if (auto fix = search.nearest(true)) {
-        return {FixAllOutcome::BackgroundMoves, fix,
-            reason + " The nearest scheme that passes changes the " +
-                changedText(start, fix->colors) + "."};
-    }
-    return {FixAllOutcome::NoScheme, std::nullopt,
-        reason + " No scheme passes all five rows at " + levelName(level) + "."};
+    if (auto fix = search.nearest(false))
+        return {FixAllOutcome::Fixed, fix, start, std::nullopt, {}};
+    const BackgroundProblem problem = backgroundProblem(start[0], level);
+    if (auto fix = search.nearest(true))
+        return {FixAllOutcome::BackgroundMoves, fix, start, problem, {}};
+    return {FixAllOutcome::NoScheme, std::nullopt, start, problem, {}};
 }
 
-RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
+RowFix fixOneRowFacts(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
 {
     const SchemeColors start = masked(scheme);
     const auto rowPasses = [level](ContrastRow r, const SchemeColors &s) {
         return CheckRow(r, s).ratio >= RowTarget(r, level);
     };
     if (rowPasses(row, start))
-        return {std::nullopt, RowName(row) + " already passes."};
+        return {RowFixOutcome::AlreadyPasses, std::nullopt, {}, {}};
 
     const SchemeProp prop = RowForeground(row);
     const auto slot = static_cast<std::size_t>(prop);
@@ -432,19 +395,25 @@ RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
             best = fix;
     }
     if (best)
-        return {best->colors[slot], {}};
+        return {RowFixOutcome::Fixed, best->colors[slot], std::move(kept), {}};
+    return {ownReached ? RowFixOutcome::BreaksKeptRows : RowFixOutcome::OutOfReach, std::nullopt,
+        std::move(kept), {}};
+}
 
-    const std::string against =
-        RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
-    std::string message = "No lightness of the " + ColorName(prop) + " reaches " +
-        TargetText(RowTarget(row, level)) + against;
-    if (ownReached) {
-        std::vector<std::string> names;
-        for (const ContrastRow k : kept)
-            names.push_back(RowName(k));
-        message += " and keeps " + listOf(names) + " passing";
-    }
-    return {std::nullopt, message + "."};
+} // namespace
+
+FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
+{
+    FixAllAnswer answer = fixAllFacts(scheme, level);
+    answer.message = FixAllSentence(answer, level);
+    return answer;
+}
+
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
+{
+    RowFix fix = fixOneRowFacts(row, scheme, level);
+    fix.message = RowFixSentence(fix, row, level);
+    return fix;
 }
 
 } // namespace huedora
