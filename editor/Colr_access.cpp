@@ -24,16 +24,18 @@ void rename(QWidget *control, const QString &name)
 void TColor_Scan::nameScheme()
 {
     const struct {
-        const char *property;
+        SchemeProp property;
         QLabel *title;
         QLabel *value;
         QLabel *sample;
-    } rows[] = {{"BGColor", ui->BGLbl, ui->LblBGSum, nullptr},
-        {"Text", ui->TextLbl, ui->LblTextSum, ui->LblText},
-        {"Link", ui->LinkLbl, ui->LblLinkSum, ui->LblLink},
-        {"VLink", ui->VLinkLbl, ui->LblVlinkSum, ui->LblVLink}};
+    } rows[] = {{SchemeProp::BGColor, ui->BGLbl, ui->LblBGSum, nullptr},
+        {SchemeProp::Text, ui->TextLbl, ui->LblTextSum, ui->LblText},
+        {SchemeProp::Link, ui->LinkLbl, ui->LblLinkSum, ui->LblLink},
+        {SchemeProp::VLink, ui->VLinkLbl, ui->LblVlinkSum, ui->LblVLink}};
     for (const auto &row : rows) {
-        const QString property = QString::fromLatin1(row.property) + QStringLiteral(" #");
+        const std::string_view name = PropName(row.property);
+        const QString property =
+            QString::fromLatin1(name.data(), qsizetype(name.size())) + QStringLiteral(" #");
         rename(row.title, property + row.value->text());
         rename(row.value, property + row.value->text());
         if (row.sample) {

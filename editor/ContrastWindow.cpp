@@ -64,19 +64,19 @@ private:
 
 namespace {
 
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 QString propName(SchemeProp prop)
 {
-    switch (prop) {
-    case SchemeProp::BGColor:
-        return QStringLiteral("BGColor");
-    case SchemeProp::Text:
-        return QStringLiteral("Text");
-    case SchemeProp::Link:
-        return QStringLiteral("Link");
-    case SchemeProp::VLink:
-        break;
-    }
-    return QStringLiteral("VLink");
+    return latin1(PropName(prop));
+}
+
+QString levelName(TargetLevel level)
+{
+    return latin1(LevelName(level));
 }
 
 bool againstBackground(ContrastRow row)
@@ -162,13 +162,13 @@ ContrastWindow::ContrastWindow(TColor_Scan *editorWindow)
     auto *choice = new QHBoxLayout;
     // One letter for the pair: the arrow keys move between them.
     auto *target = new QLabel(QStringLiteral("Fix &to:"), this);
-    levelAA = new QRadioButton(QStringLiteral("AA"), this);
+    levelAA = new QRadioButton(levelName(TargetLevel::LevelAA), this);
     levelAA->setObjectName(QStringLiteral("LevelAA"));
-    levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
+    levelAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAA));
     levelAA->setChecked(true);
-    levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
+    levelAAA = new QRadioButton(levelName(TargetLevel::LevelAAA), this);
     levelAAA->setObjectName(QStringLiteral("LevelAAA"));
-    levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
+    levelAAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAAA));
     fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
     fixAllButton->setObjectName(QStringLiteral("FixAll"));
     fixAllButton->setToolTip(
@@ -275,7 +275,7 @@ void ContrastWindow::fix(ContrastRow row)
     const SchemeColors scheme = editor->schemeColors();
     const RowFix fixed = FixOneRow(row, scheme, level());
     if (!fixed.color) {
-        note->setText(qs(fixed.message));
+        note->setText(qs(RowFixSentence(fixed, row, level())));
         return;
     }
     SchemeColors changed = scheme;
@@ -290,7 +290,7 @@ void ContrastWindow::fixAll()
         editor->applyScheme(answer.fix->colors, QStringLiteral("Fix All"));
     else
         refresh();
-    note->setText(qs(answer.message));
+    note->setText(qs(FixAllSentence(answer, level())));
     if (answer.outcome == FixAllOutcome::BackgroundMoves) {
         offer = answer.fix->colors;
         offerButton->show();
@@ -303,9 +303,7 @@ void ContrastWindow::applyOffer()
         return;
     const SchemeColors scheme = *offer;
     editor->applyScheme(scheme, QStringLiteral("Fix All"));
-    note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
-                      .arg(shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")
-                                                               : QStringLiteral("AA")));
+    note->setText(qs(OfferAppliedSentence(shownLevel)));
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)
