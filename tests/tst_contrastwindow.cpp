@@ -258,7 +258,7 @@ private slots:
         auto *offer = window->findChild<QPushButton *>("ApplyOffer");
         const FixAllAnswer answer = FixAll(before, level);
         QCOMPARE(int(answer.outcome), outcome);
-        QCOMPARE(note, QString::fromStdString(answer.message));
+        QCOMPARE(note, QString::fromStdString(FixAllSentence(answer, level)));
         QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
         if (outcome != int(FixAllOutcome::Fixed)) {
             QCOMPARE(e.window->schemeColors(), before);

@@ -1,7 +1,6 @@
 #include "core/science/solver.h"
 
 #include "core/science/oklab.h"
-#include "core/science/rowtext.h"
 
 #include <algorithm>
 #include <bit>
@@ -341,32 +340,30 @@ std::optional<SchemeFix> NearestPassingScheme(
     return Search(masked(scheme), level).nearest(moveBackground);
 }
 
-namespace {
-
-FixAllAnswer fixAllFacts(const SchemeColors &scheme, TargetLevel level)
+FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
 {
     const SchemeColors start = masked(scheme);
     if (SchemePasses(start, level)) {
         return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)}, start,
-            std::nullopt, {}};
+            std::nullopt};
     }
     Search search(start, level);
     if (auto fix = search.nearest(false))
-        return {FixAllOutcome::Fixed, fix, start, std::nullopt, {}};
+        return {FixAllOutcome::Fixed, fix, start, std::nullopt};
     const BackgroundProblem problem = backgroundProblem(start[0], level);
     if (auto fix = search.nearest(true))
-        return {FixAllOutcome::BackgroundMoves, fix, start, problem, {}};
-    return {FixAllOutcome::NoScheme, std::nullopt, start, problem, {}};
+        return {FixAllOutcome::BackgroundMoves, fix, start, problem};
+    return {FixAllOutcome::NoScheme, std::nullopt, start, problem};
 }
 
-RowFix fixOneRowFacts(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
 {
     const SchemeColors start = masked(scheme);
     const auto rowPasses = [level](ContrastRow r, const SchemeColors &s) {
         return CheckRow(r, s).ratio >= RowTarget(r, level);
     };
     if (rowPasses(row, start))
-        return {RowFixOutcome::AlreadyPasses, std::nullopt, {}, {}};
+        return {RowFixOutcome::AlreadyPasses, std::nullopt, {}};
 
     const SchemeProp prop = RowForeground(row);
     const auto slot = static_cast<std::size_t>(prop);
@@ -395,25 +392,9 @@ RowFix fixOneRowFacts(ContrastRow row, const SchemeColors &scheme, TargetLevel l
             best = fix;
     }
     if (best)
-        return {RowFixOutcome::Fixed, best->colors[slot], std::move(kept), {}};
+        return {RowFixOutcome::Fixed, best->colors[slot], std::move(kept)};
     return {ownReached ? RowFixOutcome::BreaksKeptRows : RowFixOutcome::OutOfReach, std::nullopt,
-        std::move(kept), {}};
-}
-
-} // namespace
-
-FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
-{
-    FixAllAnswer answer = fixAllFacts(scheme, level);
-    answer.message = FixAllSentence(answer, level);
-    return answer;
-}
-
-RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
-{
-    RowFix fix = fixOneRowFacts(row, scheme, level);
-    fix.message = RowFixSentence(fix, row, level);
-    return fix;
+        std::move(kept)};
 }
 
 } // namespace huedora

@@ -3,7 +3,6 @@
 #include "core/science/contrast.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace huedora {
@@ -57,8 +56,6 @@ struct FixAllAnswer {
     SchemeColors start;
     // Why BGColor cannot stay: BackgroundMoves and NoScheme only.
     std::optional<BackgroundProblem> problem;
-    // Transitional: FixAllSentence of the answer.
-    std::string message;
 };
 
 // Fix all: first with BGColor kept, then, when no scheme keeps it, with
@@ -84,8 +81,6 @@ struct RowFix {
     // fix keeps passing (in the order of ContrastRows); empty for a row that
     // already passes.
     std::vector<ContrastRow> kept;
-    // Transitional: RowFixSentence of the fix.
-    std::string message;
 };
 
 // RowFixSentence (rowtext.h) says why a row has no fix.
