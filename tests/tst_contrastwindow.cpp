@@ -272,6 +272,9 @@ private slots:
             QVERIFY(offer->isVisible());
             offer->click();
             QVERIFY(e.window->schemeColors()[0] != before[0]);
+            QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
+                QString("Changed the background too: all five rows now pass at %1.")
+                    .arg(aaa ? "AAA" : "AA"));
         }
         if (outcome == int(FixAllOutcome::Fixed) ||
             outcome == int(FixAllOutcome::BackgroundMoves)) {
