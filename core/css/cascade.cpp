@@ -68,7 +68,7 @@ Shown over(const Shown &top, const Shown &under)
 
 // What the BODY tag's attributes give, read as the paste reads them and
 // then as a browser reads such a value.
-std::array<std::optional<Rgba>, 4> attributeHints(const std::string &searchText)
+std::array<std::optional<Rgba>, 4> attributeHints(std::string_view searchText)
 {
     std::array<std::optional<Rgba>, 4> hints;
     for (const SchemeProp prop : SchemeProps) {
@@ -92,8 +92,8 @@ class Scheme {
 public:
     // The BODY attributes are searched only if the CSS leaves a property
     // to them.
-    Scheme(const Declarations &declarations, std::string_view clipboardText, bool quirksMode)
-        : m_clipboard(clipboardText), m_quirks(quirksMode)
+    Scheme(const Declarations &declarations, std::string_view searchText, bool quirksMode)
+        : m_searchText(searchText), m_quirks(quirksMode)
     {
         const std::vector<int> &rank = declarations.layerRanks;
         for (const Candidate &c : declarations.candidates) {
@@ -149,7 +149,7 @@ public:
 private:
     std::array<std::array<const Candidate *, 2>, NodeCount> m_winner {};
     std::array<std::map<std::string_view, const CustomCandidate *>, NodeCount> m_customWinner;
-    std::string_view m_clipboard;
+    std::string_view m_searchText; // where the BODY attributes are searched
     bool m_quirks;
     mutable std::optional<std::array<std::optional<Rgba>, 4>> m_hints;
 
@@ -280,7 +280,7 @@ private:
     const std::optional<Rgba> &hint(SchemeProp prop) const
     {
         if (!m_hints)
-            m_hints = attributeHints(SchemeSearchText(m_clipboard));
+            m_hints = attributeHints(m_searchText);
         return (*m_hints)[static_cast<std::size_t>(prop)];
     }
 
@@ -378,17 +378,19 @@ private:
 
 std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText)
 {
-    // The paste's cut: at most MaxPasteText characters, which a text of no
-    // more bytes than that always is.
-    std::string_view text = clipboardText;
-    if (text.size() > MaxPasteText)
-        text = text.substr(0, SchemeSearchText(text).size());
+    const std::string searchText = SchemeSearchText(clipboardText);
+    // Upper-casing keeps every byte in its place: the cut text is as long.
+    return CssSchemeValues(clipboardText.substr(0, searchText.size()), searchText);
+}
 
-    const PageText page = ScanPage(text);
+std::array<std::optional<std::string>, 4> CssSchemeValues(
+    std::string_view cutText, std::string_view searchText)
+{
+    const PageText page = ScanPage(cutText);
     const Declarations declarations = ReadDeclarations(page);
     if (declarations.candidates.empty())
         return {};
-    return Scheme(declarations, text, page.quirks).values();
+    return Scheme(declarations, searchText, page.quirks).values();
 }
 
 } // namespace huedora

@@ -33,4 +33,9 @@ namespace huedora {
 // background; a visited link takes its alpha from the unvisited colour.
 std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText);
 
+// The same for a text the paste has already read: cut as above, and its
+// SchemeSearchText, in which the BODY tag's attributes are found.
+std::array<std::optional<std::string>, 4> CssSchemeValues(
+    std::string_view cutText, std::string_view searchText);
+
 } // namespace huedora
