@@ -2,6 +2,8 @@
 #include "core/scheme.h"
 #include "core/science/contrast.h"
 
+#include "tests/SchemeValues.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -14,17 +16,6 @@ Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::SchemeColors)
 
 namespace {
-
-// Colours are written RRGGBB in the tables, as the user sees them.
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
-{
-    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
-}
 
 TColor propOf(const SchemeColors &colors, SchemeProp prop)
 {

@@ -1,25 +1,13 @@
 #include "core/color.h"
 #include "core/science/simulate.h"
 
+#include "tests/SchemeValues.h"
+
 #include <QtTest>
 
 using namespace huedora;
 
 Q_DECLARE_METATYPE(huedora::Vision)
-
-namespace {
-
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-QString hex(TColor color)
-{
-    return QString::fromStdString(ValueText(color));
-}
-
-} // namespace
 
 class TestSimulate : public QObject {
     Q_OBJECT

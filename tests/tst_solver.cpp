@@ -1,4 +1,5 @@
 #include "tests/PlainFixAll.h"
+#include "tests/SchemeValues.h"
 
 #include "core/color.h"
 #include "core/science/contrast.h"
@@ -19,21 +20,6 @@ Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::FixAllOutcome)
 
 namespace {
-
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
-{
-    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
-}
-
-QString hex(TColor color)
-{
-    return QString::fromStdString(ValueText(color));
-}
 
 QString schemeText(const SchemeColors &colors)
 {
