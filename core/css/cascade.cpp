@@ -19,6 +19,7 @@ namespace {
 
 using namespace css;
 
+// Whether declaration a wins over b in the cascade, given each layer's rank.
 bool beats(const CascadeRank &a, const CascadeRank &b, const std::vector<int> &rank)
 {
     if (a.important != b.important)
