@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace huedora;
@@ -93,7 +94,7 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     for (const TargetLevel level : {TargetLevel::LevelAA, TargetLevel::LevelAAA}) {
-        const char *name = level == TargetLevel::LevelAA ? "AA" : "AAA";
+        const std::string name(LevelName(level));
         std::vector<double> keep, move, all;
         std::vector<std::optional<SchemeFix>> kept, moved;
         int found = 0, foundMoving = 0;
@@ -107,8 +108,8 @@ int main(int argc, char *argv[])
             kept.push_back(k);
             moved.push_back(m);
         }
-        std::printf("%s: %zu schemes, %d fixed with the background kept, %d with it moving\n", name,
-            schemes.size(), found, foundMoving);
+        std::printf("%s: %zu schemes, %d fixed with the background kept, %d with it moving\n",
+            name.c_str(), schemes.size(), found, foundMoving);
         report("  background kept", figuresOf(keep), floor);
         report("  background moving", figuresOf(move), floor);
         report("  Fix all (kept, then moving if need be)", figuresOf(all), floor);

@@ -1,8 +1,7 @@
-// The paste's reading of a scheme text: upper-casing, the four keyword
-// searches and the CSS reading, on texts of 1, 8 and 64 KiB. Run through
-// run-scheme.sh.
-#include "core/css/cascade.h"
-#include "core/scheme.h"
+// The paste's reading of a scheme text (PastedScheme: upper-casing, the CSS
+// reading and the keyword searches), on texts of 1, 8 and 64 KiB. Run
+// through run-scheme.sh.
+#include "core/paste.h"
 
 #include <QtTest>
 
@@ -86,12 +85,8 @@ private slots:
         QBENCHMARK
         {
             hits = 0;
-            const std::string text = SchemeSearchText(input);
-            const auto css = CssSchemeValues(input);
-            for (const SchemeProp prop : SchemeProps) {
-                if (css[static_cast<std::size_t>(prop)] || FindSchemeValue(text, PropKeyword(prop)))
-                    ++hits;
-            }
+            for (const auto &value : PastedScheme(input))
+                hits += value.has_value();
         }
         QCOMPARE(hits, found);
     }

@@ -11,7 +11,7 @@ std::optional<int> ChannelValue(std::string_view text, ChannelBase base)
         return std::nullopt;
     int value = 0;
     for (const char c : text) {
-        const int digit = hex ? HexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        const int digit = DigitValue(c, static_cast<int>(base));
         if (digit < 0)
             return std::nullopt;
         value = value * (hex ? 16 : 10) + digit;

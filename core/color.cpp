@@ -38,13 +38,18 @@ std::string DecText(std::int64_t value)
 
 int HexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
+    if (IsAsciiDigit(c))
         return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    if (!IsAsciiHexDigit(c))
+        return -1;
+    return AsciiUpper(c) - 'A' + 10;
+}
+
+int DigitValue(char c, int base)
+{
+    if (base == 16)
+        return HexDigitValue(c);
+    return IsAsciiDigit(c) ? c - '0' : -1;
 }
 
 std::int32_t StrToInt(std::string_view text)
@@ -66,7 +71,7 @@ std::int32_t StrToInt(std::string_view text)
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (char c : rest) {
-        const int digit = hex ? HexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        const int digit = DigitValue(c, hex ? 16 : 10);
         if (digit < 0)
             throw ConvertError(std::string(text));
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);

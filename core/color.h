@@ -40,6 +40,9 @@ std::string DecText(std::int64_t value);
 
 // The value of a hex digit of either case, or -1 for any other character.
 int HexDigitValue(char c);
+// The value of a digit in base 10 or 16 (hex digits of either case), or -1
+// for any other character.
+int DigitValue(char c, int base);
 
 // An integer literal: optional sign, then decimal digits or "$" and hex
 // digits (either case). Anything else, or a value outside 32 bits, throws

@@ -9,13 +9,13 @@ namespace huedora {
 // as it stands, with "." appended, in the application's error box.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string &message) : std::runtime_error(message), whole(message) { }
+    explicit Error(const std::string &message) : std::runtime_error(message), m_whole(message) { }
     // The whole message: what() stops at a NUL the message may hold (a
     // text quoted from a file).
-    const std::string &message() const { return whole; }
+    const std::string &message() const { return m_whole; }
 
 private:
-    std::string whole;
+    std::string m_whole;
 };
 
 // A text that is not an integer literal ("$" introduces hexadecimal).

@@ -9,33 +9,11 @@ namespace huedora {
 
 namespace {
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isAsciiHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-// The blanks that may surround "=" and "#" in an attribute text.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t pos)
 {
-    while (pos < text.size() && isBlank(text[pos]))
+    while (pos < text.size() && IsAsciiBlank(text[pos]))
         ++pos;
     return pos;
-}
-
-// HTML's ASCII whitespace, which the legacy colour rules strip.
-bool isHtmlWhitespace(char c)
-{
-    return isBlank(c) || c == '\f';
 }
 
 // The up to six characters of a value text after its "#".
@@ -58,7 +36,7 @@ std::string_view attributeValue(std::string_view afterEquals)
         return afterEquals.substr(start + 1, end - start - 1);
     }
     std::size_t end = start;
-    while (end < afterEquals.size() && !isBlank(afterEquals[end]) && afterEquals[end] != '>')
+    while (end < afterEquals.size() && !IsAsciiBlank(afterEquals[end]) && afterEquals[end] != '>')
         ++end;
     return afterEquals.substr(start, end - start);
 }
@@ -77,6 +55,86 @@ std::optional<std::string> attributeValueText(std::string_view value)
             return std::string(digits);
     }
     return LegacyColorValue(value);
+}
+
+// "#RGB", each digit doubled. Four characters of which the last three are
+// ASCII hex digits are exactly four bytes.
+std::optional<std::string> threeDigitHex(std::string_view input)
+{
+    if (input.size() != 4 || input[0] != '#' || !IsAsciiHexDigit(input[1]) ||
+        !IsAsciiHexDigit(input[2]) || !IsAsciiHexDigit(input[3]))
+        return std::nullopt;
+    std::string out;
+    for (std::size_t i = 1; i < 4; ++i) {
+        const char upper = AsciiUpper(input[i]);
+        out += upper;
+        out += upper;
+    }
+    return out;
+}
+
+// Characters above U+FFFF count as "00", the text is cut to 128 characters,
+// a leading "#" goes, and every other character that is no hex digit
+// becomes "0"; then "0"s up to a multiple of three. Input past the cut is
+// never looked at.
+std::string legacyDigits(std::string_view input)
+{
+    constexpr std::size_t maxDigits = 128;
+    std::string digits;
+    digits.reserve(maxDigits + 1);
+    for (std::size_t pos = 0; pos < input.size() && digits.size() < maxDigits;) {
+        const CodePoint cp = CodePointAt(input, pos);
+        pos += cp.length;
+        if (cp.value > 0xFFFF)
+            digits += "00";
+        else if (cp.length == 1 && (IsAsciiHexDigit(input[pos - 1]) || input[pos - 1] == '#'))
+            digits += input[pos - 1];
+        else
+            digits += '0';
+    }
+    if (digits.size() > maxDigits)
+        digits.resize(maxDigits);
+    if (!digits.empty() && digits.front() == '#')
+        digits.erase(0, 1);
+    for (char &c : digits) {
+        if (c == '#')
+            c = '0';
+    }
+    while (digits.empty() || digits.size() % 3 != 0)
+        digits += '0';
+    return digits;
+}
+
+// Three equal components of the digits; of each the last eight digits, then
+// leading zeros common to all three while more than two remain, then the
+// first two.
+std::string legacyComponents(const std::string &digits)
+{
+    const std::size_t componentLength = digits.size() / 3;
+    std::size_t offset = componentLength > 8 ? componentLength - 8 : 0;
+    std::size_t length = componentLength - offset;
+    const auto leadingZeroInAll = [&] {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (digits[c * componentLength + offset] != '0')
+                return false;
+        }
+        return true;
+    };
+    while (length > 2 && leadingZeroInAll()) {
+        ++offset;
+        --length;
+    }
+    if (length > 2)
+        length = 2;
+
+    std::string out;
+    for (std::size_t c = 0; c < 3; ++c) {
+        int component = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            component = component * 16 + HexDigitValue(digits[c * componentLength + offset + i]);
+        out += HexText(component, 2);
+    }
+    return out;
 }
 
 // What one occurrence of the keyword turns out to be.
@@ -98,7 +156,7 @@ Reading readOccurrence(std::string_view text, std::size_t at, std::size_t keywor
     // ("...FFFFFALINK#..."), so a "#" right after the keyword overrides the
     // word test.
     const bool hashFollows = end < text.size() && text[end] == '#';
-    if (at > 0 && isAsciiLetter(text[at - 1]) && !hashFollows)
+    if (at > 0 && IsAsciiLetter(text[at - 1]) && !hashFollows)
         return {Occurrence::InsideWord, std::nullopt};
 
     const std::size_t next = skipBlanks(text, end);
@@ -184,91 +242,32 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
+FoundValues FindSchemeValues(std::string_view text)
+{
+    FoundValues values;
+    for (const SchemeProp prop : SchemeProps)
+        values[static_cast<std::size_t>(prop)] = FindSchemeValue(text, PropKeyword(prop));
+    return values;
+}
+
 std::optional<std::string> LegacyColorValue(std::string_view value)
 {
     if (value.empty())
         return std::nullopt;
 
     std::string_view input = value;
-    while (!input.empty() && isHtmlWhitespace(input.front()))
+    while (!input.empty() && IsAsciiWhitespace(input.front()))
         input.remove_prefix(1);
-    while (!input.empty() && isHtmlWhitespace(input.back()))
+    while (!input.empty() && IsAsciiWhitespace(input.back()))
         input.remove_suffix(1);
 
     if (EqualsIgnoringAsciiCase(input, "transparent"))
         return std::nullopt;
     if (const auto named = NamedColorValue(input))
         return std::string(*named);
-
-    // "#RGB": each digit doubled. Four characters of which the last three are
-    // ASCII hex digits are exactly four bytes.
-    if (input.size() == 4 && input[0] == '#' && isAsciiHexDigit(input[1]) &&
-        isAsciiHexDigit(input[2]) && isAsciiHexDigit(input[3])) {
-        std::string out;
-        for (std::size_t i = 1; i < 4; ++i) {
-            const char digit = input[i];
-            const char upper = AsciiUpper(digit);
-            out += upper;
-            out += upper;
-        }
-        return out;
-    }
-
-    // Characters above U+FFFF count as "00", the text is cut to 128
-    // characters, a leading "#" goes, and every other character that is no
-    // hex digit becomes "0". Input past the cut is never looked at.
-    constexpr std::size_t maxDigits = 128;
-    std::string digits;
-    digits.reserve(maxDigits + 1);
-    for (std::size_t pos = 0; pos < input.size() && digits.size() < maxDigits;) {
-        const CodePoint cp = CodePointAt(input, pos);
-        pos += cp.length;
-        if (cp.value > 0xFFFF)
-            digits += "00";
-        else if (cp.length == 1 && (isAsciiHexDigit(input[pos - 1]) || input[pos - 1] == '#'))
-            digits += input[pos - 1];
-        else
-            digits += '0';
-    }
-    if (digits.size() > maxDigits)
-        digits.resize(maxDigits);
-    if (!digits.empty() && digits.front() == '#')
-        digits.erase(0, 1);
-    for (char &c : digits) {
-        if (c == '#')
-            c = '0';
-    }
-    while (digits.empty() || digits.size() % 3 != 0)
-        digits += '0';
-
-    // Three equal components; of each the last eight digits, then leading
-    // zeros common to all three while more than two remain, then the first
-    // two.
-    const std::size_t componentLength = digits.size() / 3;
-    std::size_t offset = componentLength > 8 ? componentLength - 8 : 0;
-    std::size_t length = componentLength - offset;
-    const auto leadingZeroInAll = [&] {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (digits[c * componentLength + offset] != '0')
-                return false;
-        }
-        return true;
-    };
-    while (length > 2 && leadingZeroInAll()) {
-        ++offset;
-        --length;
-    }
-    if (length > 2)
-        length = 2;
-
-    std::string out;
-    for (std::size_t c = 0; c < 3; ++c) {
-        int component = 0;
-        for (std::size_t i = 0; i < length; ++i)
-            component = component * 16 + HexDigitValue(digits[c * componentLength + offset + i]);
-        out += HexText(component, 2);
-    }
-    return out;
+    if (const auto shortHex = threeDigitHex(input))
+        return shortHex;
+    return legacyComponents(legacyDigits(input));
 }
 
 } // namespace huedora

@@ -13,17 +13,18 @@ namespace huedora {
 enum class SchemeProp { BGColor, Text, Link, VLink };
 
 struct SchemePropInfo {
-    char letter; // names the property being edited
     std::string_view keyword; // the BODY attribute, also the settings key
     std::string_view defaultValue; // value text at design time and when unset
-    std::string_view name; // as the value strip and the radio buttons show it
+    // The property as the windows name it to the user: the contrast
+    // window's swatches and buttons, the accessible names of the scheme.
+    std::string_view name;
 };
 
 inline constexpr std::array<SchemePropInfo, 4> SchemePropTable = {{
-    {'B', "BGCOLOR", "000000", "BGColor"},
-    {'T', "TEXT", "FFFFFF", "Text"},
-    {'L', "LINK", "008080", "Link"},
-    {'V', "VLINK", "00FFFF", "VLink"},
+    {"BGCOLOR", "000000", "BGColor"},
+    {"TEXT", "FFFFFF", "Text"},
+    {"LINK", "008080", "Link"},
+    {"VLINK", "00FFFF", "VLink"},
 }};
 
 inline constexpr std::array<SchemeProp, 4> SchemeProps = {
@@ -32,10 +33,6 @@ inline constexpr std::array<SchemeProp, 4> SchemeProps = {
 constexpr const SchemePropInfo &PropInfo(SchemeProp prop)
 {
     return SchemePropTable[static_cast<std::size_t>(prop)];
-}
-constexpr char PropLetter(SchemeProp prop)
-{
-    return PropInfo(prop).letter;
 }
 constexpr std::string_view PropKeyword(SchemeProp prop)
 {
@@ -77,6 +74,10 @@ inline constexpr std::size_t MaxPasteText = 65536;
 // other bytes stay as they are.
 std::string SchemeSearchText(std::string_view clipboardText);
 
+// Each property's value text as a text gives it, in the order of
+// SchemeProps; nothing where the text does not give it.
+using FoundValues = std::array<std::optional<std::string>, 4>;
+
 // The value text of an upper-case keyword in an upper-cased text, or nothing
 // when no occurrence of the keyword is an attribute with a usable value.
 // "KEYWORD#..." and "KEYWORD #..." give up to six characters after the "#";
@@ -84,6 +85,10 @@ std::string SchemeSearchText(std::string_view clipboardText);
 // other value as a browser reads a legacy colour attribute. The value text is
 // not checked: converting it is the caller's step.
 std::optional<std::string> FindSchemeValue(std::string_view text, std::string_view keyword);
+
+// FindSchemeValue of each property's keyword, each searched from the start of
+// the whole text.
+FoundValues FindSchemeValues(std::string_view text);
 
 // A legacy colour attribute value (BGCOLOR="white", "#FFF", "F00BA") as HTML
 // reads it, as RRGGBB in upper-case hex; nothing for an empty value or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace huedora {
@@ -19,12 +20,79 @@ constexpr Char AsciiUpper(Char c)
     return c >= Char('a') && c <= Char('z') ? static_cast<Char>(c - Char('a') + Char('A')) : c;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// Equal but for the case of ASCII letters. With a lower-case word on one side
+// this is how CSS and HTML match their keywords.
+constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Character classes of the ASCII range. Each takes a code unit of any width
+// (char, char16_t, an int that may be -1 for the end of a text); a byte of a
+// UTF-8 sequence or any other unit outside ASCII belongs to none of them.
+
+// "0" to "9".
+template<class Char>
+constexpr bool IsAsciiDigit(Char c)
+{
+    return c >= Char('0') && c <= Char('9');
+}
+
+// "A" to "Z" and "a" to "z".
+template<class Char>
+constexpr bool IsAsciiLetter(Char c)
+{
+    return (c >= Char('A') && c <= Char('Z')) || (c >= Char('a') && c <= Char('z'));
+}
+
+// The digits, "A" to "F" and "a" to "f".
+template<class Char>
+constexpr bool IsAsciiHexDigit(Char c)
+{
+    return IsAsciiDigit(c) || (c >= Char('A') && c <= Char('F')) ||
+        (c >= Char('a') && c <= Char('f'));
+}
+
+// Space, tab, CR and LF: the blanks the scheme search passes over around "="
+// and "#" in an attribute text. Form feed is not one (see IsAsciiWhitespace).
+template<class Char>
+constexpr bool IsAsciiBlank(Char c)
+{
+    return c == Char(' ') || c == Char('\t') || c == Char('\r') || c == Char('\n');
+}
+
+// ASCII whitespace as HTML defines it, which is also CSS's whitespace before
+// its newlines are normalised: space, tab, LF, form feed and CR. Vertical tab
+// is not one.
+template<class Char>
+constexpr bool IsAsciiWhitespace(Char c)
+{
+    return IsAsciiBlank(c) || c == Char('\f');
+}
 
 // Characters of UTF-8 text. A byte that does not start a well-formed
 // sequence (a stray continuation byte, an overlong form, a sequence cut
 // short) is one character of its own, as a decoder shows it: U+FFFD.
 inline constexpr char32_t InvalidCodePoint = 0xFFFD;
+
+// The character a numeric escape or character reference names: NUL, a
+// surrogate (U+D800 to U+DFFF) and anything above U+10FFFF stand for
+// InvalidCodePoint, as CSS and HTML decode them; every other value for
+// itself.
+constexpr char32_t UsableCodePoint(char32_t value)
+{
+    return value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF ? InvalidCodePoint
+                                                                                  : value;
+}
+
+// Appends the UTF-8 form of a code point up to U+10FFFF.
+void AppendUtf8(std::string &out, char32_t codePoint);
 
 struct CodePoint {
     char32_t value;

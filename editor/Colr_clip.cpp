@@ -1,7 +1,7 @@
 #include "editor/Colr_frm.h"
 #include "ui_Colr_frm.h"
 
-#include "core/css/cascade.h"
+#include "core/paste.h"
 
 namespace huedora {
 
@@ -47,30 +47,16 @@ void TColor_Scan::VLinkLblDblClick()
 void TColor_Scan::SBPasteClick()
 {
     // Twice the paste's limit in UTF-16 units always holds its limit in
-    // characters; the search text is cut exactly there. This keeps a huge
+    // characters, where the paste cuts the text. This keeps a huge
     // clipboard text from being converted whole.
     const std::string text =
         m_desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
-    record(QStringLiteral("Paste"), [&] {
-        // What CSS sets wins; the attribute is read (and may fail to
-        // convert) only where CSS leaves the property unset.
-        std::array<std::optional<std::string>, 4> values = CssSchemeValues(text);
-        const std::string search = SchemeSearchText(text);
-        for (const SchemeProp prop : SchemeProps) {
-            std::optional<std::string> &value = values[std::size_t(prop)];
-            if (!value)
-                value = FindSchemeValue(search, PropKeyword(prop));
-        }
-        m_model->applyValueTexts(values);
-    });
+    record(QStringLiteral("Paste"), [&] { m_model->applyValueTexts(PastedScheme(text)); });
 }
 
 void TColor_Scan::ProcString(std::string_view text)
 {
-    std::array<std::optional<std::string>, 4> values;
-    for (const SchemeProp prop : SchemeProps)
-        values[std::size_t(prop)] = FindSchemeValue(text, PropKeyword(prop));
-    m_model->applyValueTexts(values);
+    m_model->applyValueTexts(FindSchemeValues(text));
 }
 
 } // namespace huedora

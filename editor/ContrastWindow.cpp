@@ -64,9 +64,19 @@ private:
 
 namespace {
 
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 QString propName(SchemeProp prop)
 {
-    return QString::fromLatin1(PropName(prop));
+    return latin1(PropName(prop));
+}
+
+QString levelName(TargetLevel level)
+{
+    return latin1(LevelName(level));
 }
 
 bool againstBackground(ContrastRow row)
@@ -94,11 +104,8 @@ int widestText(ContrastRow row, const QFontMetrics &metrics, bool levels)
     RowCheck check {};
     check.row = row;
     for (const double ratio : {1.0, 3.5, 5.0, 8.88, 18.88, 21.0}) {
+        // The texts read the row and its ratio alone.
         check.ratio = ratio;
-        check.aa = ratio >= 4.5;
-        check.aaa = ratio >= 7.0;
-        check.aaLarge = ratio >= 3.0;
-        check.passes = againstBackground(row) ? check.aa : ratio >= 3.0;
         for (const TargetLevel level : {TargetLevel::LevelAA, TargetLevel::LevelAAA}) {
             const QString text = levels ? qs(RowLevels(check)) : qs(RowSentence(check, level));
             widest = std::max(widest, metrics.horizontalAdvance(text));
@@ -179,13 +186,13 @@ void ContrastWindow::addLevelChoice(QGridLayout *grid, int &line)
     auto *choice = new QHBoxLayout;
     // One letter for the pair: the arrow keys move between them.
     auto *target = new QLabel(QStringLiteral("Fix &to:"), this);
-    m_levelAA = new QRadioButton(QStringLiteral("AA"), this);
+    m_levelAA = new QRadioButton(levelName(TargetLevel::LevelAA), this);
     m_levelAA->setObjectName(QStringLiteral("LevelAA"));
-    m_levelAA->setAccessibleName(QStringLiteral("Fix to AA"));
+    m_levelAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAA));
     m_levelAA->setChecked(true);
-    m_levelAAA = new QRadioButton(QStringLiteral("AAA"), this);
+    m_levelAAA = new QRadioButton(levelName(TargetLevel::LevelAAA), this);
     m_levelAAA->setObjectName(QStringLiteral("LevelAAA"));
-    m_levelAAA->setAccessibleName(QStringLiteral("Fix to AAA"));
+    m_levelAAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAAA));
     m_fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), this);
     m_fixAllButton->setObjectName(QStringLiteral("FixAll"));
     m_fixAllButton->setToolTip(
@@ -278,7 +285,7 @@ void ContrastWindow::fix(ContrastRow row)
     const SchemeColors scheme = m_model.colors();
     const RowFix fixed = FixOneRow(row, scheme, level());
     if (!fixed.color) {
-        m_note->setText(qs(fixed.message));
+        m_note->setText(qs(RowFixSentence(fixed, row, level())));
         return;
     }
     SchemeColors changed = scheme;
@@ -293,7 +300,7 @@ void ContrastWindow::fixAll()
         Q_EMIT schemeChosen(answer.fix->colors, QStringLiteral("Fix All"), false);
     else
         refresh();
-    m_note->setText(qs(answer.message));
+    m_note->setText(qs(FixAllSentence(answer, level())));
     if (answer.outcome == FixAllOutcome::BackgroundMoves) {
         m_offer = answer.fix->colors;
         m_offerButton->show();
@@ -306,9 +313,7 @@ void ContrastWindow::applyOffer()
         return;
     const SchemeColors scheme = *m_offer;
     Q_EMIT schemeChosen(scheme, QStringLiteral("Fix All"), false);
-    m_note->setText(QStringLiteral("Changed the background too: all five rows now pass at %1.")
-                        .arg(m_shownLevel == TargetLevel::LevelAAA ? QStringLiteral("AAA")
-                                                                   : QStringLiteral("AA")));
+    m_note->setText(qs(OfferAppliedSentence(m_shownLevel)));
 }
 
 void ContrastWindow::setVision(Vision vision)

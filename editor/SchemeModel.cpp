@@ -99,7 +99,7 @@ void SchemeModel::applyWorking(SchemeProp prop)
     setColor(prop, m_state.working);
 }
 
-void SchemeModel::applyValueTexts(const std::array<std::optional<std::string>, 4> &values)
+void SchemeModel::applyValueTexts(const FoundValues &values)
 {
     const Change change(*this);
     for (const SchemeProp prop : SchemeProps) {

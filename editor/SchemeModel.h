@@ -88,7 +88,7 @@ public:
     // sliders show it. A text that does not convert stops it with
     // ConvertError: that property keeps the new text and its old colour,
     // the properties after it are not looked at.
-    void applyValueTexts(const std::array<std::optional<std::string>, 4> &values);
+    void applyValueTexts(const FoundValues &values);
 
     // Colours for the whole scheme. The value texts are rebuilt from them,
     // or only those of the colours that change (a text that failed to

@@ -2,8 +2,11 @@
 // it must give four values or nothing, never crash, hang or overflow the
 // stack. Each value it gives is six upper-case hex digits; the tokens it
 // reads step forward and their blocks close where they began or at the end.
+// The paste gives the CSS value where there is one, else the attribute.
 #include "core/css/cascade.h"
 #include "core/css/tokenizer.h"
+#include "core/paste.h"
+#include "core/scheme.h"
 #include "fuzz/FuzzChecks.h"
 
 #include <cstdint>
@@ -22,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (CssSchemeValues(input) != values)
         std::abort();
+
+    const auto pasted = PastedScheme(input);
+    const std::string searchText = SchemeSearchText(input);
+    for (const SchemeProp prop : SchemeProps) {
+        const auto i = static_cast<std::size_t>(prop);
+        const auto expected =
+            values[i] ? values[i] : FindSchemeValue(searchText, PropKeyword(prop));
+        if (pasted[i] != expected)
+            std::abort();
+    }
 
     const css::Tokens tokens(input);
     const std::size_t eof = tokens.size() - 1;

@@ -1,5 +1,7 @@
 #include "storage/SaveFile.h"
 
+#include "core/text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +28,6 @@ bool syncToDisk(QSaveFile &file)
 }
 
 constexpr int LeftoverLetters = 6;
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
 
 } // namespace
 
@@ -66,7 +63,7 @@ void RemoveSaveLeftovers(const QString &path)
             continue;
         bool letters = true;
         for (qsizetype i = prefix.size(); i < name.size(); ++i)
-            letters = letters && isAsciiLetter(name.at(i));
+            letters = letters && IsAsciiLetter(name.at(i).unicode());
         // Nothing to report if it cannot go: the next start tries again.
         if (letters && candidate.isFile() && !candidate.isSymLink())
             QFile::remove(candidate.filePath());

@@ -167,6 +167,126 @@ private slots:
         }
     }
 
+    // The ASCII character classes at the edges of their ranges, for a byte,
+    // a UTF-16 unit and the end-of-text marker (-1) a reader may pass.
+    void characterClasses_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("classes");
+        const std::pair<int, const char *> rows[] = {
+            {'/', ""},
+            {'0', "digit hex"},
+            {'9', "digit hex"},
+            {':', ""},
+            {'@', ""},
+            {'A', "letter hex"},
+            {'F', "letter hex"},
+            {'G', "letter"},
+            {'Z', "letter"},
+            {'[', ""},
+            {'`', ""},
+            {'a', "letter hex"},
+            {'f', "letter hex"},
+            {'g', "letter"},
+            {'z', "letter"},
+            {'{', ""},
+            {' ', "blank whitespace"},
+            {'\t', "blank whitespace"},
+            {'\n', "blank whitespace"},
+            {'\r', "blank whitespace"},
+            {'\f', "whitespace"},
+            {'\v', ""},
+            {0, ""},
+            {0x80, ""},
+            {0xC1, ""},
+            {0xFF, ""},
+            {-1, ""},
+        };
+        for (const auto &[unit, classes] : rows)
+            QTest::addRow("%d", unit) << unit << QString::fromLatin1(classes);
+    }
+    void characterClasses()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, classes);
+        const auto of = [](auto c) {
+            QStringList names;
+            if (IsAsciiDigit(c))
+                names << "digit";
+            if (IsAsciiLetter(c))
+                names << "letter";
+            if (IsAsciiHexDigit(c))
+                names << "hex";
+            if (IsAsciiBlank(c))
+                names << "blank";
+            if (IsAsciiWhitespace(c))
+                names << "whitespace";
+            return names.join(' ');
+        };
+        QCOMPARE(of(unit), classes);
+        if (unit >= 0) {
+            // A byte as a char (negative from 0x80 up) and as a UTF-16 unit.
+            QCOMPARE(of(static_cast<char>(unit)), classes);
+            QCOMPARE(of(static_cast<char16_t>(unit)), classes);
+        }
+    }
+
+    void digitValue_data()
+    {
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<int>("hex");
+        QTest::addColumn<int>("decimal");
+        QTest::newRow("0") << '0' << 0 << 0;
+        QTest::newRow("9") << '9' << 9 << 9;
+        QTest::newRow("a") << 'a' << 10 << -1;
+        QTest::newRow("F") << 'F' << 15 << -1;
+        QTest::newRow("g") << 'g' << -1 << -1;
+        QTest::newRow("space") << ' ' << -1 << -1;
+        QTest::newRow("byte 0xB0") << '\xB0' << -1 << -1;
+    }
+    void digitValue()
+    {
+        QFETCH(char, digit);
+        QFETCH(int, hex);
+        QFETCH(int, decimal);
+        QCOMPARE(HexDigitValue(digit), hex);
+        QCOMPARE(DigitValue(digit, 16), hex);
+        QCOMPARE(DigitValue(digit, 10), decimal);
+    }
+
+    // What an escape or character reference decodes to, and its UTF-8 form
+    // as CodePointAt reads it back.
+    void codePoints_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("NUL") << 0u << QByteArray("\xEF\xBF\xBD");
+        QTest::newRow("A") << 0x41u << QByteArray("A");
+        QTest::newRow("last one-byte") << 0x7Fu << QByteArray("\x7F");
+        QTest::newRow("first two-byte") << 0x80u << QByteArray("\xC2\x80");
+        QTest::newRow("last two-byte") << 0x7FFu << QByteArray("\xDF\xBF");
+        QTest::newRow("first three-byte") << 0x800u << QByteArray("\xE0\xA0\x80");
+        QTest::newRow("below the surrogates") << 0xD7FFu << QByteArray("\xED\x9F\xBF");
+        QTest::newRow("first surrogate") << 0xD800u << QByteArray("\xEF\xBF\xBD");
+        QTest::newRow("last surrogate") << 0xDFFFu << QByteArray("\xEF\xBF\xBD");
+        QTest::newRow("above the surrogates") << 0xE000u << QByteArray("\xEE\x80\x80");
+        QTest::newRow("first four-byte") << 0x10000u << QByteArray("\xF0\x90\x80\x80");
+        QTest::newRow("last code point") << 0x10FFFFu << QByteArray("\xF4\x8F\xBF\xBF");
+        QTest::newRow("above U+10FFFF") << 0x110000u << QByteArray("\xEF\xBF\xBD");
+    }
+    void codePoints()
+    {
+        QFETCH(uint, value);
+        QFETCH(QByteArray, utf8);
+        const char32_t usable = UsableCodePoint(value);
+        std::string out;
+        AppendUtf8(out, usable);
+        QCOMPARE(QByteArray::fromStdString(out), utf8);
+        const CodePoint back = CodePointAt(out, 0);
+        QCOMPARE(uint(back.value), uint(usable));
+        QCOMPARE(back.length, out.size());
+    }
+
     void firstCharacters_data()
     {
         QTest::addColumn<QByteArray>("text");

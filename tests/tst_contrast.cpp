@@ -2,6 +2,8 @@
 #include "core/scheme.h"
 #include "core/science/contrast.h"
 
+#include "tests/SchemeValues.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -15,31 +17,9 @@ Q_DECLARE_METATYPE(huedora::SchemeColors)
 
 namespace {
 
-// Colours are written RRGGBB in the tables, as the user sees them.
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
-{
-    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
-}
-
 TColor propOf(const SchemeColors &colors, SchemeProp prop)
 {
     return colors[static_cast<std::size_t>(prop)];
-}
-
-// The targets as the fix promises them, written out from the thresholds.
-bool meetsBackground(TColor candidate, const SchemeColors &colors)
-{
-    return ContrastRatio(candidate, propOf(colors, SchemeProp::BGColor)) >= 4.5;
-}
-
-bool meetsText(TColor candidate, const SchemeColors &colors)
-{
-    return ContrastRatio(candidate, propOf(colors, SchemeProp::Text)) >= 3.0;
 }
 
 // A plain floating-point HSL round trip (hue in degrees), to check that the
@@ -260,9 +240,9 @@ private slots:
         QCOMPARE(check.other, other);
         QCOMPARE(QString::fromStdString(RatioText(check.ratio)), text);
         QCOMPARE(check.passes, passes);
-        QCOMPARE(check.aa, aa);
-        QCOMPARE(check.aaa, aaa);
-        QCOMPARE(check.aaLarge, aaLarge);
+        QCOMPARE(check.ratio >= AA, aa);
+        QCOMPARE(check.ratio >= AAA, aaa);
+        QCOMPARE(check.ratio >= AALarge, aaLarge);
     }
 
     void ratioText_data()
@@ -419,28 +399,8 @@ private slots:
         QVERIFY(fix.has_value());
         QCOMPARE(QString::fromStdString(ValueText(fix->color)), QString("008282"));
         QCOMPARE(fix->lightness, 130);
-        QVERIFY(!fix->otherTargetDropped);
         QVERIFY(!FixRow(ContrastRow::TextOnBackground, design).has_value());
         QVERIFY(!FixRow(ContrastRow::LinkAgainstText, design).has_value());
-    }
-
-    void linkFixKeepsTheRowsOwnTargetWhenBothCannotHold()
-    {
-        // On 777777 (L 0.184475) AA needs L <= 0.234475 / 4.5 - 0.05 = 0.0021
-        // (lighter would need L >= 1.005); 3:1 against black text needs
-        // L >= 0.1. No colour meets both: each row's own target wins, so the
-        // row passes after its fix.
-        const SchemeColors colors = scheme("777777", "000000", "0000FF", "0000FF");
-        const auto onBackground = FixRow(ContrastRow::LinkOnBackground, colors);
-        QVERIFY(onBackground.has_value());
-        QVERIFY(onBackground->otherTargetDropped);
-        QVERIFY(meetsBackground(onBackground->color, colors));
-        QVERIFY(!meetsText(onBackground->color, colors));
-        const auto againstText = FixRow(ContrastRow::LinkAgainstText, colors);
-        QVERIFY(againstText.has_value());
-        QVERIFY(againstText->otherTargetDropped);
-        QVERIFY(meetsText(againstText->color, colors));
-        QVERIFY(!meetsBackground(againstText->color, colors));
     }
 
     void fixPromise_data()
@@ -471,6 +431,10 @@ private slots:
             QTest::newRow(qPrintable(QString("random %1").arg(i))) << colors;
         }
     }
+    // The fix's promise, checked on the rows themselves: a failing row passes
+    // with it, no nearer lightness step would make it pass, and of the two
+    // steps equally near it has the higher ratio on BGColor, or is the
+    // darker.
     void fixPromise()
     {
         QFETCH(SchemeColors, colors);
@@ -480,64 +444,31 @@ private slots:
                 QVERIFY(!fix.has_value());
                 continue;
             }
-            const SchemeProp prop = RowForeground(row);
-            const TColor foreground = propOf(colors, prop);
-            const bool link = prop != SchemeProp::Text;
-            const int start = Lightness(foreground);
-
-            // Every step, and which meet which target.
-            bool bothPossible = false;
-            for (int k = 0; k <= 510; ++k) {
-                const TColor c = WithLightness(foreground, k);
-                bothPossible = bothPossible || (meetsBackground(c, colors) && meetsText(c, colors));
-            }
-            const bool both = link && bothPossible;
-            const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
-            const auto meets = [&](TColor c) {
-                const bool own =
-                    ownIsBackground ? meetsBackground(c, colors) : meetsText(c, colors);
-                const bool other =
-                    ownIsBackground ? meetsText(c, colors) : meetsBackground(c, colors);
-                return own && (!both || other);
-            };
-            int nearest = -1;
-            for (int k = 0; k <= 510; ++k) {
-                if (meets(WithLightness(foreground, k)) &&
-                    (nearest < 0 || std::abs(k - start) < std::abs(nearest - start)))
-                    nearest = k;
-            }
-            QVERIFY2(nearest >= 0, "black or white always meets 4.5:1, so 3:1 too");
-            const int distance = std::abs(nearest - start);
-
-            QVERIFY(fix.has_value());
+            QVERIFY2(fix.has_value(), "black or white always meets 4.5:1, so 3:1 too");
+            const std::size_t slot = static_cast<std::size_t>(RowForeground(row));
+            const TColor foreground = colors[slot];
             QCOMPARE(fix->color, WithLightness(foreground, fix->lightness));
-            QVERIFY(meets(fix->color));
-            QCOMPARE(std::abs(fix->lightness - start), distance);
-            QCOMPARE(fix->otherTargetDropped, link && !bothPossible);
+            const auto passesWith = [&](int step) {
+                SchemeColors changed = colors;
+                changed[slot] = WithLightness(foreground, step);
+                return CheckRow(row, changed).passes;
+            };
+            QVERIFY(passesWith(fix->lightness));
 
-            // Of two steps equally near, the one with more contrast on BGColor.
-            const int mirror = 2 * start - fix->lightness;
-            if (mirror != fix->lightness && mirror >= 0 && mirror <= 510) {
-                const TColor other = WithLightness(foreground, mirror);
-                if (meets(other)) {
-                    const TColor bg = propOf(colors, SchemeProp::BGColor);
-                    QVERIFY(ContrastRatio(fix->color, bg) >= ContrastRatio(other, bg));
-                }
+            const int start = Lightness(foreground);
+            const int distance = std::abs(fix->lightness - start);
+            for (int step = start - distance + 1; step < start + distance; ++step) {
+                if (step >= 0 && step <= 510)
+                    QVERIFY2(!passesWith(step), qPrintable(QString::number(step)));
             }
-
-            // After the fix the row passes, and for links the link's other
-            // row too unless that target had to go.
-            SchemeColors fixed = colors;
-            fixed[static_cast<std::size_t>(prop)] = fix->color;
-            QVERIFY(CheckRow(row, fixed).passes);
-            if (link) {
-                const bool isLink = prop == SchemeProp::Link;
-                const auto onBg =
-                    isLink ? ContrastRow::LinkOnBackground : ContrastRow::VLinkOnBackground;
-                const auto onText =
-                    isLink ? ContrastRow::LinkAgainstText : ContrastRow::VLinkAgainstText;
-                const auto other = ownIsBackground ? onText : onBg;
-                QCOMPARE(CheckRow(other, fixed).passes, !fix->otherTargetDropped);
+            const int mirror = 2 * start - fix->lightness;
+            if (mirror != fix->lightness && mirror >= 0 && mirror <= 510 && passesWith(mirror)) {
+                const TColor bg = propOf(colors, SchemeProp::BGColor);
+                const double fixed = ContrastRatio(fix->color, bg);
+                const double other = ContrastRatio(WithLightness(foreground, mirror), bg);
+                QVERIFY(fixed >= other);
+                if (fixed == other)
+                    QVERIFY(fix->lightness < mirror);
             }
         }
     }

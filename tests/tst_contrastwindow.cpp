@@ -258,7 +258,7 @@ private slots:
         auto *offer = window->findChild<QPushButton *>("ApplyOffer");
         const FixAllAnswer answer = FixAll(before, level);
         QCOMPARE(int(answer.outcome), outcome);
-        QCOMPARE(note, QString::fromStdString(answer.message));
+        QCOMPARE(note, QString::fromStdString(FixAllSentence(answer, level)));
         QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
         if (outcome != int(FixAllOutcome::Fixed)) {
             QCOMPARE(e.window->schemeColors(), before);
@@ -272,6 +272,9 @@ private slots:
             QVERIFY(offer->isVisible());
             offer->click();
             QVERIFY(e.window->schemeColors()[0] != before[0]);
+            QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
+                QString("Changed the background too: all five rows now pass at %1.")
+                    .arg(aaa ? "AAA" : "AA"));
         }
         if (outcome == int(FixAllOutcome::Fixed) ||
             outcome == int(FixAllOutcome::BackgroundMoves)) {

@@ -37,10 +37,607 @@ QByteArray repeated(const QByteArray &piece, int times)
     return out;
 }
 
-void addRows(const std::initializer_list<std::pair<const char *, const char *>> &rows)
+// Rows of a group, each named by its group and its text.
+void addRows(
+    const char *group, const std::initializer_list<std::pair<const char *, const char *>> &rows)
 {
     for (const auto &[text, expected] : rows)
-        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(expected);
+        QTest::addRow("%s: %s", group, text) << QByteArray(text) << QString::fromLatin1(expected);
+}
+
+// The CSS-wide keywords, on the body (color inherits, background
+// does not) and on links (whose own default is the browser's).
+void cssWideKeywordsRows()
+{
+    addRows("CSS-wide keywords",
+        {
+            {"html { color: red } body { color: inherit }", "- FF0000 - -"},
+            {"html { color: red } body { color: unset }", "- FF0000 - -"},
+            {"html { color: red } body { color: initial }", "- 000000 - -"},
+            {"html { color: red } body { color: revert }", "- FF0000 - -"},
+            {"body { color: red } a { color: inherit }", "- FF0000 FF0000 FF0000"},
+            {"body { color: red } a { color: currentcolor }", "- FF0000 FF0000 FF0000"},
+            {"body { color: red } a { color: revert }", "- FF0000 0000EE 551A8B"},
+            {"body { color: red } a { color: revert-layer }", "- FF0000 0000EE 551A8B"},
+            {"html { background: red } body { background: inherit }", "FF0000 - - -"},
+            {"html { background: red } body { background-color: unset }", "FF0000 - - -"},
+            {"body { background: red; background: initial }", "FFFFFF - - -"},
+            {"body { color: red; background: blue; all: initial }", "FFFFFF 000000 - -"},
+            {"body { all: red }", "- - - -"},
+            {"body { color: inherit red }", "- - - -"},
+        });
+}
+
+// Which rules describe the page's body and its resting links.
+void selectorsRows()
+{
+    addRows("selectors",
+        {
+            {"* { color: red }", "- FF0000 FF0000 FF0000"},
+            {"html { color: red }", "- FF0000 - -"},
+            {":root { color: red; background: blue }", "0000FF FF0000 - -"},
+            {"html body { color: red }", "- FF0000 - -"},
+            {"html > body { color: red }", "- FF0000 - -"},
+            // html has no ancestor.
+            {"* html body { color: red }", "- - - -"},
+            {"a:link { color: red }", "- - FF0000 -"},
+            {"a:visited { color: red }", "- - - FF0000"},
+            {":link { color: red } :visited { color: blue }", "- - FF0000 0000FF"},
+            {":any-link { color: red }", "- - FF0000 FF0000"},
+            {"a[href] { color: red }", "- - FF0000 FF0000"},
+            {"a[HREF] { color: red }", "- - FF0000 FF0000"},
+            {"body a:link { color: red }", "- - FF0000 -"},
+            {"html body a { color: red }", "- - FF0000 FF0000"},
+            {"*|a { color: red }", "- - FF0000 FF0000"},
+            {"a:link, a:visited { color: red }", "- - FF0000 FF0000"},
+            {"a:link, .x { color: red }", "- - FF0000 -"},
+            {"a:link, a::before { color: red }", "- - FF0000 -"},
+            {"BODY { COLOR: RED } A:LINK { Color: Blue }", "- FF0000 0000FF -"},
+            {"b\\ody { color: red } \\61 { color: blue }", "- FF0000 0000FF 0000FF"},
+            // Classes, ids, other attributes, other elements and states
+            // are not the resting page.
+            {".nav a { color: red }", "- - - -"},
+            {"#footer a:link { color: red }", "- - - -"},
+            {"p a { color: red }", "- - - -"},
+            {"a:hover { color: red }", "- - - -"},
+            {"a:focus { color: red }", "- - - -"},
+            {"a[title] { color: red }", "- - - -"},
+            {"a[href=\"x\"] { color: red }", "- - - -"},
+            {"body.dark { color: red }", "- - - -"},
+            {"a::after { color: red }", "- - - -"},
+            {"a + a { color: red }", "- - - -"},
+            // An unknown pseudo-class invalidates the whole list.
+            {"a:link, a:fooo { color: red }", "- - - -"},
+            {"a:-moz-any-link, a:link { color: red }", "- - - -"},
+            {"a:link:: { color: red }", "- - - -"},
+            {"a, { color: red }", "- - - -"},
+            {"> a { color: red }", "- - - -"},
+            // :not() of what the resting page is not; :is() and :where()
+            // as their arguments.
+            {"body:not(.dark) { color: red }", "- FF0000 - -"},
+            {"a:not(:hover) { color: red }", "- - FF0000 FF0000"},
+            {"a:not(:visited) { color: red }", "- - FF0000 -"},
+            {"a:not([href]) { color: red }", "- - - -"},
+            {"a:not(:nth-child(2)) { color: red }", "- - - -"},
+            {"a:not(:fooo) { color: red }", "- - - -"},
+            {":is(body) { color: red }", "- FF0000 - -"},
+            {":is(:fooo, a:link) { color: red }", "- - FF0000 -"},
+            {":where(a) { color: red }", "- - FF0000 FF0000"},
+        });
+}
+
+// Importance, inline style, layers, specificity and order of
+// appearance, as the cascade sorts them.
+void cascadeOrderRows()
+{
+    addRows("cascade order",
+        {
+            {"a:link { color: red } a { color: blue }", "- - FF0000 0000FF"},
+            {"a { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            {":link { color: red } a { color: blue }", "- - FF0000 0000FF"},
+            {"body a { color: red } a { color: blue }", "- - FF0000 FF0000"},
+            {"html body { color: red } body { color: blue }", "- FF0000 - -"},
+            {"a { color: red !important } a:link { color: blue }", "- - FF0000 FF0000"},
+            {"a { color: red !important } a { color: blue !important }", "- - 0000FF 0000FF"},
+            {"a { color: red ! IMPORTANT } a { color: blue }", "- - FF0000 FF0000"},
+            {"a { color: red !important; color: blue }", "- - FF0000 FF0000"},
+            {":where(a) { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            {":is(a, #x) { color: red } a:link { color: blue }", "- - FF0000 FF0000"},
+            {"<style>body { color: red !important }</style><body style=\"color: blue\">",
+                "- FF0000 - -"},
+            {"<style>html body { color: red }</style><body style=\"color: blue\">", "- 0000FF - -"},
+            {"<style>body { color: red !important }</style>"
+             "<body style=\"color: blue !important\">",
+                "- 0000FF - -"},
+            {"<html style=\"color: red !important\"><style>body { color: inherit }</style>",
+                "- FF0000 - -"},
+            // Unlayered styles beat layers whatever their specificity;
+            // later layers beat earlier ones; important reverses both.
+            {"@layer base { html body { color: red } } body { color: blue }", "- 0000FF - -"},
+            {"@layer a { body { color: red } } @layer b { body { color: blue } }", "- 0000FF - -"},
+            {"@layer b, a; @layer a { body { color: red } } @layer b { body { color: blue } }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: red !important } } body { color: blue !important }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: red !important } } @layer b { body { color: blue "
+             "!important } }",
+                "- FF0000 - -"},
+            {"@layer x { @layer y { body { color: red } } body { color: blue } }", "- 0000FF - -"},
+            {"@layer x.y { body { color: red } } @layer x { body { color: blue } }",
+                "- 0000FF - -"},
+            {"@layer { body { color: red } } @layer { body { color: blue } }", "- 0000FF - -"},
+            {"@layer a b { body { color: red } }", "- - - -"},
+            // Nesting: "&" is the parent list, at the highest specificity
+            // in it; declarations after a nested rule come after it.
+            {"body { color: red; a { color: blue } background: black }",
+                "000000 FF0000 0000FF 0000FF"},
+            {"body { a { color: blue } } a:link { color: red }", "- - FF0000 0000FF"},
+            {"a:link { color: red } body, #x { a { color: blue } }", "- - 0000FF 0000FF"},
+            {"body { color: red; & { color: blue } color: green }", "- 008000 - -"},
+            {"a { &:link { color: red } }", "- - FF0000 -"},
+            {"html { > body { color: red } }", "- FF0000 - -"},
+            {"body { :is(&) a { color: red } }", "- - FF0000 FF0000"},
+            {"body, a:fooo { color: red; a { color: blue } }", "- - - -"},
+            {"& { color: red } & a { color: blue } a:link { color: green }",
+                "- FF0000 008000 0000FF"},
+        });
+}
+
+// Conditional rules as a browser on a screen of unknown size reads
+// them; other at-rules are passed over.
+void atRulesRows()
+{
+    addRows("at-rules",
+        {
+            {"@media screen { body { color: red } }", "- FF0000 - -"},
+            {"@media all { body { color: red } }", "- FF0000 - -"},
+            {"@media only screen { body { color: red } }", "- FF0000 - -"},
+            {"@media SCREEN, print { body { color: red } }", "- FF0000 - -"},
+            {"@media { body { color: red } }", "- FF0000 - -"},
+            {"@media not print { body { color: red } }", "- FF0000 - -"},
+            {"@media print { body { color: red } }", "- - - -"},
+            {"@media tv { body { color: red } }", "- - - -"},
+            {"@media not screen { body { color: red } }", "- - - -"},
+            {"@media screen and (min-width: 600px) { body { color: red } }", "- - - -"},
+            {"@media (prefers-color-scheme: dark) { body { color: red } }", "- - - -"},
+            {"@media not screen and (color) { body { color: red } }", "- - - -"},
+            {"@media screen and { body { color: red } }", "- - - -"},
+            {"@media screen; body { color: red }", "- FF0000 - -"},
+            {"@supports (display: grid) { body { color: red } }", "- FF0000 - -"},
+            {"@supports not (display: grid) { body { color: red } }", "- - - -"},
+            {"@supports (color: rgb(1 2 3)) and (display: flex) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@supports (color: nonsense) { body { color: red } }", "- - - -"},
+            {"@supports (color: nonsense) or (color: red) { body { color: red } }", "- FF0000 - -"},
+            {"@supports ((color: red)) { body { color: red } }", "- FF0000 - -"},
+            {"@supports selector(a:link) { body { color: red } }", "- FF0000 - -"},
+            {"@supports selector(a:fooo) { body { color: red } }", "- - - -"},
+            {"@supports (a) and (b) or (c) { body { color: red } }", "- - - -"},
+            {"@supports display: grid { body { color: red } }", "- - - -"},
+            {"@media screen { @supports (display: grid) { body { color: red } } }", "- FF0000 - -"},
+            {"@media screen { @media print { body { color: red } } }", "- - - -"},
+            {"body { @media screen { color: red } }", "- FF0000 - -"},
+            {"body { @media print { color: red } }", "- - - -"},
+            {"@font-face { font-family: x; color: red } body { color: blue }", "- 0000FF - -"},
+            {"@keyframes k { from { color: red } } body { color: blue }", "- 0000FF - -"},
+            {"@import url(x.css); body { color: red }", "- FF0000 - -"},
+            {"@charset \"utf-8\"; body { color: red }", "- FF0000 - -"},
+            {"@page { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            {"@container (min-width: 1px) { body { color: red } }", "- - - -"},
+            {"@foo body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            // Inside a conditional rule, text before a rule joins its
+            // prelude as at the top level.
+            {"@media screen { garbage; body { color: red } a { color: blue } }",
+                "- - 0000FF 0000FF"},
+            {"@media screen { color: red; body { color: blue } }", "- - - -"},
+        });
+}
+
+// Malformed text is dropped exactly as the CSS parser drops it.
+void errorRecoveryRows()
+{
+    addRows("error recovery",
+        {
+            {"garbage; body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            {"} body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
+            {"body { color: red } } a { color: blue }", "- FF0000 - -"},
+            {"body { color: red; garbage; background: blue }", "0000FF FF0000 - -"},
+            {"body { garbage color: red; background: blue }", "0000FF - - -"},
+            {"body { color: red {} background: blue }", "0000FF - - -"},
+            {"body { foo { color: red } background: blue }", "0000FF - - -"},
+            {"body { colr: red; color: blue }", "- 0000FF - -"},
+            {"body { color: red color: blue }", "- - - -"},
+            {"body { color: red !important !important }", "- - - -"},
+            {"body { color: blue/**/!/**/important } body { color: red }", "- 0000FF - -"},
+            {"body { color:red;;; background:blue; }", "0000FF FF0000 - -"},
+            {"body { --x: {a} b; color: red }", "- FF0000 - -"},
+            {"--x: { color: red } body { color: blue }", "- 0000FF - -"},
+            {"/* body { color: red } */ a { color: blue }", "- - 0000FF 0000FF"},
+            {"body/**/{ color: /* x */ red }", "- FF0000 - -"},
+            {"a { color: blue } /* body { color: red }", "- - 0000FF 0000FF"},
+            {"a { color: blue } body { font-family: \"x; color: red }", "- - 0000FF 0000FF"},
+            {"body { font-family: 'x\n color: red; } a { color: blue }", "- - 0000FF 0000FF"},
+            {"body { color: red", "- FF0000 - -"},
+            {"@media screen { body { color: red }", "- FF0000 - -"},
+            {"body { color: rgb(255, 0, 0 } a { color: blue }", "- - - -"},
+            {"body { background: url(a b); color: red }", "- FF0000 - -"},
+            {"body { color: url(x) }", "- - - -"},
+            {"<!-- body { color: red } --> a { color: blue }", "- FF0000 0000FF 0000FF"},
+            {"body { <!-- color: red } a { --> color: blue }", "- - - -"},
+        });
+}
+
+// The background shorthand sets the colour, transparent when it names
+// none; an invalid one is dropped whole.
+void backgroundsRows()
+{
+    addRows("backgrounds",
+        {
+            {"body { background: #123456 }", "123456 - - -"},
+            {"body { background-color: #123456 }", "123456 - - -"},
+            {"body { background: url(x.png) no-repeat top left #abcdef }", "ABCDEF - - -"},
+            {"body { background: #fff 10px 20px / cover padding-box content-box fixed "
+             "repeat-x }",
+                "FFFFFF - - -"},
+            {"body { background: url(x.png) }", "FFFFFF - - -"},
+            {"body { background: none }", "FFFFFF - - -"},
+            {"body { background-color: red; background: url(x.png) }", "FFFFFF - - -"},
+            {"body { background: url(x.png); background-color: red }", "FF0000 - - -"},
+            {"body { background: linear-gradient(red, blue) green }", "008000 - - -"},
+            {"body { background: url(a), red }", "FF0000 - - -"},
+            {"body { background: red, url(a) }", "- - - -"},
+            {"body { background: red foo }", "- - - -"},
+            {"body { background: red blue }", "- - - -"},
+            {"body { background: red 10px }", "FF0000 - - -"},
+            {"body { background: red 10 }", "- - - -"},
+            {"body { background: left right red }", "- - - -"},
+            {"body { background: top 10px left red }", "FF0000 - - -"},
+            {"body { background: center left 10% red }", "FF0000 - - -"},
+            {"body { background: 10px top red }", "FF0000 - - -"},
+            {"body { background: 1em 2em 3em red }", "- - - -"},
+            {"body { background: center / 50% auto red }", "FF0000 - - -"},
+            {"body { background: red / cover }", "- - - -"},
+            {"body { background: center / cover / contain red }", "- - - -"},
+            {"body { background: repeat no-repeat red }", "FF0000 - - -"},
+            {"body { background: repeat-x repeat red }", "- - - -"},
+            {"body { background: padding-box red content-box }", "FF0000 - - -"},
+            {"body { background: url(x) url(y) red }", "- - - -"},
+            {"body { background: red\\9 }", "- - - -"},
+            {"body { background: transparent }", "FFFFFF - - -"},
+            // The canvas: html's background, over white.
+            {"html { background: #123456 }", "123456 - - -"},
+            {"html { background: rgba(255, 0, 0, 0.5) }", "FF8080 - - -"},
+            {"html { background: red } body { background: rgba(0, 0, 255, 0.5) }", "800080 - - -"},
+            {"body { background: inherit } html { background: #123456 }", "123456 - - -"},
+            {"body { color: red; background: currentcolor }", "FF0000 FF0000 - -"},
+            // Alpha 0x78 = 120/255: 18 * 120/255 + 135 = 143.47.
+            {"body { background-color: #12345678 }", "8F9FAF - - -"},
+        });
+}
+
+// Text and links with alpha over the page background; a visited link
+// with the unvisited colour's alpha.
+void alphaCompositingRows()
+{
+    addRows("alpha",
+        {
+            {"body { background: #000; color: rgba(255, 255, 255, 0.5) }", "000000 808080 - -"},
+            // 255 * 0.75 = 191.25 and 255 * 0.25 = 63.75.
+            {"body { background: #ff0000 } a { color: rgba(0, 0, 255, 0.25) }",
+                "FF0000 - BF0040 BF0040"},
+            {"body { background: black } a:link { color: rgba(255, 0, 0, 0.5) } a:visited { "
+             "color: rgb(0, 0, 255) }",
+                "000000 - 800000 000080"},
+            {"body { background: black } a:visited { color: rgba(0, 0, 255, 0.5) }",
+                "000000 - - 0000FF"},
+            {"html { background: #000 } body { color: rgba(255, 255, 255, 0.5) }",
+                "000000 808080 - -"},
+            {"a { color: transparent }", "- - FFFFFF FFFFFF"},
+            // A background this reading does not compute only matters under
+            // colours with alpha.
+            {"body { background: oklch(50% 0.1 200); color: rgba(0, 0, 0, 0.5) }", "- - - -"},
+            {"body { background: oklch(50% 0.1 200); color: red }", "- FF0000 - -"},
+        });
+}
+
+// Copied HTML: its style elements and the style attributes of its HTML
+// and BODY tags, as an HTML parser finds them.
+void pageTextsRows()
+{
+    addRows("page texts",
+        {
+            {"<style>body { color: red }</style>", "- FF0000 - -"},
+            {"<!DOCTYPE html><html><head><title>x</title><style type=\"text/css\">\n"
+             "body { background: #fff; color: #333 }\na:link { color: #06c }\n</style></head>"
+             "<body>",
+                "FFFFFF 333333 0066CC -"},
+            {"<style>body { color: red } a { color: blue }", "- FF0000 0000FF 0000FF"},
+            {"<style>body { color: red }</STYLE foo><style>a { color: blue }</style",
+                "- FF0000 0000FF 0000FF"},
+            {"<style>body { color: red }</style><style>body { color: blue }</style>",
+                "- 0000FF - -"},
+            {"<body><p>Hi</p><style>body { color: red }</style></body>", "- FF0000 - -"},
+            {"<style media=\"print\">body { color: red }</style>", "- - - -"},
+            {"<style media=\"screen\">body { color: red }</style>", "- FF0000 - -"},
+            {"<style media=\"all and (min-width: 1px)\">body { color: red }</style>", "- - - -"},
+            {"<style type=\"text/less\">body { color: red }</style>", "- - - -"},
+            {"<style TYPE=\"TEXT/CSS\">body { color: red }</style>", "- FF0000 - -"},
+            {"<style type=\"\">body { color: red }</style>", "- FF0000 - -"},
+            {"<!-- <style>body { color: red }</style> --><style>a { color: blue }</style>",
+                "- - 0000FF 0000FF"},
+            {"<script>var s = '<style>body { color: red }</style>'</script>", "- - - -"},
+            {"<textarea><style>body { color: red }</style></textarea>", "- - - -"},
+            {"<title><style>body { color: red }</style></title>", "- - - -"},
+            {"<template><style>body { color: red }</style></template>", "- - - -"},
+            {"<body style=\"color: red; background-color: #000\">", "000000 FF0000 - -"},
+            {"<html style=\"color: red; background: blue\"><body>", "0000FF FF0000 - -"},
+            {"<body text=\"#00f\"><body style=\"color: red\" style=\"color: blue\">",
+                "- FF0000 - -"},
+            {"<body style=\"color: &#x72;ed; background&#58; blue\">", "0000FF FF0000 - -"},
+            {"<body style='color: red; font-family: &quot;x;color:blue;y&quot;'>", "- FF0000 - -"},
+            // A tag cut off by the end of the text is no tag.
+            {"<body style=\"color: red\"", "- - - -"},
+            // In a style attribute "}" is part of a value; at-rules and
+            // nested rules are passed over up to their end.
+            {"<body style=\"color: red } background-color: blue\">", "- - - -"},
+            {"<body style=\"@media screen { color: red } color: green\">", "- 008000 - -"},
+            {"<body style=\"a { color: red } color: green; background: blue\">", "0000FF - - -"},
+            {"<body style=\"garbage; color: green; }; background: blue\">", "0000FF 008000 - -"},
+            {"Some notes <body style=\"color: red\">", "- FF0000 - -"},
+            // A style sheet may mention a tag in a comment.
+            {"/* <div class=\"x\"> */ body { color: red }", "- FF0000 - -"},
+        });
+}
+
+// Copied HTML tells the classes, id and attributes of its HTML and BODY
+// elements; its links are taken to have none but href.
+void pageElementsRows()
+{
+    addRows("page elements",
+        {
+            {"<!DOCTYPE html><body class=\"home  page\"><style>body.home { color: red } .page a "
+             "{ color: green } body.other { background: blue }</style>",
+                "- FF0000 008000 008000"},
+            {"<!DOCTYPE html><html class=\"no-js dark\"><style>.dark body { background: #111; "
+             "color: #eee } html:not(.light) a { color: yellow }</style>",
+                "111111 EEEEEE FFFF00 FFFF00"},
+            {"<!DOCTYPE html><body id=\"Top\"><style>#Top { color: red } #top { background: blue "
+             "}</style>",
+                "- FF0000 - -"},
+            // Quirks mode matches classes and ids ignoring case.
+            {"<body class=\"Home\" id=\"Top\"><style>.home { color: red } #top { background: "
+             "blue }</style>",
+                "0000FF FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>html[lang|=en] body { color: red } "
+             "[lang=EN-us] a { color: green } html[lang^=fr] { background: blue }</style>",
+                "- FF0000 008000 008000"},
+            {"<!DOCTYPE html><html data-theme=\"dark\"><style>[data-theme=\"dark\"] { --bg: "
+             "#000; --fg: #fff } [data-theme=DARK] body { color: red } body { background: "
+             "var(--bg); color: var(--fg) }</style>",
+                "000000 FFFFFF - -"},
+            {"<!DOCTYPE html><body data-x=\"alpha beta\"><style>[data-x~=beta] { color: red } "
+             "[data-x*=\"ha b\"] a { color: green } [data-x$=ta] { background: blue } "
+             "[data-x=\"ALPHA BETA\" i] a:visited { color: olive }</style>",
+                "0000FF FF0000 008000 808000"},
+            {"<!DOCTYPE html><body><body class=\"x\" style=\"color: blue\"><style>.x { "
+             "background: red }</style>",
+                "FF0000 0000FF - -"},
+            {"<!DOCTYPE html><body class=\"a&amp;b\"><style>.a\\&b { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>a.x { color: red } .x > a { color: green "
+             "}</style>",
+                "- - - -"},
+            // A link's href is there, its value unknown.
+            {"a[href^=http] { color: red } a:not([href^=x]) { background: blue } a:not([title]) "
+             "{ color: green }",
+                "- - 008000 008000"},
+            // A style sheet alone says nothing of the elements.
+            {"body.home { color: red } :not(.home) > a { color: green }", "- - 008000 008000"},
+        });
+}
+
+// HTML without a doctype, or with an old one, is rendered in quirks
+// mode, where color and background-color take hex digits without "#".
+void quirksModeRows()
+{
+    addRows("quirks mode",
+        {
+            {"<style>body { color: 333 }</style>", "- 000333 - -"},
+            {"<style>body { color: +333 }</style>", "- 000333 - -"},
+            {"<style>body { color: 1234 }</style>", "- 001234 - -"},
+            {"<style>body { color: abc }</style>", "- AABBCC - -"},
+            {"<style>body { color: 1a2b3c }</style>", "- 1A2B3C - -"},
+            {"<style>a { color: 0f0 }</style>", "- - 0000F0 0000F0"},
+            {"<style>body { background-color: 00ff00 }</style>", "00FF00 - - -"},
+            {"<style>body { background: ff0000 }</style>", "- - - -"},
+            {"<style>body { color: 1234567 }</style>", "- - - -"},
+            {"<style>body { color: 12.5 }</style>", "- - - -"},
+            {"<style>body { color: 1e3 }</style>", "- - - -"},
+            {"<style>body { color: -333 }</style>", "- - - -"},
+            {"<style>body { color: abcd }</style>", "- - - -"},
+            {"<style>body { color: ggg }</style>", "- - - -"},
+            {"body { color: 333 }", "- - - -"},
+            {"<!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
+            {"<!doctype HTML><style>body { color: 333 }</style>", "- - - -"},
+            {"<!-- saved --> <!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
+            {"<?xml version=\"1.0\"?><!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
+            {"x<!DOCTYPE html><style>body { color: 333 }</style>", "- 000333 - -"},
+            {"<!DOCTYPE><style>body { color: 333 }</style>", "- 000333 - -"},
+            {"<!DOCTYPE html SYSTEM \"about:legacy-compat\"><style>body { color: 333 }</style>",
+                "- - - -"},
+            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"
+             "<style>body { color: 333 }</style>",
+                "- 000333 - -"},
+            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+             "\"http://www.w3.org/TR/html4/loose.dtd\"><style>body { color: 333 }</style>",
+                "- - - -"},
+            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
+             "<style>body { color: 333 }</style>",
+                "- 000333 - -"},
+            {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+             "<style>body { color: 333 }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/"
+             "strict.dtd\"><style>body { color: 333 }</style>",
+                "- - - -"},
+        });
+}
+
+// CSS and BODY attributes together: the attributes are presentational
+// hints that any CSS overrides, and CSS may build on them.
+void cssAndAttributesRows()
+{
+    addRows("CSS and attributes",
+        {
+            {"<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\" vlink=\"#800080\">"
+             "<style>body { background: #000; color: #fff }</style>",
+                "000000 FFFFFF - -"},
+            {"<body text=\"#00ff00\"><style>* { color: red }</style>", "- FF0000 FF0000 FF0000"},
+            {"<body text=\"#123456\"><style>a { color: inherit }</style>", "- - 123456 123456"},
+            {"<body text=\"#123456\"><style>body { background: currentcolor }</style>",
+                "123456 - - -"},
+            {"<body bgcolor=\"#00ff00\"><style>body { background: url(x.png) }</style>",
+                "FFFFFF - - -"},
+            // The attribute paints the body over html's canvas.
+            {"<body bgcolor=\"#000000\"><style>html { background: red }</style>", "- - - -"},
+            {"<body bgcolor=\"#ff0000\"><style>a { color: rgba(0, 0, 255, 0.5) }</style>",
+                "- - 800080 800080"},
+            // LINK and VLINK set the browser's own link colours.
+            {"<body link=\"#ff0000\" vlink=\"#00ff00\"><style>a { color: revert }</style>",
+                "- - FF0000 00FF00"},
+            {"<body text=\"#ff0000\"><style>body { color: revert }</style>", "- 000000 - -"},
+            {"BGCOLOR=\"#FF0000\" TEXT=\"#00FF00\"", "- - - -"},
+        });
+}
+
+// Custom properties: inherited, cascaded like any property, substituted
+// into var() on the element that uses them.
+void customPropertiesRows()
+{
+    addRows("custom properties",
+        {
+            {":root { --bg: #fff; --fg: #222 } body { background: var(--bg); color: var(--fg) }",
+                "FFFFFF 222222 - -"},
+            {"html { --c: red } a { color: var(--c) }", "- - FF0000 FF0000"},
+            {":root { --c: red } body { --c: blue } a { color: var(--c) }", "- - 0000FF 0000FF"},
+            {"* { --c: red } body { --c: blue } a { color: var(--c) }", "- - FF0000 FF0000"},
+            {"body { --C: red; --c: blue; color: var(--C) }", "- FF0000 - -"},
+            {"body { --\\63: red; color: var(--c) }", "- FF0000 - -"},
+            {"body { --c:   red   ; color: var( --c ) }", "- FF0000 - -"},
+            {"body { --c: red !important; --c: blue; color: var(--c) }", "- FF0000 - -"},
+            {"body { color: var(--c) } body { --c: rgb(0 0 255 / .5) }", "- 8080FF - -"},
+            {"body { --r: 255; --gb: 0 0; color: rgb(var(--r) var(--gb)) }", "- FF0000 - -"},
+            {":root { --img: url(x.png); --c: #abc } body { background: var(--img) var(--c) }",
+                "AABBCC - - -"},
+            {"body { --c: currentcolor; color: red; background: var(--c) }", "FF0000 FF0000 - -"},
+            {"<body style=\"--c: red\"><style>a { color: var(--c) }</style>", "- - FF0000 FF0000"},
+            {"<style>body { --c: 333; color: var(--c) }</style>", "- 000333 - -"},
+            // Fallbacks, and what is left when there is none.
+            {"body { color: var(--nope, red) }", "- FF0000 - -"},
+            {"body { color: var(--a, var(--b, green)) }", "- 008000 - -"},
+            {"html { --c: red } body { --c: inherit; color: var(--c) }", "- FF0000 - -"},
+            {"a { --c: initial; color: var(--c, blue) }", "- - 0000FF 0000FF"},
+            // A var() that cannot be substituted leaves its declaration
+            // winning, as unset: text inherits, the background is
+            // transparent.
+            {"html { color: green } body { color: blue; color: var(--nope) }", "- 008000 - -"},
+            {"html { background: green } body { background: red; background: var(--nope) }",
+                "008000 - - -"},
+            {"html { color: green } body { --c:; color: var(--c) }", "- 008000 - -"},
+            {"html { color: green } body { --k: initial; color: red; all: var(--k) }",
+                "FFFFFF 008000 - -"},
+            {"body { --a: 25; color: rgb(var(--a)5 0 0) }", "- 000000 - -"},
+            {"body { --h: #; color: var(--h)fff }", "- 000000 - -"},
+            {"body { --a: var(--b); --b: var(--a); color: var(--a, green) }", "- 008000 - -"},
+            {"body { --a: var(--a, red); color: var(--a, green) }", "- 008000 - -"},
+            {"body { --a: var(--b); --b: var(--a); --c: var(--a, red); color: var(--c, green) }",
+                "- FF0000 - -"},
+            // A var() that names no custom property is invalid as written.
+            {"body { color: blue; color: var(c) }", "- 0000FF - -"},
+            {"body { color: blue; color: var(--c red) }", "- 0000FF - -"},
+            {"body { color: blue; color: var() }", "- 0000FF - -"},
+        });
+}
+
+// Whatever the text, an answer in linear time: no crash, no hang, no
+// stack overflow.
+void badInputRows()
+{
+    QTest::newRow("bad input: 100,000 {") << QByteArray(100'000, '{') << "- - - -";
+    QTest::newRow("bad input: 100,000 { in a rule")
+        << "body { color: red; " + QByteArray(100'000, '{') << "- FF0000 - -";
+    QTest::newRow("bad input: 30,000 nested rules")
+        << "body{" + repeated("&{", 30'000) + "color:red"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 4,000 nested @media")
+        << repeated("@media screen{", 4'000) + "body{color:red"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 10,000 nested :is(") << repeated(":is(", 10'000) + "a:fooo" +
+            QByteArray(10'000, ')') + " { color: red } body { color: blue }"
+                                                   << "- 0000FF - -";
+    QTest::newRow("bad input: 30,000 nested ( in @supports")
+        << "@supports " + QByteArray(30'000, '(') + "color: nonsense" + QByteArray(30'000, ')') +
+            " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 30,000 nested rgb(")
+        << "body { color: " + repeated("rgb(", 30'000) << "- - - -";
+    QTest::newRow("bad input: 60 var() deep") << [] {
+        QByteArray text = "body { --a0: red; ";
+        for (int i = 1; i <= 60; ++i)
+            text += "--a" + QByteArray::number(i) + ": var(--a" + QByteArray::number(i - 1) + "); ";
+        return text + "color: var(--a60) }";
+    }() << "- FF0000 - -";
+    // Each value twice the last: far past any limit.
+    QTest::newRow("bad input: var() doubling 40 times") << [] {
+        QByteArray text = "html { color: green } body { --e0: x; ";
+        for (int i = 1; i <= 40; ++i)
+            text += "--e" + QByteArray::number(i) + ": var(--e" + QByteArray::number(i - 1) +
+                ")var(--e" + QByteArray::number(i - 1) + "); ";
+        return text + "color: blue; color: var(--e40) }";
+    }() << "- 008000 - -";
+    QTest::newRow("bad input: 10,000 var() in a value")
+        << "body { --c: 0; color: rgb(" + repeated("var(--c) ", 10'000) + ") }"
+        << "- 000000 - -";
+    QTest::newRow("bad input: 10,000 custom properties")
+        << "body { " + repeated("--c: var(--c); ", 4'000) + "color: var(--c, red) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 64 KiB of !important") << repeated("!important", 6'553) << "- - - -";
+    QTest::newRow("bad input: a value of 64 KiB of !important")
+        << "body { color: red " + repeated("!important", 6'500) << "- - - -";
+    QTest::newRow("bad input: 64 KiB of /*") << repeated("/*", 32'768) << "- - - -";
+    QTest::newRow("bad input: 64 KiB of quotes") << QByteArray(65'536, '"') << "- - - -";
+    QTest::newRow("bad input: 64 KiB of <") << QByteArray(65'536, '<') << "- - - -";
+    QTest::newRow("bad input: 64 KiB of <style>") << repeated("<style>", 9'362) << "- - - -";
+    QTest::newRow("bad input: 64 KiB of url(") << repeated("url(", 16'384) << "- - - -";
+    QTest::newRow("bad input: a layer name of 32,000 parts")
+        << "@layer " + repeated("a.", 32'000) + "a { body { color: red } }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 64 KiB of selectors")
+        << repeated("body ", 13'000) + "a { color: red }"
+        << "- - - -";
+    QTest::newRow("bad input: NUL after a rule")
+        << bytes("body { color: red }\0 a { color: blue }") << "- FF0000 - -";
+    QTest::newRow("bad input: NUL in a name") << bytes("bo\0dy { color: red }") << "- - - -";
+    QTest::newRow("bad input: NUL in a value") << bytes("body { color: r\0ed }") << "- - - -";
+    QTest::newRow("bad input: NUL in a style attribute")
+        << bytes("<body style=\"color:\0red; background: blue\">") << "0000FF - - -";
+    QTest::newRow("bad input: invalid UTF-8 before a function")
+        << bytes("body { color: red } \xc3( a { color: blue }") << "- FF0000 - -";
+    QTest::newRow("bad input: invalid UTF-8 in a value")
+        << bytes("a { color: bl\xffue } body { color: red }") << "- FF0000 - -";
+    QTest::newRow("bad input: invalid UTF-8 in a tag")
+        << bytes("<bo\xffy style=\"color: red\"><body style=\"color: blue\">") << "- 0000FF - -";
+    QTest::newRow("bad input: a cut UTF-8 sequence at the end")
+        << bytes("body { color: red } a\xe2\x82") << "- FF0000 - -";
+    // The paste reads MaxPasteText characters; a style sheet after them
+    // is never looked at.
+    QTest::newRow("bad input: CSS past the paste's limit")
+        << QByteArray(qsizetype(MaxPasteText), ' ') + "body { color: red }"
+        << "- - - -";
+    QTest::newRow("bad input: CSS cut by the paste's limit")
+        << "body { color: red } a { color: #00f" + QByteArray(qsizetype(MaxPasteText), ' ') + "f }"
+        << "- FF0000 0000FF 0000FF";
 }
 
 } // namespace
@@ -142,599 +739,26 @@ private slots:
         QCOMPARE(reading("body { color: " + value + " }"), "- " + text + " - -");
     }
 
-    // The CSS-wide keywords, on the body (color inherits, background
-    // does not) and on links (whose own default is the browser's).
-    void cssWideKeywords_data()
+    // What the CSS of a text gives, by topic.
+    void cssReading_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("expected");
-        addRows({
-            {"html { color: red } body { color: inherit }", "- FF0000 - -"},
-            {"html { color: red } body { color: unset }", "- FF0000 - -"},
-            {"html { color: red } body { color: initial }", "- 000000 - -"},
-            {"html { color: red } body { color: revert }", "- FF0000 - -"},
-            {"body { color: red } a { color: inherit }", "- FF0000 FF0000 FF0000"},
-            {"body { color: red } a { color: currentcolor }", "- FF0000 FF0000 FF0000"},
-            {"body { color: red } a { color: revert }", "- FF0000 0000EE 551A8B"},
-            {"body { color: red } a { color: revert-layer }", "- FF0000 0000EE 551A8B"},
-            {"html { background: red } body { background: inherit }", "FF0000 - - -"},
-            {"html { background: red } body { background-color: unset }", "FF0000 - - -"},
-            {"body { background: red; background: initial }", "FFFFFF - - -"},
-            {"body { color: red; background: blue; all: initial }", "FFFFFF 000000 - -"},
-            {"body { all: red }", "- - - -"},
-            {"body { color: inherit red }", "- - - -"},
-        });
+        cssWideKeywordsRows();
+        selectorsRows();
+        cascadeOrderRows();
+        atRulesRows();
+        errorRecoveryRows();
+        backgroundsRows();
+        alphaCompositingRows();
+        pageTextsRows();
+        pageElementsRows();
+        quirksModeRows();
+        cssAndAttributesRows();
+        customPropertiesRows();
+        badInputRows();
     }
-    void cssWideKeywords()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Which rules describe the page's body and its resting links.
-    void selectors_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"* { color: red }", "- FF0000 FF0000 FF0000"},
-            {"html { color: red }", "- FF0000 - -"},
-            {":root { color: red; background: blue }", "0000FF FF0000 - -"},
-            {"html body { color: red }", "- FF0000 - -"},
-            {"html > body { color: red }", "- FF0000 - -"},
-            // html has no ancestor.
-            {"* html body { color: red }", "- - - -"},
-            {"a:link { color: red }", "- - FF0000 -"},
-            {"a:visited { color: red }", "- - - FF0000"},
-            {":link { color: red } :visited { color: blue }", "- - FF0000 0000FF"},
-            {":any-link { color: red }", "- - FF0000 FF0000"},
-            {"a[href] { color: red }", "- - FF0000 FF0000"},
-            {"a[HREF] { color: red }", "- - FF0000 FF0000"},
-            {"body a:link { color: red }", "- - FF0000 -"},
-            {"html body a { color: red }", "- - FF0000 FF0000"},
-            {"*|a { color: red }", "- - FF0000 FF0000"},
-            {"a:link, a:visited { color: red }", "- - FF0000 FF0000"},
-            {"a:link, .x { color: red }", "- - FF0000 -"},
-            {"a:link, a::before { color: red }", "- - FF0000 -"},
-            {"BODY { COLOR: RED } A:LINK { Color: Blue }", "- FF0000 0000FF -"},
-            {"b\\ody { color: red } \\61 { color: blue }", "- FF0000 0000FF 0000FF"},
-            // Classes, ids, other attributes, other elements and states
-            // are not the resting page.
-            {".nav a { color: red }", "- - - -"},
-            {"#footer a:link { color: red }", "- - - -"},
-            {"p a { color: red }", "- - - -"},
-            {"a:hover { color: red }", "- - - -"},
-            {"a:focus { color: red }", "- - - -"},
-            {"a[title] { color: red }", "- - - -"},
-            {"a[href=\"x\"] { color: red }", "- - - -"},
-            {"body.dark { color: red }", "- - - -"},
-            {"a::after { color: red }", "- - - -"},
-            {"a + a { color: red }", "- - - -"},
-            // An unknown pseudo-class invalidates the whole list.
-            {"a:link, a:fooo { color: red }", "- - - -"},
-            {"a:-moz-any-link, a:link { color: red }", "- - - -"},
-            {"a:link:: { color: red }", "- - - -"},
-            {"a, { color: red }", "- - - -"},
-            {"> a { color: red }", "- - - -"},
-            // :not() of what the resting page is not; :is() and :where()
-            // as their arguments.
-            {"body:not(.dark) { color: red }", "- FF0000 - -"},
-            {"a:not(:hover) { color: red }", "- - FF0000 FF0000"},
-            {"a:not(:visited) { color: red }", "- - FF0000 -"},
-            {"a:not([href]) { color: red }", "- - - -"},
-            {"a:not(:nth-child(2)) { color: red }", "- - - -"},
-            {"a:not(:fooo) { color: red }", "- - - -"},
-            {":is(body) { color: red }", "- FF0000 - -"},
-            {":is(:fooo, a:link) { color: red }", "- - FF0000 -"},
-            {":where(a) { color: red }", "- - FF0000 FF0000"},
-        });
-    }
-    void selectors()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Importance, inline style, layers, specificity and order of
-    // appearance, as the cascade sorts them.
-    void cascadeOrder_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"a:link { color: red } a { color: blue }", "- - FF0000 0000FF"},
-            {"a { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            {":link { color: red } a { color: blue }", "- - FF0000 0000FF"},
-            {"body a { color: red } a { color: blue }", "- - FF0000 FF0000"},
-            {"html body { color: red } body { color: blue }", "- FF0000 - -"},
-            {"a { color: red !important } a:link { color: blue }", "- - FF0000 FF0000"},
-            {"a { color: red !important } a { color: blue !important }", "- - 0000FF 0000FF"},
-            {"a { color: red ! IMPORTANT } a { color: blue }", "- - FF0000 FF0000"},
-            {"a { color: red !important; color: blue }", "- - FF0000 FF0000"},
-            {":where(a) { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            {":is(a, #x) { color: red } a:link { color: blue }", "- - FF0000 FF0000"},
-            {"<style>body { color: red !important }</style><body style=\"color: blue\">",
-                "- FF0000 - -"},
-            {"<style>html body { color: red }</style><body style=\"color: blue\">", "- 0000FF - -"},
-            {"<style>body { color: red !important }</style>"
-             "<body style=\"color: blue !important\">",
-                "- 0000FF - -"},
-            {"<html style=\"color: red !important\"><style>body { color: inherit }</style>",
-                "- FF0000 - -"},
-            // Unlayered styles beat layers whatever their specificity;
-            // later layers beat earlier ones; important reverses both.
-            {"@layer base { html body { color: red } } body { color: blue }", "- 0000FF - -"},
-            {"@layer a { body { color: red } } @layer b { body { color: blue } }", "- 0000FF - -"},
-            {"@layer b, a; @layer a { body { color: red } } @layer b { body { color: blue } }",
-                "- FF0000 - -"},
-            {"@layer a { body { color: red !important } } body { color: blue !important }",
-                "- FF0000 - -"},
-            {"@layer a { body { color: red !important } } @layer b { body { color: blue "
-             "!important } }",
-                "- FF0000 - -"},
-            {"@layer x { @layer y { body { color: red } } body { color: blue } }", "- 0000FF - -"},
-            {"@layer x.y { body { color: red } } @layer x { body { color: blue } }",
-                "- 0000FF - -"},
-            {"@layer { body { color: red } } @layer { body { color: blue } }", "- 0000FF - -"},
-            {"@layer a b { body { color: red } }", "- - - -"},
-            // Nesting: "&" is the parent list, at the highest specificity
-            // in it; declarations after a nested rule come after it.
-            {"body { color: red; a { color: blue } background: black }",
-                "000000 FF0000 0000FF 0000FF"},
-            {"body { a { color: blue } } a:link { color: red }", "- - FF0000 0000FF"},
-            {"a:link { color: red } body, #x { a { color: blue } }", "- - 0000FF 0000FF"},
-            {"body { color: red; & { color: blue } color: green }", "- 008000 - -"},
-            {"a { &:link { color: red } }", "- - FF0000 -"},
-            {"html { > body { color: red } }", "- FF0000 - -"},
-            {"body { :is(&) a { color: red } }", "- - FF0000 FF0000"},
-            {"body, a:fooo { color: red; a { color: blue } }", "- - - -"},
-            {"& { color: red } & a { color: blue } a:link { color: green }",
-                "- FF0000 008000 0000FF"},
-        });
-    }
-    void cascadeOrder()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Conditional rules as a browser on a screen of unknown size reads
-    // them; other at-rules are passed over.
-    void atRules_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"@media screen { body { color: red } }", "- FF0000 - -"},
-            {"@media all { body { color: red } }", "- FF0000 - -"},
-            {"@media only screen { body { color: red } }", "- FF0000 - -"},
-            {"@media SCREEN, print { body { color: red } }", "- FF0000 - -"},
-            {"@media { body { color: red } }", "- FF0000 - -"},
-            {"@media not print { body { color: red } }", "- FF0000 - -"},
-            {"@media print { body { color: red } }", "- - - -"},
-            {"@media tv { body { color: red } }", "- - - -"},
-            {"@media not screen { body { color: red } }", "- - - -"},
-            {"@media screen and (min-width: 600px) { body { color: red } }", "- - - -"},
-            {"@media (prefers-color-scheme: dark) { body { color: red } }", "- - - -"},
-            {"@media not screen and (color) { body { color: red } }", "- - - -"},
-            {"@media screen and { body { color: red } }", "- - - -"},
-            {"@media screen; body { color: red }", "- FF0000 - -"},
-            {"@supports (display: grid) { body { color: red } }", "- FF0000 - -"},
-            {"@supports not (display: grid) { body { color: red } }", "- - - -"},
-            {"@supports (color: rgb(1 2 3)) and (display: flex) { body { color: red } }",
-                "- FF0000 - -"},
-            {"@supports (color: nonsense) { body { color: red } }", "- - - -"},
-            {"@supports (color: nonsense) or (color: red) { body { color: red } }", "- FF0000 - -"},
-            {"@supports ((color: red)) { body { color: red } }", "- FF0000 - -"},
-            {"@supports selector(a:link) { body { color: red } }", "- FF0000 - -"},
-            {"@supports selector(a:fooo) { body { color: red } }", "- - - -"},
-            {"@supports (a) and (b) or (c) { body { color: red } }", "- - - -"},
-            {"@supports display: grid { body { color: red } }", "- - - -"},
-            {"@media screen { @supports (display: grid) { body { color: red } } }", "- FF0000 - -"},
-            {"@media screen { @media print { body { color: red } } }", "- - - -"},
-            {"body { @media screen { color: red } }", "- FF0000 - -"},
-            {"body { @media print { color: red } }", "- - - -"},
-            {"@font-face { font-family: x; color: red } body { color: blue }", "- 0000FF - -"},
-            {"@keyframes k { from { color: red } } body { color: blue }", "- 0000FF - -"},
-            {"@import url(x.css); body { color: red }", "- FF0000 - -"},
-            {"@charset \"utf-8\"; body { color: red }", "- FF0000 - -"},
-            {"@page { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            {"@container (min-width: 1px) { body { color: red } }", "- - - -"},
-            {"@foo body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            // Inside a conditional rule, text before a rule joins its
-            // prelude as at the top level.
-            {"@media screen { garbage; body { color: red } a { color: blue } }",
-                "- - 0000FF 0000FF"},
-            {"@media screen { color: red; body { color: blue } }", "- - - -"},
-        });
-    }
-    void atRules()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Malformed text is dropped exactly as the CSS parser drops it.
-    void errorRecovery_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"garbage; body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            {"} body { color: red } a { color: blue }", "- - 0000FF 0000FF"},
-            {"body { color: red } } a { color: blue }", "- FF0000 - -"},
-            {"body { color: red; garbage; background: blue }", "0000FF FF0000 - -"},
-            {"body { garbage color: red; background: blue }", "0000FF - - -"},
-            {"body { color: red {} background: blue }", "0000FF - - -"},
-            {"body { foo { color: red } background: blue }", "0000FF - - -"},
-            {"body { colr: red; color: blue }", "- 0000FF - -"},
-            {"body { color: red color: blue }", "- - - -"},
-            {"body { color: red !important !important }", "- - - -"},
-            {"body { color: blue/**/!/**/important } body { color: red }", "- 0000FF - -"},
-            {"body { color:red;;; background:blue; }", "0000FF FF0000 - -"},
-            {"body { --x: {a} b; color: red }", "- FF0000 - -"},
-            {"--x: { color: red } body { color: blue }", "- 0000FF - -"},
-            {"/* body { color: red } */ a { color: blue }", "- - 0000FF 0000FF"},
-            {"body/**/{ color: /* x */ red }", "- FF0000 - -"},
-            {"a { color: blue } /* body { color: red }", "- - 0000FF 0000FF"},
-            {"a { color: blue } body { font-family: \"x; color: red }", "- - 0000FF 0000FF"},
-            {"body { font-family: 'x\n color: red; } a { color: blue }", "- - 0000FF 0000FF"},
-            {"body { color: red", "- FF0000 - -"},
-            {"@media screen { body { color: red }", "- FF0000 - -"},
-            {"body { color: rgb(255, 0, 0 } a { color: blue }", "- - - -"},
-            {"body { background: url(a b); color: red }", "- FF0000 - -"},
-            {"body { color: url(x) }", "- - - -"},
-            {"<!-- body { color: red } --> a { color: blue }", "- FF0000 0000FF 0000FF"},
-            {"body { <!-- color: red } a { --> color: blue }", "- - - -"},
-        });
-    }
-    void errorRecovery()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // The background shorthand sets the colour, transparent when it names
-    // none; an invalid one is dropped whole.
-    void backgrounds_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"body { background: #123456 }", "123456 - - -"},
-            {"body { background-color: #123456 }", "123456 - - -"},
-            {"body { background: url(x.png) no-repeat top left #abcdef }", "ABCDEF - - -"},
-            {"body { background: #fff 10px 20px / cover padding-box content-box fixed "
-             "repeat-x }",
-                "FFFFFF - - -"},
-            {"body { background: url(x.png) }", "FFFFFF - - -"},
-            {"body { background: none }", "FFFFFF - - -"},
-            {"body { background-color: red; background: url(x.png) }", "FFFFFF - - -"},
-            {"body { background: url(x.png); background-color: red }", "FF0000 - - -"},
-            {"body { background: linear-gradient(red, blue) green }", "008000 - - -"},
-            {"body { background: url(a), red }", "FF0000 - - -"},
-            {"body { background: red, url(a) }", "- - - -"},
-            {"body { background: red foo }", "- - - -"},
-            {"body { background: red blue }", "- - - -"},
-            {"body { background: red 10px }", "FF0000 - - -"},
-            {"body { background: red 10 }", "- - - -"},
-            {"body { background: left right red }", "- - - -"},
-            {"body { background: top 10px left red }", "FF0000 - - -"},
-            {"body { background: center left 10% red }", "FF0000 - - -"},
-            {"body { background: 10px top red }", "FF0000 - - -"},
-            {"body { background: 1em 2em 3em red }", "- - - -"},
-            {"body { background: center / 50% auto red }", "FF0000 - - -"},
-            {"body { background: red / cover }", "- - - -"},
-            {"body { background: center / cover / contain red }", "- - - -"},
-            {"body { background: repeat no-repeat red }", "FF0000 - - -"},
-            {"body { background: repeat-x repeat red }", "- - - -"},
-            {"body { background: padding-box red content-box }", "FF0000 - - -"},
-            {"body { background: url(x) url(y) red }", "- - - -"},
-            {"body { background: red\\9 }", "- - - -"},
-            {"body { background: transparent }", "FFFFFF - - -"},
-            // The canvas: html's background, over white.
-            {"html { background: #123456 }", "123456 - - -"},
-            {"html { background: rgba(255, 0, 0, 0.5) }", "FF8080 - - -"},
-            {"html { background: red } body { background: rgba(0, 0, 255, 0.5) }", "800080 - - -"},
-            {"body { background: inherit } html { background: #123456 }", "123456 - - -"},
-            {"body { color: red; background: currentcolor }", "FF0000 FF0000 - -"},
-            // Alpha 0x78 = 120/255: 18 * 120/255 + 135 = 143.47.
-            {"body { background-color: #12345678 }", "8F9FAF - - -"},
-        });
-    }
-    void backgrounds()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Text and links with alpha over the page background; a visited link
-    // with the unvisited colour's alpha.
-    void alphaCompositing_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"body { background: #000; color: rgba(255, 255, 255, 0.5) }", "000000 808080 - -"},
-            // 255 * 0.75 = 191.25 and 255 * 0.25 = 63.75.
-            {"body { background: #ff0000 } a { color: rgba(0, 0, 255, 0.25) }",
-                "FF0000 - BF0040 BF0040"},
-            {"body { background: black } a:link { color: rgba(255, 0, 0, 0.5) } a:visited { "
-             "color: rgb(0, 0, 255) }",
-                "000000 - 800000 000080"},
-            {"body { background: black } a:visited { color: rgba(0, 0, 255, 0.5) }",
-                "000000 - - 0000FF"},
-            {"html { background: #000 } body { color: rgba(255, 255, 255, 0.5) }",
-                "000000 808080 - -"},
-            {"a { color: transparent }", "- - FFFFFF FFFFFF"},
-            // A background this reading does not compute only matters under
-            // colours with alpha.
-            {"body { background: oklch(50% 0.1 200); color: rgba(0, 0, 0, 0.5) }", "- - - -"},
-            {"body { background: oklch(50% 0.1 200); color: red }", "- FF0000 - -"},
-        });
-    }
-    void alphaCompositing()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Copied HTML: its style elements and the style attributes of its HTML
-    // and BODY tags, as an HTML parser finds them.
-    void pageTexts_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"<style>body { color: red }</style>", "- FF0000 - -"},
-            {"<!DOCTYPE html><html><head><title>x</title><style type=\"text/css\">\n"
-             "body { background: #fff; color: #333 }\na:link { color: #06c }\n</style></head>"
-             "<body>",
-                "FFFFFF 333333 0066CC -"},
-            {"<style>body { color: red } a { color: blue }", "- FF0000 0000FF 0000FF"},
-            {"<style>body { color: red }</STYLE foo><style>a { color: blue }</style",
-                "- FF0000 0000FF 0000FF"},
-            {"<style>body { color: red }</style><style>body { color: blue }</style>",
-                "- 0000FF - -"},
-            {"<body><p>Hi</p><style>body { color: red }</style></body>", "- FF0000 - -"},
-            {"<style media=\"print\">body { color: red }</style>", "- - - -"},
-            {"<style media=\"screen\">body { color: red }</style>", "- FF0000 - -"},
-            {"<style media=\"all and (min-width: 1px)\">body { color: red }</style>", "- - - -"},
-            {"<style type=\"text/less\">body { color: red }</style>", "- - - -"},
-            {"<style TYPE=\"TEXT/CSS\">body { color: red }</style>", "- FF0000 - -"},
-            {"<style type=\"\">body { color: red }</style>", "- FF0000 - -"},
-            {"<!-- <style>body { color: red }</style> --><style>a { color: blue }</style>",
-                "- - 0000FF 0000FF"},
-            {"<script>var s = '<style>body { color: red }</style>'</script>", "- - - -"},
-            {"<textarea><style>body { color: red }</style></textarea>", "- - - -"},
-            {"<title><style>body { color: red }</style></title>", "- - - -"},
-            {"<template><style>body { color: red }</style></template>", "- - - -"},
-            {"<body style=\"color: red; background-color: #000\">", "000000 FF0000 - -"},
-            {"<html style=\"color: red; background: blue\"><body>", "0000FF FF0000 - -"},
-            {"<body text=\"#00f\"><body style=\"color: red\" style=\"color: blue\">",
-                "- FF0000 - -"},
-            {"<body style=\"color: &#x72;ed; background&#58; blue\">", "0000FF FF0000 - -"},
-            {"<body style='color: red; font-family: &quot;x;color:blue;y&quot;'>", "- FF0000 - -"},
-            // A tag cut off by the end of the text is no tag.
-            {"<body style=\"color: red\"", "- - - -"},
-            // In a style attribute "}" is part of a value; at-rules and
-            // nested rules are passed over up to their end.
-            {"<body style=\"color: red } background-color: blue\">", "- - - -"},
-            {"<body style=\"@media screen { color: red } color: green\">", "- 008000 - -"},
-            {"<body style=\"a { color: red } color: green; background: blue\">", "0000FF - - -"},
-            {"<body style=\"garbage; color: green; }; background: blue\">", "0000FF 008000 - -"},
-            {"Some notes <body style=\"color: red\">", "- FF0000 - -"},
-            // A style sheet may mention a tag in a comment.
-            {"/* <div class=\"x\"> */ body { color: red }", "- FF0000 - -"},
-        });
-    }
-    void pageTexts()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Copied HTML tells the classes, id and attributes of its HTML and BODY
-    // elements; its links are taken to have none but href.
-    void pageElements_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"<!DOCTYPE html><body class=\"home  page\"><style>body.home { color: red } .page a "
-             "{ color: green } body.other { background: blue }</style>",
-                "- FF0000 008000 008000"},
-            {"<!DOCTYPE html><html class=\"no-js dark\"><style>.dark body { background: #111; "
-             "color: #eee } html:not(.light) a { color: yellow }</style>",
-                "111111 EEEEEE FFFF00 FFFF00"},
-            {"<!DOCTYPE html><body id=\"Top\"><style>#Top { color: red } #top { background: blue "
-             "}</style>",
-                "- FF0000 - -"},
-            // Quirks mode matches classes and ids ignoring case.
-            {"<body class=\"Home\" id=\"Top\"><style>.home { color: red } #top { background: "
-             "blue }</style>",
-                "0000FF FF0000 - -"},
-            {"<!DOCTYPE html><html lang=\"en-US\"><style>html[lang|=en] body { color: red } "
-             "[lang=EN-us] a { color: green } html[lang^=fr] { background: blue }</style>",
-                "- FF0000 008000 008000"},
-            {"<!DOCTYPE html><html data-theme=\"dark\"><style>[data-theme=\"dark\"] { --bg: "
-             "#000; --fg: #fff } [data-theme=DARK] body { color: red } body { background: "
-             "var(--bg); color: var(--fg) }</style>",
-                "000000 FFFFFF - -"},
-            {"<!DOCTYPE html><body data-x=\"alpha beta\"><style>[data-x~=beta] { color: red } "
-             "[data-x*=\"ha b\"] a { color: green } [data-x$=ta] { background: blue } "
-             "[data-x=\"ALPHA BETA\" i] a:visited { color: olive }</style>",
-                "0000FF FF0000 008000 808000"},
-            {"<!DOCTYPE html><body><body class=\"x\" style=\"color: blue\"><style>.x { "
-             "background: red }</style>",
-                "FF0000 0000FF - -"},
-            {"<!DOCTYPE html><body class=\"a&amp;b\"><style>.a\\&b { color: red }</style>",
-                "- FF0000 - -"},
-            {"<!DOCTYPE html><body class=\"x\"><style>a.x { color: red } .x > a { color: green "
-             "}</style>",
-                "- - - -"},
-            // A link's href is there, its value unknown.
-            {"a[href^=http] { color: red } a:not([href^=x]) { background: blue } a:not([title]) "
-             "{ color: green }",
-                "- - 008000 008000"},
-            // A style sheet alone says nothing of the elements.
-            {"body.home { color: red } :not(.home) > a { color: green }", "- - 008000 008000"},
-        });
-    }
-    void pageElements()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // HTML without a doctype, or with an old one, is rendered in quirks
-    // mode, where color and background-color take hex digits without "#".
-    void quirksMode_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"<style>body { color: 333 }</style>", "- 000333 - -"},
-            {"<style>body { color: +333 }</style>", "- 000333 - -"},
-            {"<style>body { color: 1234 }</style>", "- 001234 - -"},
-            {"<style>body { color: abc }</style>", "- AABBCC - -"},
-            {"<style>body { color: 1a2b3c }</style>", "- 1A2B3C - -"},
-            {"<style>a { color: 0f0 }</style>", "- - 0000F0 0000F0"},
-            {"<style>body { background-color: 00ff00 }</style>", "00FF00 - - -"},
-            {"<style>body { background: ff0000 }</style>", "- - - -"},
-            {"<style>body { color: 1234567 }</style>", "- - - -"},
-            {"<style>body { color: 12.5 }</style>", "- - - -"},
-            {"<style>body { color: 1e3 }</style>", "- - - -"},
-            {"<style>body { color: -333 }</style>", "- - - -"},
-            {"<style>body { color: abcd }</style>", "- - - -"},
-            {"<style>body { color: ggg }</style>", "- - - -"},
-            {"body { color: 333 }", "- - - -"},
-            {"<!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
-            {"<!doctype HTML><style>body { color: 333 }</style>", "- - - -"},
-            {"<!-- saved --> <!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
-            {"<?xml version=\"1.0\"?><!DOCTYPE html><style>body { color: 333 }</style>", "- - - -"},
-            {"x<!DOCTYPE html><style>body { color: 333 }</style>", "- 000333 - -"},
-            {"<!DOCTYPE><style>body { color: 333 }</style>", "- 000333 - -"},
-            {"<!DOCTYPE html SYSTEM \"about:legacy-compat\"><style>body { color: 333 }</style>",
-                "- - - -"},
-            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"
-             "<style>body { color: 333 }</style>",
-                "- 000333 - -"},
-            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-             "\"http://www.w3.org/TR/html4/loose.dtd\"><style>body { color: 333 }</style>",
-                "- - - -"},
-            {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
-             "<style>body { color: 333 }</style>",
-                "- 000333 - -"},
-            {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
-             "<style>body { color: 333 }</style>",
-                "- - - -"},
-            {"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/"
-             "strict.dtd\"><style>body { color: 333 }</style>",
-                "- - - -"},
-        });
-    }
-    void quirksMode()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // CSS and BODY attributes together: the attributes are presentational
-    // hints that any CSS overrides, and CSS may build on them.
-    void cssAndAttributes_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {"<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\" vlink=\"#800080\">"
-             "<style>body { background: #000; color: #fff }</style>",
-                "000000 FFFFFF - -"},
-            {"<body text=\"#00ff00\"><style>* { color: red }</style>", "- FF0000 FF0000 FF0000"},
-            {"<body text=\"#123456\"><style>a { color: inherit }</style>", "- - 123456 123456"},
-            {"<body text=\"#123456\"><style>body { background: currentcolor }</style>",
-                "123456 - - -"},
-            {"<body bgcolor=\"#00ff00\"><style>body { background: url(x.png) }</style>",
-                "FFFFFF - - -"},
-            // The attribute paints the body over html's canvas.
-            {"<body bgcolor=\"#000000\"><style>html { background: red }</style>", "- - - -"},
-            {"<body bgcolor=\"#ff0000\"><style>a { color: rgba(0, 0, 255, 0.5) }</style>",
-                "- - 800080 800080"},
-            // LINK and VLINK set the browser's own link colours.
-            {"<body link=\"#ff0000\" vlink=\"#00ff00\"><style>a { color: revert }</style>",
-                "- - FF0000 00FF00"},
-            {"<body text=\"#ff0000\"><style>body { color: revert }</style>", "- 000000 - -"},
-            {"BGCOLOR=\"#FF0000\" TEXT=\"#00FF00\"", "- - - -"},
-        });
-    }
-    void cssAndAttributes()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
-    }
-
-    // Custom properties: inherited, cascaded like any property, substituted
-    // into var() on the element that uses them.
-    void customProperties_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        addRows({
-            {":root { --bg: #fff; --fg: #222 } body { background: var(--bg); color: var(--fg) }",
-                "FFFFFF 222222 - -"},
-            {"html { --c: red } a { color: var(--c) }", "- - FF0000 FF0000"},
-            {":root { --c: red } body { --c: blue } a { color: var(--c) }", "- - 0000FF 0000FF"},
-            {"* { --c: red } body { --c: blue } a { color: var(--c) }", "- - FF0000 FF0000"},
-            {"body { --C: red; --c: blue; color: var(--C) }", "- FF0000 - -"},
-            {"body { --\\63: red; color: var(--c) }", "- FF0000 - -"},
-            {"body { --c:   red   ; color: var( --c ) }", "- FF0000 - -"},
-            {"body { --c: red !important; --c: blue; color: var(--c) }", "- FF0000 - -"},
-            {"body { color: var(--c) } body { --c: rgb(0 0 255 / .5) }", "- 8080FF - -"},
-            {"body { --r: 255; --gb: 0 0; color: rgb(var(--r) var(--gb)) }", "- FF0000 - -"},
-            {":root { --img: url(x.png); --c: #abc } body { background: var(--img) var(--c) }",
-                "AABBCC - - -"},
-            {"body { --c: currentcolor; color: red; background: var(--c) }", "FF0000 FF0000 - -"},
-            {"<body style=\"--c: red\"><style>a { color: var(--c) }</style>", "- - FF0000 FF0000"},
-            {"<style>body { --c: 333; color: var(--c) }</style>", "- 000333 - -"},
-            // Fallbacks, and what is left when there is none.
-            {"body { color: var(--nope, red) }", "- FF0000 - -"},
-            {"body { color: var(--a, var(--b, green)) }", "- 008000 - -"},
-            {"html { --c: red } body { --c: inherit; color: var(--c) }", "- FF0000 - -"},
-            {"a { --c: initial; color: var(--c, blue) }", "- - 0000FF 0000FF"},
-            // A var() that cannot be substituted leaves its declaration
-            // winning, as unset: text inherits, the background is
-            // transparent.
-            {"html { color: green } body { color: blue; color: var(--nope) }", "- 008000 - -"},
-            {"html { background: green } body { background: red; background: var(--nope) }",
-                "008000 - - -"},
-            {"html { color: green } body { --c:; color: var(--c) }", "- 008000 - -"},
-            {"html { color: green } body { --k: initial; color: red; all: var(--k) }",
-                "FFFFFF 008000 - -"},
-            {"body { --a: 25; color: rgb(var(--a)5 0 0) }", "- 000000 - -"},
-            {"body { --h: #; color: var(--h)fff }", "- 000000 - -"},
-            {"body { --a: var(--b); --b: var(--a); color: var(--a, green) }", "- 008000 - -"},
-            {"body { --a: var(--a, red); color: var(--a, green) }", "- 008000 - -"},
-            {"body { --a: var(--b); --b: var(--a); --c: var(--a, red); color: var(--c, green) }",
-                "- FF0000 - -"},
-            // A var() that names no custom property is invalid as written.
-            {"body { color: blue; color: var(c) }", "- 0000FF - -"},
-            {"body { color: blue; color: var(--c red) }", "- 0000FF - -"},
-            {"body { color: blue; color: var() }", "- 0000FF - -"},
-        });
-    }
-    void customProperties()
+    void cssReading()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, expected);
@@ -772,93 +796,6 @@ private slots:
         else if (form == "in a page head")
             text = "<html><head><style>\n" + text + "\n</style></head><body>";
         QCOMPARE(reading(text), values.join(' '));
-    }
-
-    // Whatever the text, an answer in linear time: no crash, no hang, no
-    // stack overflow.
-    void badInput_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("100,000 {") << QByteArray(100'000, '{') << "- - - -";
-        QTest::newRow("100,000 { in a rule")
-            << "body { color: red; " + QByteArray(100'000, '{') << "- FF0000 - -";
-        QTest::newRow("30,000 nested rules") << "body{" + repeated("&{", 30'000) + "color:red"
-                                             << "- FF0000 - -";
-        QTest::newRow("4,000 nested @media") << repeated("@media screen{", 4'000) + "body{color:red"
-                                             << "- FF0000 - -";
-        QTest::newRow("10,000 nested :is(") << repeated(":is(", 10'000) + "a:fooo" +
-                QByteArray(10'000, ')') + " { color: red } body { color: blue }"
-                                            << "- 0000FF - -";
-        QTest::newRow("30,000 nested ( in @supports")
-            << "@supports " + QByteArray(30'000, '(') + "color: nonsense" +
-                QByteArray(30'000, ')') + " { body { color: red } } a { color: blue }"
-            << "- - 0000FF 0000FF";
-        QTest::newRow("30,000 nested rgb(")
-            << "body { color: " + repeated("rgb(", 30'000) << "- - - -";
-        QTest::newRow("60 var() deep") << [] {
-            QByteArray text = "body { --a0: red; ";
-            for (int i = 1; i <= 60; ++i)
-                text +=
-                    "--a" + QByteArray::number(i) + ": var(--a" + QByteArray::number(i - 1) + "); ";
-            return text + "color: var(--a60) }";
-        }() << "- FF0000 - -";
-        // Each value twice the last: far past any limit.
-        QTest::newRow("var() doubling 40 times") << [] {
-            QByteArray text = "html { color: green } body { --e0: x; ";
-            for (int i = 1; i <= 40; ++i)
-                text += "--e" + QByteArray::number(i) + ": var(--e" + QByteArray::number(i - 1) +
-                    ")var(--e" + QByteArray::number(i - 1) + "); ";
-            return text + "color: blue; color: var(--e40) }";
-        }() << "- 008000 - -";
-        QTest::newRow("10,000 var() in a value")
-            << "body { --c: 0; color: rgb(" + repeated("var(--c) ", 10'000) + ") }"
-            << "- 000000 - -";
-        QTest::newRow("10,000 custom properties")
-            << "body { " + repeated("--c: var(--c); ", 4'000) + "color: var(--c, red) }"
-            << "- FF0000 - -";
-        QTest::newRow("64 KiB of !important") << repeated("!important", 6'553) << "- - - -";
-        QTest::newRow("a value of 64 KiB of !important")
-            << "body { color: red " + repeated("!important", 6'500) << "- - - -";
-        QTest::newRow("64 KiB of /*") << repeated("/*", 32'768) << "- - - -";
-        QTest::newRow("64 KiB of quotes") << QByteArray(65'536, '"') << "- - - -";
-        QTest::newRow("64 KiB of <") << QByteArray(65'536, '<') << "- - - -";
-        QTest::newRow("64 KiB of <style>") << repeated("<style>", 9'362) << "- - - -";
-        QTest::newRow("64 KiB of url(") << repeated("url(", 16'384) << "- - - -";
-        QTest::newRow("a layer name of 32,000 parts")
-            << "@layer " + repeated("a.", 32'000) + "a { body { color: red } }"
-            << "- FF0000 - -";
-        QTest::newRow("64 KiB of selectors") << repeated("body ", 13'000) + "a { color: red }"
-                                             << "- - - -";
-        QTest::newRow("NUL after a rule")
-            << bytes("body { color: red }\0 a { color: blue }") << "- FF0000 - -";
-        QTest::newRow("NUL in a name") << bytes("bo\0dy { color: red }") << "- - - -";
-        QTest::newRow("NUL in a value") << bytes("body { color: r\0ed }") << "- - - -";
-        QTest::newRow("NUL in a style attribute")
-            << bytes("<body style=\"color:\0red; background: blue\">") << "0000FF - - -";
-        QTest::newRow("invalid UTF-8 before a function")
-            << bytes("body { color: red } \xc3( a { color: blue }") << "- FF0000 - -";
-        QTest::newRow("invalid UTF-8 in a value")
-            << bytes("a { color: bl\xffue } body { color: red }") << "- FF0000 - -";
-        QTest::newRow("invalid UTF-8 in a tag")
-            << bytes("<bo\xffy style=\"color: red\"><body style=\"color: blue\">")
-            << "- 0000FF - -";
-        QTest::newRow("a cut UTF-8 sequence at the end")
-            << bytes("body { color: red } a\xe2\x82") << "- FF0000 - -";
-        // The paste reads MaxPasteText characters; a style sheet after them
-        // is never looked at.
-        QTest::newRow("CSS past the paste's limit")
-            << QByteArray(qsizetype(MaxPasteText), ' ') + "body { color: red }"
-            << "- - - -";
-        QTest::newRow("CSS cut by the paste's limit") << "body { color: red } a { color: #00f" +
-                QByteArray(qsizetype(MaxPasteText), ' ') + "f }"
-                                                      << "- FF0000 0000FF 0000FF";
-    }
-    void badInput()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, expected);
-        QCOMPARE(reading(text), expected);
     }
 };
 

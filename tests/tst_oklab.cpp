@@ -1,6 +1,8 @@
 #include "core/color.h"
 #include "core/science/oklab.h"
 
+#include "tests/SchemeValues.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -9,17 +11,6 @@
 using namespace huedora;
 
 namespace {
-
-// Colours are written RRGGBB in the tables, as the user sees them.
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-QString hex(TColor color)
-{
-    return QString::fromStdString(ValueText(color));
-}
 
 double hueGap(double x, double y)
 {

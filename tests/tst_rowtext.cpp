@@ -1,6 +1,8 @@
 #include "core/color.h"
 #include "core/science/rowtext.h"
 
+#include "tests/SchemeValues.h"
+
 #include <QtTest>
 
 using namespace huedora;
@@ -11,16 +13,6 @@ Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::Vision)
 
 namespace {
-
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
-{
-    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
-}
 
 const SchemeColors design = {0x000000, 0xFFFFFF, 0x808000, 0xFFFF00};
 
@@ -90,8 +82,6 @@ private slots:
         QFETCH(TargetLevel, level);
         QFETCH(QString, sentence);
         QCOMPARE(QString::fromStdString(RowSentence(CheckRow(row, colors), level)), sentence);
-        QCOMPARE(
-            QString::fromStdString(SchemeSentences(colors, level)[std::size_t(row)]), sentence);
         QCOMPARE(QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level)),
             sentence);
     }

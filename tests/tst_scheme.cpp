@@ -47,15 +47,15 @@ class TestScheme : public QObject {
 private slots:
     void propertyTable()
     {
-        QString letters;
+        QStringList names;
         QStringList keywords;
         QStringList defaults;
         for (const SchemeProp prop : SchemeProps) {
-            letters += QLatin1Char(PropLetter(prop));
+            names += QString::fromStdString(std::string(PropName(prop)));
             keywords += QString::fromStdString(std::string(PropKeyword(prop)));
             defaults += QString::fromStdString(std::string(PropDefault(prop)));
         }
-        QCOMPARE(letters, QString("BTLV"));
+        QCOMPARE(names, QStringList({"BGColor", "Text", "Link", "VLink"}));
         QCOMPARE(keywords, QStringList({"BGCOLOR", "TEXT", "LINK", "VLINK"}));
         QCOMPARE(defaults, designValues);
     }

@@ -1,25 +1,14 @@
 #include "core/color.h"
 #include "core/science/simulate.h"
+#include "core/text.h"
+
+#include "tests/SchemeValues.h"
 
 #include <QtTest>
 
 using namespace huedora;
 
 Q_DECLARE_METATYPE(huedora::Vision)
-
-namespace {
-
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-QString hex(TColor color)
-{
-    return QString::fromStdString(ValueText(color));
-}
-
-} // namespace
 
 class TestSimulate : public QObject {
     Q_OBJECT
@@ -97,22 +86,25 @@ private slots:
         QCOMPARE(hex(seen[3]), QString("FFFFFF"));
     }
 
-    void names_data()
+    // What the Simulate menu's object names, the window title and the
+    // simulated row sentences make of the names: each vision has its own
+    // once the blanks are taken out, of ASCII letters and blanks, starting
+    // with a capital that the sentences lower.
+    void namesMakeDistinctObjectNames()
     {
-        QTest::addColumn<Vision>("vision");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("normal") << Vision::Normal << "Normal vision";
-        QTest::newRow("protanopia") << Vision::Protanopia << "Protanopia";
-        QTest::newRow("deuteranopia") << Vision::Deuteranopia << "Deuteranopia";
-        QTest::newRow("tritanopia") << Vision::Tritanopia << "Tritanopia";
-        QTest::newRow("achromatopsia") << Vision::Achromatopsia << "Achromatopsia";
-    }
-    void names()
-    {
-        QFETCH(Vision, vision);
-        QFETCH(QString, name);
-        QCOMPARE(QString::fromUtf8(VisionName(vision).data(), qsizetype(VisionName(vision).size())),
-            name);
+        QSet<QString> objectNames;
+        for (const Vision vision : Visions) {
+            const std::string_view name = VisionName(vision);
+            const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            QVERIFY(!name.empty());
+            QVERIFY2(name.front() >= 'A' && name.front() <= 'Z', qPrintable(text));
+            for (const char c : name)
+                QVERIFY2(IsAsciiLetter(c) || c == ' ', qPrintable(text));
+            QString objectName = text;
+            objectName.remove(QLatin1Char(' '));
+            QVERIFY2(!objectNames.contains(objectName), qPrintable(text));
+            objectNames.insert(objectName);
+        }
     }
 };
 

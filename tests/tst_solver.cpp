@@ -1,4 +1,5 @@
 #include "tests/PlainFixAll.h"
+#include "tests/SchemeValues.h"
 
 #include "core/color.h"
 #include "core/science/contrast.h"
@@ -19,21 +20,6 @@ Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::FixAllOutcome)
 
 namespace {
-
-TColor rgb(const char *valueText)
-{
-    return ValueTextColor(valueText);
-}
-
-SchemeColors scheme(const char *bg, const char *text, const char *link, const char *vlink)
-{
-    return {rgb(bg), rgb(text), rgb(link), rgb(vlink)};
-}
-
-QString hex(TColor color)
-{
-    return QString::fromStdString(ValueText(color));
-}
 
 QString schemeText(const SchemeColors &colors)
 {
@@ -244,7 +230,7 @@ private slots:
         QFETCH(QString, message);
         const FixAllAnswer answer = FixAll(colors, level);
         QCOMPARE(answer.outcome, outcome);
-        QCOMPARE(QString::fromStdString(answer.message), message);
+        QCOMPARE(QString::fromStdString(FixAllSentence(answer, level)), message);
         QCOMPARE(answer.fix.has_value(), outcome != FixAllOutcome::NoScheme);
         if (!answer.fix)
             return;
@@ -274,8 +260,14 @@ private slots:
         QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
         const FixAllAnswer answer = FixAll(colors, level);
-        QVERIFY(!answer.message.empty());
+        const std::string sentence = FixAllSentence(answer, level);
+        QVERIFY(!sentence.empty());
         const SchemeColors start = masked(colors);
+        QCOMPARE(schemeText(answer.start), schemeText(start));
+        // A reason exactly when the background cannot stay.
+        QCOMPARE(answer.problem.has_value(),
+            answer.outcome == FixAllOutcome::BackgroundMoves ||
+                answer.outcome == FixAllOutcome::NoScheme);
         switch (answer.outcome) {
         case FixAllOutcome::AlreadyPasses:
             QVERIFY(answer.fix && answer.fix->colors == start);
@@ -288,7 +280,7 @@ private slots:
             break;
         case FixAllOutcome::NoScheme:
             QVERIFY(!answer.fix);
-            QVERIFY(answer.message.find("No scheme passes") != std::string::npos);
+            QVERIFY(sentence.find("No scheme passes") != std::string::npos);
             return;
         }
         QVERIFY(SchemePasses(answer.fix->colors, level));
@@ -314,10 +306,11 @@ private slots:
         QFETCH(TargetLevel, level);
         const SchemeColors start = masked(colors);
         const RowFix fix = FixOneRow(row, colors, level);
+        const QString sentence = QString::fromStdString(RowFixSentence(fix, row, level));
         if (rowPasses(row, start, level)) {
+            QCOMPARE(fix.outcome, RowFixOutcome::AlreadyPasses);
             QVERIFY(!fix.color);
-            QCOMPARE(QString::fromStdString(fix.message),
-                RowName(row).c_str() + QString(" already passes."));
+            QCOMPARE(sentence, RowName(row).c_str() + QString(" already passes."));
             return;
         }
 
@@ -326,9 +319,11 @@ private slots:
         // then the smaller colour.
         const auto slot = static_cast<std::size_t>(RowForeground(row));
         std::optional<SchemeFix> best;
+        bool reached = false;
         for (const TColor c : LightnessPath(start[slot])) {
             SchemeColors candidate = start;
             candidate[slot] = c;
+            reached = reached || rowPasses(row, candidate, level);
             bool keeps = rowPasses(row, candidate, level);
             for (const ContrastRow other : ContrastRows)
                 keeps = keeps &&
@@ -340,12 +335,22 @@ private slots:
                 best = f;
         }
         QCOMPARE(fix.color.has_value(), best.has_value());
+        // The rows the fix must keep passing: those that passed and share
+        // the colour.
+        for (const ContrastRow kept : fix.kept) {
+            QVERIFY(kept != row && rowPasses(kept, start, level));
+            QVERIFY(RowForeground(kept) == RowForeground(row) ||
+                RowReference(kept) == RowForeground(row));
+        }
         if (!best) {
-            QVERIFY(fix.message.rfind("No lightness of the ", 0) == 0);
+            QCOMPARE(
+                fix.outcome, reached ? RowFixOutcome::BreaksKeptRows : RowFixOutcome::OutOfReach);
+            QVERIFY(sentence.startsWith("No lightness of the "));
             return;
         }
+        QCOMPARE(fix.outcome, RowFixOutcome::Fixed);
         QCOMPARE(hex(*fix.color), hex(best->colors[slot]));
-        QVERIFY(fix.message.empty());
+        QVERIFY(sentence.isEmpty());
         SchemeColors fixed = start;
         fixed[slot] = *fix.color;
         QVERIFY(rowPasses(row, fixed, level));
@@ -392,7 +397,7 @@ private slots:
         QFETCH(QString, message);
         const RowFix fix = FixOneRow(row, colors, level);
         QVERIFY(!fix.color);
-        QCOMPARE(QString::fromStdString(fix.message), message);
+        QCOMPARE(QString::fromStdString(RowFixSentence(fix, row, level)), message);
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string>
+#include "core/scheme.h"
+
 #include <string_view>
 
 namespace huedora {
@@ -31,6 +30,10 @@ namespace huedora {
 // alpha are composited over what lies under them: the background over
 // html's background and the white canvas, text and links over the page
 // background; a visited link takes its alpha from the unvisited colour.
-std::array<std::optional<std::string>, 4> CssSchemeValues(std::string_view clipboardText);
+FoundValues CssSchemeValues(std::string_view clipboardText);
+
+// The same for a text the paste has already read: cut as above, and its
+// SchemeSearchText, in which the BODY tag's attributes are found.
+FoundValues CssSchemeValues(std::string_view cutText, std::string_view searchText);
 
 } // namespace huedora

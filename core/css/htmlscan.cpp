@@ -13,25 +13,10 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-bool isAlpha(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool startsWithIgnoringCase(std::string_view text, std::size_t pos, std::string_view lowerWord)
 {
     return pos <= text.size() && text.size() - pos >= lowerWord.size() &&
-        EqualsIgnoringCase(text.substr(pos, lowerWord.size()), lowerWord);
+        EqualsIgnoringAsciiCase(text.substr(pos, lowerWord.size()), lowerWord);
 }
 
 bool hasTagOutsideComments(std::string_view s)
@@ -47,7 +32,7 @@ bool hasTagOutsideComments(std::string_view s)
         if (s[i] != '<' || i + 1 == s.size())
             continue;
         const char next = s[i + 1];
-        if (isAlpha(next) || (next == '/' && i + 2 < s.size() && isAlpha(s[i + 2])) ||
+        if (IsAsciiLetter(next) || (next == '/' && i + 2 < s.size() && IsAsciiLetter(s[i + 2])) ||
             startsWithIgnoringCase(s, i + 1, "!doctype"))
             return true;
     }
@@ -134,14 +119,14 @@ bool doctypeQuirks(const Doctype &d)
     if (d.forceQuirks || d.name != "html")
         return true;
     if (d.systemId &&
-        EqualsIgnoringCase(
+        EqualsIgnoringAsciiCase(
             *d.systemId, "http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
         return true;
     if (!d.publicId)
         return false;
     const std::string_view id = *d.publicId;
     for (const std::string_view exact : quirksPublicIds) {
-        if (EqualsIgnoringCase(id, exact))
+        if (EqualsIgnoringAsciiCase(id, exact))
             return true;
     }
     for (const std::string_view prefix : quirksPublicPrefixes) {
@@ -165,117 +150,132 @@ struct Attribute {
 // The tokenizer's view of one tag.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : s(text) { }
+    explicit Scanner(std::string_view text) : m_text(text) { }
 
     PageText run()
     {
         PageText page;
         page.html = true;
         page.quirks = true;
-        if (s.substr(0, 3) == "\xEF\xBB\xBF")
-            pos = 3;
+        if (m_text.substr(0, 3) == "\xEF\xBB\xBF")
+            m_pos = 3;
+        // Only blanks so far: a doctype here still sets the mode.
         bool initial = true;
-        while (pos < s.size()) {
-            const std::size_t lt = s.find('<', pos);
-            if (initial) {
-                for (std::size_t i = pos; i < (lt == npos ? s.size() : lt); ++i) {
-                    if (!isSpace(s[i])) {
-                        initial = false;
-                        break;
-                    }
-                }
-            }
+        while (m_pos < m_text.size()) {
+            const std::size_t lt = m_text.find('<', m_pos);
+            if (initial && !blankUpTo(lt == npos ? m_text.size() : lt))
+                initial = false;
             if (lt == npos)
                 break;
-            pos = lt;
-            if (s.substr(pos, 4) == "<!--") {
-                skipComment();
-                continue;
-            }
-            const char next = pos + 1 < s.size() ? s[pos + 1] : '\0';
-            if (next == '!') {
-                if (startsWithIgnoringCase(s, pos + 2, "doctype")) {
-                    const Doctype doctype = readDoctype();
-                    if (initial)
-                        page.quirks = doctypeQuirks(doctype);
-                    initial = false;
-                } else {
-                    skipBogusComment();
-                }
-                continue;
-            }
-            if (next == '?') {
-                skipBogusComment();
-                continue;
-            }
-            if (next == '/') {
-                const char after = pos + 2 < s.size() ? s[pos + 2] : '\0';
-                if (isAlpha(after)) {
-                    initial = false;
-                    ++pos;
-                    std::string name;
-                    if (!readTag(name))
-                        break;
-                    if (name == "template" && templateDepth > 0)
-                        --templateDepth;
-                } else if (after == '>') {
-                    pos += 3;
-                } else if (pos + 2 >= s.size()) {
-                    initial = false;
-                    break;
-                } else {
-                    skipBogusComment();
-                }
-                continue;
-            }
-            initial = false;
-            if (!isAlpha(next)) {
-                ++pos;
-                continue;
-            }
-            std::string name;
-            if (!readTag(name))
-                break;
-            if (!startTag(name, page))
+            m_pos = lt;
+            if (!markup(page, initial))
                 break;
         }
         return page;
     }
 
 private:
-    std::string_view s;
-    std::size_t pos = 0;
-    int templateDepth = 0;
-    std::vector<Attribute> attributes;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_templateDepth = 0;
+    std::vector<Attribute> m_attributes;
     // The attributes the HTML and BODY elements have so far.
-    std::unordered_set<std::string> htmlNames;
-    std::unordered_set<std::string> bodyNames;
+    std::unordered_set<std::string> m_htmlNames;
+    std::unordered_set<std::string> m_bodyNames;
+
+    bool blankUpTo(std::size_t end) const
+    {
+        for (std::size_t i = m_pos; i < end; ++i) {
+            if (!IsAsciiWhitespace(m_text[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // The markup at the "<" at pos: a comment, a doctype, an end tag, a
+    // start tag, or a "<" of the text. False when the rest of the text is
+    // not markup.
+    bool markup(PageText &page, bool &initial)
+    {
+        if (m_text.substr(m_pos, 4) == "<!--") {
+            skipComment();
+            return true;
+        }
+        const char next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
+        if (next == '!') {
+            if (startsWithIgnoringCase(m_text, m_pos + 2, "doctype")) {
+                const Doctype doctype = readDoctype();
+                if (initial)
+                    page.quirks = doctypeQuirks(doctype);
+                initial = false;
+            } else {
+                skipBogusComment();
+            }
+            return true;
+        }
+        if (next == '?') {
+            skipBogusComment();
+            return true;
+        }
+        if (next == '/')
+            return endTag(initial);
+        initial = false;
+        if (!IsAsciiLetter(next)) {
+            ++m_pos;
+            return true;
+        }
+        std::string name;
+        return readTag(name) && startTag(name, page);
+    }
+
+    // At "</".
+    bool endTag(bool &initial)
+    {
+        const char after = m_pos + 2 < m_text.size() ? m_text[m_pos + 2] : '\0';
+        if (IsAsciiLetter(after)) {
+            initial = false;
+            ++m_pos;
+            std::string name;
+            if (!readTag(name))
+                return false;
+            if (name == "template" && m_templateDepth > 0)
+                --m_templateDepth;
+        } else if (after == '>') {
+            m_pos += 3;
+        } else if (m_pos + 2 >= m_text.size()) {
+            initial = false;
+            return false;
+        } else {
+            skipBogusComment();
+        }
+        return true;
+    }
 
     // Just after "<!--": up to "-->", "--!>", an abrupt "<!-->" or "<!--->",
     // or the end of the text.
     void skipComment()
     {
-        std::size_t p = pos + 4;
-        if (p < s.size() && s[p] == '>') {
-            pos = p + 1;
+        std::size_t p = m_pos + 4;
+        if (p < m_text.size() && m_text[p] == '>') {
+            m_pos = p + 1;
             return;
         }
-        if (s.substr(p, 2) == "->") {
-            pos = p + 2;
+        if (m_text.substr(p, 2) == "->") {
+            m_pos = p + 2;
             return;
         }
         for (;;) {
-            const std::size_t dashes = s.find("--", p);
+            const std::size_t dashes = m_text.find("--", p);
             if (dashes == npos) {
-                pos = s.size();
+                m_pos = m_text.size();
                 return;
             }
-            if (s.substr(dashes + 2, 1) == ">") {
-                pos = dashes + 3;
+            if (m_text.substr(dashes + 2, 1) == ">") {
+                m_pos = dashes + 3;
                 return;
             }
-            if (s.substr(dashes + 2, 2) == "!>") {
-                pos = dashes + 4;
+            if (m_text.substr(dashes + 2, 2) == "!>") {
+                m_pos = dashes + 4;
                 return;
             }
             p = dashes + 1;
@@ -284,13 +284,13 @@ private:
 
     void skipBogusComment()
     {
-        const std::size_t gt = s.find('>', pos + 1);
-        pos = gt == npos ? s.size() : gt + 1;
+        const std::size_t gt = m_text.find('>', m_pos + 1);
+        m_pos = gt == npos ? m_text.size() : gt + 1;
     }
 
     void skipSpaces(std::size_t &p) const
     {
-        while (p < s.size() && isSpace(s[p]))
+        while (p < m_text.size() && IsAsciiWhitespace(m_text[p]))
             ++p;
     }
 
@@ -300,14 +300,14 @@ private:
     // ends the doctype and forces quirks mode, as does a missing one.
     Quoted readQuoted(std::size_t &p, std::optional<std::string> &out) const
     {
-        if (p >= s.size() || (s[p] != '"' && s[p] != '\''))
+        if (p >= m_text.size() || (m_text[p] != '"' && m_text[p] != '\''))
             return Quoted::Missing;
-        const char quote = s[p];
+        const char quote = m_text[p];
         std::string id;
-        for (++p; p < s.size() && s[p] != quote && s[p] != '>'; ++p)
-            id += s[p];
+        for (++p; p < m_text.size() && m_text[p] != quote && m_text[p] != '>'; ++p)
+            id += m_text[p];
         out = std::move(id);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return Quoted::Abrupt;
         ++p;
         return Quoted::Closed;
@@ -317,16 +317,16 @@ private:
     Doctype readDoctype()
     {
         Doctype d;
-        std::size_t p = pos + 9;
+        std::size_t p = m_pos + 9;
         // A bogus doctype skips to ">"; the end of the text forces quirks.
         const auto finish = [&](bool bogus) {
             if (bogus) {
-                const std::size_t gt = s.find('>', p);
-                p = gt == npos ? s.size() : gt;
+                const std::size_t gt = m_text.find('>', p);
+                p = gt == npos ? m_text.size() : gt;
             }
-            if (p >= s.size())
+            if (p >= m_text.size())
                 d.forceQuirks = true;
-            pos = p < s.size() ? p + 1 : s.size();
+            m_pos = p < m_text.size() ? p + 1 : m_text.size();
             return d;
         };
         const auto identifier = [&](std::optional<std::string> &out) {
@@ -336,17 +336,17 @@ private:
             return q;
         };
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>') {
+        if (p >= m_text.size() || m_text[p] == '>') {
             d.forceQuirks = true;
             return finish(false);
         }
-        while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
-            d.name += AsciiLower(s[p++]);
+        while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>')
+            d.name += AsciiLower(m_text[p++]);
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return finish(false);
-        const bool isPublic = startsWithIgnoringCase(s, p, "public");
-        if (!isPublic && !startsWithIgnoringCase(s, p, "system")) {
+        const bool isPublic = startsWithIgnoringCase(m_text, p, "public");
+        if (!isPublic && !startsWithIgnoringCase(m_text, p, "system")) {
             d.forceQuirks = true;
             return finish(true);
         }
@@ -356,14 +356,14 @@ private:
         if (q != Quoted::Closed)
             return finish(q == Quoted::Missing);
         skipSpaces(p);
-        if (p >= s.size() || s[p] == '>')
+        if (p >= m_text.size() || m_text[p] == '>')
             return finish(false);
         if (isPublic) {
             q = identifier(d.systemId);
             if (q != Quoted::Closed)
                 return finish(q == Quoted::Missing);
             skipSpaces(p);
-            if (p >= s.size() || s[p] == '>')
+            if (p >= m_text.size() || m_text[p] == '>')
                 return finish(false);
         }
         // Anything else after the identifiers is ignored up to ">".
@@ -374,56 +374,58 @@ private:
     // attributes; false when the text ends inside the tag, which drops it.
     bool readTag(std::string &name)
     {
-        ++pos;
-        std::size_t p = pos;
-        while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>')
-            name += AsciiLower(s[p++]);
-        attributes.clear();
+        ++m_pos;
+        std::size_t p = m_pos;
+        while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '/' &&
+            m_text[p] != '>')
+            name += AsciiLower(m_text[p++]);
+        m_attributes.clear();
         for (;;) {
             skipSpaces(p);
-            if (p >= s.size())
+            if (p >= m_text.size())
                 return false;
-            if (s[p] == '>') {
-                pos = p + 1;
+            if (m_text[p] == '>') {
+                m_pos = p + 1;
                 return true;
             }
-            if (s[p] == '/') {
+            if (m_text[p] == '/') {
                 ++p;
                 continue;
             }
             // A name may start with "=", and runs to a space, "/", ">" or "=".
             Attribute attribute;
-            attribute.name += AsciiLower(s[p++]);
-            while (p < s.size() && !isSpace(s[p]) && s[p] != '/' && s[p] != '>' && s[p] != '=')
-                attribute.name += AsciiLower(s[p++]);
+            attribute.name += AsciiLower(m_text[p++]);
+            while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '/' &&
+                m_text[p] != '>' && m_text[p] != '=')
+                attribute.name += AsciiLower(m_text[p++]);
             skipSpaces(p);
-            if (p < s.size() && s[p] == '=') {
+            if (p < m_text.size() && m_text[p] == '=') {
                 ++p;
                 skipSpaces(p);
-                if (p >= s.size())
+                if (p >= m_text.size())
                     return false;
-                if (s[p] == '"' || s[p] == '\'') {
-                    const std::size_t close = s.find(s[p], p + 1);
+                if (m_text[p] == '"' || m_text[p] == '\'') {
+                    const std::size_t close = m_text.find(m_text[p], p + 1);
                     if (close == npos)
                         return false;
-                    attribute.value = s.substr(p + 1, close - p - 1);
+                    attribute.value = m_text.substr(p + 1, close - p - 1);
                     p = close + 1;
-                } else if (s[p] != '>') {
+                } else if (m_text[p] != '>') {
                     const std::size_t start = p;
-                    while (p < s.size() && !isSpace(s[p]) && s[p] != '>')
+                    while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>')
                         ++p;
-                    if (p >= s.size())
+                    if (p >= m_text.size())
                         return false;
-                    attribute.value = s.substr(start, p - start);
+                    attribute.value = m_text.substr(start, p - start);
                 }
             }
-            attributes.push_back(std::move(attribute));
+            m_attributes.push_back(std::move(attribute));
         }
     }
 
     const Attribute *attribute(std::string_view name) const
     {
-        for (const Attribute &a : attributes) {
+        for (const Attribute &a : m_attributes) {
             if (a.name == name)
                 return &a;
         }
@@ -434,13 +436,13 @@ private:
     // of the text.
     std::size_t rawTextEnd(std::string_view name) const
     {
-        for (std::size_t from = pos;;) {
-            const std::size_t p = s.find("</", from);
+        for (std::size_t from = m_pos;;) {
+            const std::size_t p = m_text.find("</", from);
             if (p == npos)
-                return s.size();
+                return m_text.size();
             const std::size_t after = p + 2 + name.size();
-            if (startsWithIgnoringCase(s, p + 2, name) && after < s.size() &&
-                (isSpace(s[after]) || s[after] == '/' || s[after] == '>'))
+            if (startsWithIgnoringCase(m_text, p + 2, name) && after < m_text.size() &&
+                (IsAsciiWhitespace(m_text[after]) || m_text[after] == '/' || m_text[after] == '>'))
                 return p;
             from = p + 2;
         }
@@ -450,13 +452,13 @@ private:
     bool startTag(const std::string &name, PageText &page)
     {
         if (name == "html" || name == "body") {
-            if (templateDepth > 0)
+            if (m_templateDepth > 0)
                 return true;
             const bool html = name == "html";
             auto &merged = html ? page.htmlAttributes : page.bodyAttributes;
-            auto &names = html ? htmlNames : bodyNames;
+            auto &names = html ? m_htmlNames : m_bodyNames;
             std::optional<std::string> &style = html ? page.htmlStyle : page.bodyStyle;
-            for (const Attribute &a : attributes) {
+            for (const Attribute &a : m_attributes) {
                 if (!names.insert(a.name).second)
                     continue;
                 merged.emplace_back(a.name, DecodeCharacterReferences(a.value));
@@ -469,115 +471,120 @@ private:
             const std::size_t end = rawTextEnd(name);
             const Attribute *type = attribute("type");
             const bool css = !type || type->value.empty() ||
-                EqualsIgnoringCase(DecodeCharacterReferences(type->value), "text/css");
-            if (templateDepth == 0 && css) {
+                EqualsIgnoringAsciiCase(DecodeCharacterReferences(type->value), "text/css");
+            if (m_templateDepth == 0 && css) {
                 const Attribute *media = attribute("media");
-                page.sheets.push_back({s.substr(pos, end - pos),
+                page.sheets.push_back({m_text.substr(m_pos, end - m_pos),
                     media ? DecodeCharacterReferences(media->value) : std::string()});
             }
-            pos = end;
+            m_pos = end;
             return true;
         }
         static constexpr std::array<std::string_view, 8> rawText = {
             "script", "xmp", "iframe", "noembed", "noframes", "noscript", "textarea", "title"};
         for (const std::string_view raw : rawText) {
             if (name == raw) {
-                pos = rawTextEnd(raw);
+                m_pos = rawTextEnd(raw);
                 return true;
             }
         }
         if (name == "template")
-            ++templateDepth;
+            ++m_templateDepth;
         return name != "plaintext";
     }
 };
+
+struct NamedReference {
+    std::string_view name;
+    char32_t codePoint;
+};
+// The references a style attribute is likely to hold.
+constexpr std::array<NamedReference, 24> namedReferences = {{
+    {"amp", '&'},
+    {"lt", '<'},
+    {"gt", '>'},
+    {"quot", '"'},
+    {"apos", '\''},
+    {"nbsp", 0xA0},
+    {"colon", ':'},
+    {"semi", ';'},
+    {"num", '#'},
+    {"lpar", '('},
+    {"rpar", ')'},
+    {"comma", ','},
+    {"period", '.'},
+    {"excl", '!'},
+    {"sol", '/'},
+    {"bsol", '\\'},
+    {"ast", '*'},
+    {"lbrace", '{'},
+    {"rbrace", '}'},
+    {"lcub", '{'},
+    {"rcub", '}'},
+    {"percnt", '%'},
+    {"plus", '+'},
+    {"Tab", '\t'},
+}};
+
+// The numeric character reference at the "&#" at i, appended to out; the
+// index after it. Without digits the "&" is text.
+std::size_t numericReference(std::string_view value, std::size_t i, std::string &out)
+{
+    std::size_t p = i + 2;
+    const bool hex = p < value.size() && (value[p] == 'x' || value[p] == 'X');
+    if (hex)
+        ++p;
+    const std::size_t digitsStart = p;
+    char32_t cp = 0;
+    for (; p < value.size(); ++p) {
+        const int digit = DigitValue(value[p], hex ? 16 : 10);
+        if (digit < 0)
+            break;
+        if (cp <= 0x10FFFF)
+            cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    if (p == digitsStart) {
+        out += '&';
+        return i + 1;
+    }
+    if (p < value.size() && value[p] == ';')
+        ++p;
+    AppendUtf8(out, UsableCodePoint(cp));
+    return p;
+}
+
+// The named character reference at the "&" at i, appended to out; the index
+// after it. An "&" that starts none of the known ones is text.
+std::size_t namedReference(std::string_view value, std::size_t i, std::string &out)
+{
+    const std::size_t p = i + 1;
+    const std::size_t semicolon = value.find(';', p);
+    if (semicolon != npos && semicolon - p <= 8) {
+        const std::string_view name = value.substr(p, semicolon - p);
+        for (const NamedReference &n : namedReferences) {
+            if (n.name == name) {
+                AppendUtf8(out, n.codePoint);
+                return semicolon + 1;
+            }
+        }
+    }
+    out += '&';
+    return i + 1;
+}
 
 } // namespace
 
 std::string DecodeCharacterReferences(std::string_view value)
 {
-    struct Named {
-        std::string_view name;
-        char32_t codePoint;
-    };
-    // The references a style attribute is likely to hold.
-    static constexpr std::array<Named, 24> named = {{
-        {"amp", '&'},
-        {"lt", '<'},
-        {"gt", '>'},
-        {"quot", '"'},
-        {"apos", '\''},
-        {"nbsp", 0xA0},
-        {"colon", ':'},
-        {"semi", ';'},
-        {"num", '#'},
-        {"lpar", '('},
-        {"rpar", ')'},
-        {"comma", ','},
-        {"period", '.'},
-        {"excl", '!'},
-        {"sol", '/'},
-        {"bsol", '\\'},
-        {"ast", '*'},
-        {"lbrace", '{'},
-        {"rbrace", '}'},
-        {"lcub", '{'},
-        {"rcub", '}'},
-        {"percnt", '%'},
-        {"plus", '+'},
-        {"Tab", '\t'},
-    }};
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size();) {
-        if (value[i] != '&') {
+        if (value[i] != '&')
             out += value[i++];
-            continue;
-        }
-        std::size_t p = i + 1;
-        if (p < value.size() && value[p] == '#') {
-            ++p;
-            const bool hex = p < value.size() && (value[p] == 'x' || value[p] == 'X');
-            if (hex)
-                ++p;
-            const std::size_t digitsStart = p;
-            char32_t cp = 0;
-            for (; p < value.size(); ++p) {
-                const char c = value[p];
-                const int digit = hex ? HexDigitValue(c) : (isDigit(c) ? c - '0' : -1);
-                if (digit < 0)
-                    break;
-                if (cp <= 0x10FFFF)
-                    cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
-            }
-            if (p == digitsStart) {
-                out += '&';
-                ++i;
-                continue;
-            }
-            if (p < value.size() && value[p] == ';')
-                ++p;
-            if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-                cp = 0xFFFD;
-            AppendUtf8(out, cp);
-            i = p;
-            continue;
-        }
-        const std::size_t semicolon = value.find(';', p);
-        bool replaced = false;
-        if (semicolon != npos && semicolon - p <= 8) {
-            const std::string_view name = value.substr(p, semicolon - p);
-            for (const Named &n : named) {
-                if (n.name == name) {
-                    AppendUtf8(out, n.codePoint);
-                    i = semicolon + 1;
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced)
-            out += value[i++];
+        else if (i + 1 < value.size() && value[i + 1] == '#')
+            i = numericReference(value, i, out);
+        else
+            i = namedReference(value, i, out);
     }
     return out;
 }

@@ -71,56 +71,51 @@ class Tokens {
 public:
     explicit Tokens(std::string_view text);
 
-    std::size_t size() const { return tokens.size(); }
-    const Token &operator[](std::size_t i) const { return tokens[i]; }
-    TokenType type(std::size_t i) const { return tokens[i].type; }
+    std::size_t size() const { return m_tokens.size(); }
+    const Token &operator[](std::size_t i) const { return m_tokens[i]; }
+    TokenType type(std::size_t i) const { return m_tokens[i].type; }
     std::string_view value(std::size_t i) const
     {
-        const Token &t = tokens[i];
-        return (t.inText ? text : std::string_view(values)).substr(t.valueStart, t.valueLength);
+        const Token &t = m_tokens[i];
+        return (t.inText ? m_text : std::string_view(m_values)).substr(t.valueStart, t.valueLength);
     }
     // Whether the token is an Ident (or Function, AtKeyword) whose value
     // matches the lower-case ASCII word, ignoring ASCII case.
     bool is(std::size_t i, TokenType t, std::string_view lowerWord) const;
     bool isDelim(std::size_t i, char c) const
     {
-        return tokens[i].type == TokenType::Delim && tokens[i].delim == c;
+        return m_tokens[i].type == TokenType::Delim && m_tokens[i].delim == c;
     }
     // Index just past the component value starting at i: past the matching
     // closer of a block or function, else i + 1.
-    std::size_t next(std::size_t i) const { return tokens[i].opener ? tokens[i].extra : i + 1; }
+    std::size_t next(std::size_t i) const { return m_tokens[i].opener ? m_tokens[i].extra : i + 1; }
     // For a block or function token: the index of its closer, or of the
     // Eof token when it is never closed.
     std::size_t closer(std::size_t i) const
     {
-        return tokens[i].opener ? tokens[i].extra - (tokens[i].closed ? 1 : 0) : i + 1;
+        return m_tokens[i].opener ? m_tokens[i].extra - (m_tokens[i].closed ? 1 : 0) : i + 1;
     }
     // The value of a Number, Percentage or Dimension.
-    double number(std::size_t i) const { return numbers[tokens[i].extra]; }
+    double number(std::size_t i) const { return m_numbers[m_tokens[i].extra]; }
     // The text of the tokens [begin, end), comments between them included.
     std::string_view source(std::size_t begin, std::size_t end) const
     {
-        return text.substr(starts[begin], starts[end] - starts[begin]);
+        return m_text.substr(m_starts[begin], m_starts[end] - m_starts[begin]);
     }
     // The first index from i that is not whitespace.
     std::size_t skipWhitespace(std::size_t i) const
     {
-        while (tokens[i].type == TokenType::Whitespace)
+        while (m_tokens[i].type == TokenType::Whitespace)
             ++i;
         return i;
     }
 
 private:
-    std::string_view text; // must outlive the tokens
-    std::vector<Token> tokens;
-    std::vector<std::uint32_t> starts; // each token's offset in the text
-    std::string values;
-    std::vector<double> numbers;
+    std::string_view m_text; // must outlive the tokens
+    std::vector<Token> m_tokens;
+    std::vector<std::uint32_t> m_starts; // each token's offset in the text
+    std::string m_values;
+    std::vector<double> m_numbers;
 };
-
-// ASCII case-insensitive equality with a lower-case word.
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord);
-
-void AppendUtf8(std::string &out, char32_t codePoint);
 
 } // namespace huedora::css

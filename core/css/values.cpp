@@ -1,7 +1,9 @@
 #include "core/css/values.h"
 
 #include "core/color.h"
+#include "core/css/common.h"
 #include "core/scheme.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,34 +15,15 @@ namespace huedora::css {
 
 namespace {
 
-using Components = std::vector<std::size_t>;
-
-// The non-whitespace component values in [begin, end).
-Components components(const Tokens &t, std::size_t begin, std::size_t end)
-{
-    Components out;
-    for (std::size_t i = begin; i < end; i = t.next(i)) {
-        if (t.type(i) != TokenType::Whitespace)
-            out.push_back(i);
-    }
-    return out;
-}
-
 // The arguments of a function token at i.
-Components arguments(const Tokens &t, std::size_t i)
+ComponentList arguments(const Tokens &t, std::size_t i)
 {
-    return components(t, i + 1, t.closer(i));
-}
-
-bool isOneOf(std::string_view value, std::initializer_list<std::string_view> words)
-{
-    return std::any_of(words.begin(), words.end(),
-        [&](std::string_view w) { return EqualsIgnoringCase(value, w); });
+    return Components(t, i + 1, t.closer(i));
 }
 
 bool isMathFunction(std::string_view name)
 {
-    return isOneOf(name,
+    return IsOneOf(name,
         {"calc", "-webkit-calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan",
             "asin", "acos", "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign",
             "progress", "sibling-index", "sibling-count", "random"});
@@ -50,13 +33,13 @@ bool isMathFunction(std::string_view name)
 // attributes.
 bool isOtherSubstitution(std::string_view name)
 {
-    return isOneOf(name, {"env", "attr", "if", "inherit"});
+    return IsOneOf(name, {"env", "attr", "if", "inherit"});
 }
 
 // Valid colours this reading does not compute.
 bool isOtherColorFunction(std::string_view name)
 {
-    return isOneOf(
+    return IsOneOf(
         name, {"lab", "lch", "oklab", "oklch", "color-mix", "light-dark", "contrast-color"});
 }
 
@@ -140,14 +123,14 @@ Value colorValue(Rgba c)
 
 std::optional<Value> keywordColor(std::string_view ident)
 {
-    if (EqualsIgnoringCase(ident, "currentcolor"))
+    if (EqualsIgnoringAsciiCase(ident, "currentcolor"))
         return Value {ValueKind::CurrentColor, {}};
-    if (EqualsIgnoringCase(ident, "transparent"))
+    if (EqualsIgnoringAsciiCase(ident, "transparent"))
         return colorValue({0, 0, 0, 0});
     if (const auto named = NamedColorValue(ident))
         return colorValue(*hexColor(*named));
     for (const SystemColor &s : systemColors) {
-        if (EqualsIgnoringCase(ident, s.name))
+        if (EqualsIgnoringAsciiCase(ident, s.name))
             return s.value.empty() ? Value {ValueKind::Unknown, {}}
                                    : colorValue(*hexColor(s.value));
     }
@@ -198,18 +181,18 @@ ArgValue argValue(const Tokens &t, std::size_t i)
         return {Arg::Percentage, t.number(i)};
     case TokenType::Dimension: {
         const std::string_view unit = t.value(i);
-        if (EqualsIgnoringCase(unit, "deg"))
+        if (EqualsIgnoringAsciiCase(unit, "deg"))
             return {Arg::Angle, t.number(i)};
-        if (EqualsIgnoringCase(unit, "grad"))
+        if (EqualsIgnoringAsciiCase(unit, "grad"))
             return {Arg::Angle, t.number(i) * 0.9};
-        if (EqualsIgnoringCase(unit, "rad"))
+        if (EqualsIgnoringAsciiCase(unit, "rad"))
             return {Arg::Angle, t.number(i) * 180.0 / 3.14159265358979323846};
-        if (EqualsIgnoringCase(unit, "turn"))
+        if (EqualsIgnoringAsciiCase(unit, "turn"))
             return {Arg::Angle, t.number(i) * 360.0};
         return {};
     }
     case TokenType::Ident:
-        if (EqualsIgnoringCase(t.value(i), "none"))
+        if (EqualsIgnoringAsciiCase(t.value(i), "none"))
             return {Arg::None, 0};
         return {};
     default:
@@ -225,7 +208,7 @@ struct ColorArgs {
     bool legacy = false;
 };
 
-std::optional<ColorArgs> splitArguments(const Tokens &t, const Components &args)
+std::optional<ColorArgs> splitArguments(const Tokens &t, const ComponentList &args)
 {
     ColorArgs out;
     const auto isComma = [&](std::size_t k) { return t.type(args[k]) == TokenType::Comma; };
@@ -368,18 +351,18 @@ std::optional<Rgba> hwbFunction(const ColorArgs &args)
 
 // color(srgb r g b [/ alpha]); other colour spaces are valid but not
 // computed here.
-std::optional<Value> colorFunction(const Tokens &t, const Components &args)
+std::optional<Value> colorFunction(const Tokens &t, const ComponentList &args)
 {
     if (args.empty() || t.type(args[0]) != TokenType::Ident)
         return std::nullopt;
     const std::string_view space = t.value(args[0]);
-    const bool srgb = EqualsIgnoringCase(space, "srgb");
+    const bool srgb = EqualsIgnoringAsciiCase(space, "srgb");
     if (!srgb &&
-        !isOneOf(space,
+        !IsOneOf(space,
             {"srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020",
                 "xyz", "xyz-d50", "xyz-d65"}))
         return std::nullopt;
-    const Components rest(args.begin() + 1, args.end());
+    const ComponentList rest(args.begin() + 1, args.end());
     const auto split = splitArguments(t, rest);
     if (!split || split->legacy)
         return std::nullopt;
@@ -407,13 +390,13 @@ std::optional<Value> colorFunction(const Tokens &t, const Components &args)
 std::optional<Value> functionColor(const Tokens &t, std::size_t i)
 {
     const std::string_view name = t.value(i);
-    const Components args = arguments(t, i);
+    const ComponentList args = arguments(t, i);
     if (isOtherColorFunction(name))
         return Value {ValueKind::Unknown, {}};
-    const bool rgb = isOneOf(name, {"rgb", "rgba"});
-    const bool hsl = isOneOf(name, {"hsl", "hsla"});
-    const bool hwb = EqualsIgnoringCase(name, "hwb");
-    const bool color = EqualsIgnoringCase(name, "color");
+    const bool rgb = IsOneOf(name, {"rgb", "rgba"});
+    const bool hsl = IsOneOf(name, {"hsl", "hsla"});
+    const bool hwb = EqualsIgnoringAsciiCase(name, "hwb");
+    const bool color = EqualsIgnoringAsciiCase(name, "color");
     if (!rgb && !hsl && !hwb && !color)
         return std::nullopt;
     // Relative colours ("rgb(from red r g b)") and math functions in the
@@ -469,15 +452,8 @@ std::optional<Value> cssWideKeyword(const Tokens &t, std::size_t i)
 {
     if (t.type(i) != TokenType::Ident)
         return std::nullopt;
-    const std::string_view v = t.value(i);
-    if (EqualsIgnoringCase(v, "inherit"))
-        return Value {ValueKind::Inherit, {}};
-    if (EqualsIgnoringCase(v, "initial"))
-        return Value {ValueKind::Initial, {}};
-    if (EqualsIgnoringCase(v, "unset"))
-        return Value {ValueKind::Unset, {}};
-    if (EqualsIgnoringCase(v, "revert") || EqualsIgnoringCase(v, "revert-layer"))
-        return Value {ValueKind::Revert, {}};
+    if (const auto kind = CssWideKeyword(t.value(i)))
+        return Value {*kind, {}};
     return std::nullopt;
 }
 
@@ -491,13 +467,8 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
     for (std::size_t i = begin; i < end; ++i) {
         if (t.type(i) != TokenType::Function)
             continue;
-        if (EqualsIgnoringCase(t.value(i), "var")) {
-            const std::size_t name = t.skipWhitespace(i + 1);
-            if (name >= t.closer(i) || t.type(name) != TokenType::Ident ||
-                t.value(name).substr(0, 2) != "--")
-                return Substitution::Invalid;
-            const std::size_t after = t.skipWhitespace(name + 1);
-            if (after < t.closer(i) && t.type(after) != TokenType::Comma)
+        if (EqualsIgnoringAsciiCase(t.value(i), "var")) {
+            if (!ReadVar(t, i))
                 return Substitution::Invalid;
             if (found == Substitution::None)
                 found = Substitution::Var;
@@ -511,99 +482,112 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
 // The pieces of one layer of the background shorthand.
 class BackgroundLayer {
 public:
-    BackgroundLayer(const Tokens &tokens, const Components &parts) : t(tokens), c(parts) { }
+    BackgroundLayer(const Tokens &tokens, const ComponentList &parts)
+        : m_tokens(tokens), m_parts(parts)
+    {
+    }
 
-    // Whether the layer is valid; its colour, if it names one, in colour.
+    // Whether the layer is valid; its colour, if it names one, in namedColor().
     bool read(bool finalLayer)
     {
-        if (c.empty())
+        if (m_parts.empty())
             return false;
-        while (k < c.size()) {
-            const std::size_t i = c[k];
+        while (m_next < m_parts.size()) {
+            const std::size_t i = m_parts[m_next];
             if (isPosition(i)) {
-                if (seenPosition || !readPositionAndSize())
+                if (!once(m_seenPosition) || !readPositionAndSize())
                     return false;
-                seenPosition = true;
                 continue;
             }
             if (isImage(i)) {
-                if (seenImage)
+                if (!once(m_seenImage))
                     return false;
-                seenImage = true;
-                ++k;
+                ++m_next;
                 continue;
             }
-            if (t.type(i) == TokenType::Ident) {
-                const std::string_view v = t.value(i);
-                if (isOneOf(v, {"repeat-x", "repeat-y"})) {
-                    if (seenRepeat)
-                        return false;
-                    seenRepeat = true;
-                    ++k;
-                    continue;
-                }
-                if (isRepeatWord(i)) {
-                    if (seenRepeat)
-                        return false;
-                    seenRepeat = true;
-                    ++k;
-                    if (k < c.size() && isRepeatWord(c[k]))
-                        ++k;
-                    continue;
-                }
-                if (isOneOf(v, {"scroll", "fixed", "local"})) {
-                    if (seenAttachment)
-                        return false;
-                    seenAttachment = true;
-                    ++k;
-                    continue;
-                }
-                if (isOneOf(v, {"border-box", "padding-box", "content-box"})) {
-                    if (++boxes > 2)
-                        return false;
-                    ++k;
-                    continue;
-                }
-            }
-            if (!finalLayer || colorValue)
+            const Part word = keyword(i);
+            if (word == Part::Invalid)
                 return false;
-            colorValue = color(t, i, false);
-            if (!colorValue)
+            if (word == Part::Read)
+                continue;
+            if (!finalLayer || m_colorValue)
                 return false;
-            ++k;
+            m_colorValue = color(m_tokens, i, false);
+            if (!m_colorValue)
+                return false;
+            ++m_next;
         }
         return true;
     }
 
-    std::optional<Value> colorValue;
+    const std::optional<Value> &namedColor() const { return m_colorValue; }
 
 private:
-    const Tokens &t;
-    const Components &c;
-    std::size_t k = 0;
-    bool seenImage = false;
-    bool seenPosition = false;
-    bool seenRepeat = false;
-    bool seenAttachment = false;
-    int boxes = 0;
+    const Tokens &m_tokens;
+    const ComponentList &m_parts;
+    std::size_t m_next = 0;
+    bool m_seenImage = false;
+    bool m_seenPosition = false;
+    bool m_seenRepeat = false;
+    bool m_seenAttachment = false;
+    int m_boxes = 0;
+    std::optional<Value> m_colorValue;
+
+    enum class Part { Read, NotKeyword, Invalid };
+
+    // A part of the layer that may come only once.
+    static bool once(bool &seen)
+    {
+        if (seen)
+            return false;
+        seen = true;
+        return true;
+    }
+
+    // A repeat style, an attachment or a box at c[k] (leaving k after it).
+    Part keyword(std::size_t i)
+    {
+        if (m_tokens.type(i) != TokenType::Ident)
+            return Part::NotKeyword;
+        const std::string_view v = m_tokens.value(i);
+        if (IsOneOf(v, {"repeat-x", "repeat-y"})) {
+            ++m_next;
+            return once(m_seenRepeat) ? Part::Read : Part::Invalid;
+        }
+        if (isRepeatWord(i)) {
+            ++m_next;
+            if (m_next < m_parts.size() && isRepeatWord(m_parts[m_next]))
+                ++m_next;
+            return once(m_seenRepeat) ? Part::Read : Part::Invalid;
+        }
+        if (IsOneOf(v, {"scroll", "fixed", "local"})) {
+            ++m_next;
+            return once(m_seenAttachment) ? Part::Read : Part::Invalid;
+        }
+        if (IsOneOf(v, {"border-box", "padding-box", "content-box"})) {
+            ++m_next;
+            return ++m_boxes <= 2 ? Part::Read : Part::Invalid;
+        }
+        return Part::NotKeyword;
+    }
 
     bool isRepeatWord(std::size_t i) const
     {
-        return t.type(i) == TokenType::Ident &&
-            isOneOf(t.value(i), {"repeat", "space", "round", "no-repeat"});
+        return m_tokens.type(i) == TokenType::Ident &&
+            IsOneOf(m_tokens.value(i), {"repeat", "space", "round", "no-repeat"});
     }
 
     bool isImage(std::size_t i) const
     {
-        const TokenType type = t.type(i);
+        const TokenType type = m_tokens.type(i);
         if (type == TokenType::Url)
             return true;
         if (type == TokenType::Ident)
-            return EqualsIgnoringCase(t.value(i), "none");
+            return EqualsIgnoringAsciiCase(m_tokens.value(i), "none");
         if (type != TokenType::Function)
             return false;
-        const std::string_view name = t.value(i);
-        return isOneOf(name,
+        const std::string_view name = m_tokens.value(i);
+        return IsOneOf(name,
             {"url", "linear-gradient", "radial-gradient", "conic-gradient",
                 "repeating-linear-gradient", "repeating-radial-gradient",
                 "repeating-conic-gradient", "-webkit-linear-gradient", "-webkit-radial-gradient",
@@ -614,16 +598,16 @@ private:
 
     bool isLength(std::size_t i) const
     {
-        const Token &token = t[i];
+        const Token &token = m_tokens[i];
         if (token.type == TokenType::Number)
-            return t.number(i) == 0;
+            return m_tokens.number(i) == 0;
         if (token.type == TokenType::Percentage)
             return true;
         if (token.type == TokenType::Function)
-            return isMathFunction(t.value(i));
+            return isMathFunction(m_tokens.value(i));
         if (token.type != TokenType::Dimension)
             return false;
-        return isOneOf(t.value(i),
+        return IsOneOf(m_tokens.value(i),
             {"px", "em", "rem", "ex", "rex", "ch", "rch", "ic", "ric", "cap", "rcap", "lh", "rlh",
                 "vw", "vh", "vi", "vb", "vmin", "vmax", "svw", "svh", "svi", "svb", "svmin",
                 "svmax", "lvw", "lvh", "lvi", "lvb", "lvmin", "lvmax", "dvw", "dvh", "dvi", "dvb",
@@ -637,14 +621,14 @@ private:
     {
         if (isLength(i))
             return Pos::Length;
-        if (t.type(i) != TokenType::Ident)
+        if (m_tokens.type(i) != TokenType::Ident)
             return Pos::NotPosition;
-        const std::string_view v = t.value(i);
-        if (isOneOf(v, {"left", "right"}))
+        const std::string_view v = m_tokens.value(i);
+        if (IsOneOf(v, {"left", "right"}))
             return Pos::Horizontal;
-        if (isOneOf(v, {"top", "bottom"}))
+        if (IsOneOf(v, {"top", "bottom"}))
             return Pos::Vertical;
-        if (EqualsIgnoringCase(v, "center"))
+        if (EqualsIgnoringAsciiCase(v, "center"))
             return Pos::Center;
         return Pos::NotPosition;
     }
@@ -674,12 +658,12 @@ private:
             // offset; one of each axis.
             std::vector<Pos> keywords;
             std::size_t offsets = 0;
-            for (std::size_t k = 0; k < p.size(); ++k) {
-                if (keyword(p[k])) {
-                    keywords.push_back(p[k]);
+            for (std::size_t m_next = 0; m_next < p.size(); ++m_next) {
+                if (keyword(p[m_next])) {
+                    keywords.push_back(p[m_next]);
                     continue;
                 }
-                if (k == 0 || !keyword(p[k - 1]) || p[k - 1] == Pos::Center)
+                if (m_next == 0 || !keyword(p[m_next - 1]) || p[m_next - 1] == Pos::Center)
                     return false;
                 ++offsets;
             }
@@ -695,8 +679,8 @@ private:
     bool readPositionAndSize()
     {
         std::vector<Pos> run;
-        for (std::size_t j = k; j < c.size() && run.size() < 4; ++j) {
-            const Pos p = positionKind(c[j]);
+        for (std::size_t j = m_next; j < m_parts.size() && run.size() < 4; ++j) {
+            const Pos p = positionKind(m_parts[j]);
             if (p == Pos::NotPosition)
                 break;
             run.push_back(p);
@@ -705,18 +689,18 @@ private:
             run.pop_back();
         if (run.empty())
             return false;
-        k += run.size();
-        if (k < c.size() && t.isDelim(c[k], '/')) {
-            ++k;
-            if (k < c.size() && t.type(c[k]) == TokenType::Ident &&
-                isOneOf(t.value(c[k]), {"cover", "contain"})) {
-                ++k;
+        m_next += run.size();
+        if (m_next < m_parts.size() && m_tokens.isDelim(m_parts[m_next], '/')) {
+            ++m_next;
+            if (m_next < m_parts.size() && m_tokens.type(m_parts[m_next]) == TokenType::Ident &&
+                IsOneOf(m_tokens.value(m_parts[m_next]), {"cover", "contain"})) {
+                ++m_next;
                 return true;
             }
             int sizes = 0;
-            while (sizes < 2 && k < c.size() && isSize(c[k])) {
+            while (sizes < 2 && m_next < m_parts.size() && isSize(m_parts[m_next])) {
                 ++sizes;
-                ++k;
+                ++m_next;
             }
             return sizes > 0;
         }
@@ -725,15 +709,15 @@ private:
 
     bool isSize(std::size_t i) const
     {
-        if (t.type(i) == TokenType::Ident)
-            return EqualsIgnoringCase(t.value(i), "auto");
-        return isLength(i) && !(t.type(i) != TokenType::Function && t.number(i) < 0);
+        if (m_tokens.type(i) == TokenType::Ident)
+            return EqualsIgnoringAsciiCase(m_tokens.value(i), "auto");
+        return isLength(i) && !(m_tokens.type(i) != TokenType::Function && m_tokens.number(i) < 0);
     }
 };
 
-std::optional<Value> backgroundShorthand(const Tokens &t, const Components &parts)
+std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &parts)
 {
-    std::vector<Components> layers(1);
+    std::vector<ComponentList> layers(1);
     for (const std::size_t i : parts) {
         if (t.type(i) == TokenType::Comma)
             layers.emplace_back();
@@ -747,7 +731,7 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const Components &part
         if (!layer.read(finalLayer))
             return std::nullopt;
         if (finalLayer)
-            result = layer.colorValue;
+            result = layer.namedColor();
     }
     // Naming no colour, the shorthand sets it to transparent.
     return result ? result : colorValue({0, 0, 0, 0});
@@ -758,7 +742,7 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const Components &part
 std::optional<Value> ParseValue(
     Property property, const Tokens &tokens, std::size_t begin, std::size_t end, bool quirks)
 {
-    const Components parts = components(tokens, begin, end);
+    const ComponentList parts = Components(tokens, begin, end);
     if (parts.empty())
         return std::nullopt;
     if (parts.size() == 1) {

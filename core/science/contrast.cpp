@@ -96,9 +96,6 @@ RowCheck CheckRow(ContrastRow row, const SchemeColors &scheme)
     check.other = scheme[static_cast<std::size_t>(RowReference(row))];
     check.ratio = ContrastRatio(check.foreground, check.other);
     check.passes = check.ratio >= RowTarget(row);
-    check.aa = check.ratio >= AA;
-    check.aaa = check.ratio >= AAA;
-    check.aaLarge = check.ratio >= AALarge;
     return check;
 }
 
@@ -146,57 +143,34 @@ std::optional<Fix> FixRow(ContrastRow row, const SchemeColors &scheme)
     if (CheckRow(row, scheme).passes)
         return std::nullopt;
 
-    const SchemeProp prop = RowForeground(row);
-    const TColor foreground = scheme[static_cast<std::size_t>(prop)];
+    const TColor foreground = scheme[static_cast<std::size_t>(RowForeground(row))];
+    const TColor reference = scheme[static_cast<std::size_t>(RowReference(row))];
     const TColor background = scheme[static_cast<std::size_t>(SchemeProp::BGColor)];
-    const TColor text = scheme[static_cast<std::size_t>(SchemeProp::Text)];
-    const bool isLink = prop != SchemeProp::Text;
-
-    const bool ownIsBackground = RowReference(row) == SchemeProp::BGColor;
-    const auto meetsBackground = [&](TColor c) { return ContrastRatio(c, background) >= AA; };
-    const auto meetsText = [&](TColor c) { return ContrastRatio(c, text) >= LinkDistinct; };
-    // The row's own target always; with both, the link's other one too.
-    const auto meets = [&](TColor candidate, bool both) {
-        const bool own = ownIsBackground ? meetsBackground(candidate) : meetsText(candidate);
-        if (!own || !both)
-            return own;
-        return ownIsBackground ? meetsText(candidate) : meetsBackground(candidate);
-    };
+    const double target = RowTarget(row);
 
     // Steps outward from the colour's own lightness, so the first distance
     // with a colour that meets the target is the smallest change.
     const int start = Lightness(foreground);
-    const auto nearest = [&](bool both) -> std::optional<Fix> {
-        for (int distance = 0; distance <= 510; ++distance) {
-            std::optional<Fix> best;
-            double bestRatio = 0.0;
-            // Darker first, so a tie in ratio keeps the darker.
-            for (const int k : {start - distance, start + distance}) {
-                if (k < 0 || k > 510 || (distance == 0 && best))
-                    continue;
-                const TColor candidate = WithLightness(foreground, k);
-                if (!meets(candidate, both))
-                    continue;
-                const double ratio = ContrastRatio(candidate, background);
-                if (!best || ratio > bestRatio) {
-                    best = Fix {candidate, k, false};
-                    bestRatio = ratio;
-                }
+    for (int distance = 0; distance <= 510; ++distance) {
+        std::optional<Fix> best;
+        double bestRatio = 0.0;
+        // Darker first, so a tie in ratio keeps the darker.
+        for (const int k : {start - distance, start + distance}) {
+            if (k < 0 || k > 510 || (distance == 0 && best))
+                continue;
+            const TColor candidate = WithLightness(foreground, k);
+            if (ContrastRatio(candidate, reference) < target)
+                continue;
+            const double ratio = ContrastRatio(candidate, background);
+            if (!best || ratio > bestRatio) {
+                best = Fix {candidate, k};
+                bestRatio = ratio;
             }
-            if (best)
-                return best;
         }
-        return std::nullopt;
-    };
-
-    if (!isLink)
-        return nearest(false);
-    if (auto both = nearest(true))
-        return both;
-    auto alone = nearest(false);
-    if (alone)
-        alone->otherTargetDropped = true;
-    return alone;
+        if (best)
+            return best;
+    }
+    return std::nullopt;
 }
 
 } // namespace huedora

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace huedora {
 
@@ -58,6 +59,11 @@ double RowTarget(ContrastRow row);
 // The level the three rows on BGColor are held to; the two link rows need
 // LinkDistinct against Text at either.
 enum class TargetLevel { LevelAA, LevelAAA };
+// "AA", "AAA": how the rows, the notes and the level buttons name it.
+constexpr std::string_view LevelName(TargetLevel level)
+{
+    return level == TargetLevel::LevelAAA ? "AAA" : "AA";
+}
 double RowTarget(ContrastRow row, TargetLevel level);
 
 struct RowCheck {
@@ -66,11 +72,6 @@ struct RowCheck {
     TColor other;
     double ratio;
     bool passes; // ratio >= RowTarget(row)
-    // The WCAG levels of the ratio; they mean something on the three rows
-    // against BGColor only.
-    bool aa;
-    bool aaa;
-    bool aaLarge;
 };
 
 RowCheck CheckRow(ContrastRow row, const SchemeColors &scheme);
@@ -89,19 +90,14 @@ TColor WithLightness(TColor color, int lightness);
 struct Fix {
     TColor color; // the new foreground
     int lightness; // its lightness step: WithLightness(foreground, lightness)
-    // Link rows: no lightness of this hue and saturation meets both the
-    // row's own target and the link's other one (4.5:1 on BGColor, 3:1
-    // against Text), so the row's own target won and the colour meets that
-    // alone.
-    bool otherTargetDropped;
 };
 
 // For a failing row, the foreground at the nearest lightness step that meets
-// the row's own target, so that the row passes: AA against BGColor, or
-// LinkDistinct against Text. A link's fix also keeps the link's other target
-// where some step meets both. Of two steps equally near, the one with the
+// the row's target, so that the row passes: AA against BGColor, or
+// LinkDistinct against Text. Of two steps equally near, the one with the
 // higher ratio against BGColor, then the darker. Nothing for a row that
-// passes.
+// passes. (The contrast window's fixes, which keep the other rows passing
+// too, are FixOneRow's.)
 std::optional<Fix> FixRow(ContrastRow row, const SchemeColors &scheme);
 
 } // namespace huedora

@@ -1,7 +1,9 @@
 #include "core/science/rowtext.h"
 
-#include <cctype>
+#include "core/text.h"
+
 #include <cmath>
+#include <vector>
 
 namespace huedora {
 
@@ -23,7 +25,7 @@ std::string ColorName(SchemeProp prop)
 std::string RowName(ContrastRow row)
 {
     std::string name = ColorName(RowForeground(row));
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    name[0] = AsciiUpper(name[0]);
     return name + (RowReference(row) == SchemeProp::BGColor ? " on " : " against ") +
         ColorName(RowReference(row));
 }
@@ -43,7 +45,7 @@ std::string RowNeed(ContrastRow row, TargetLevel level)
     const std::string target = TargetText(RowTarget(row, level));
     if (RowReference(row) == SchemeProp::Text)
         return target + " to be told from text without an underline";
-    return target + " for normal text (" + (level == TargetLevel::LevelAAA ? "AAA" : "AA") + ")";
+    return target + " for normal text (" + std::string(LevelName(level)) + ")";
 }
 
 std::string PassWord(bool passes)
@@ -71,9 +73,11 @@ std::string RowLevels(const RowCheck &check)
     if (RowReference(check.row) != SchemeProp::BGColor)
         return {};
     // Large text needs 3:1 for AA and 4.5:1 for AAA.
-    return "normal text: AA " + PassWord(check.ratio >= AA) + ", AAA " +
-        PassWord(check.ratio >= AAA) + "; large text: AA " + PassWord(check.ratio >= AALarge) +
-        ", AAA " + PassWord(check.ratio >= AA);
+    const std::string aa(LevelName(TargetLevel::LevelAA));
+    const std::string aaa(LevelName(TargetLevel::LevelAAA));
+    return "normal text: " + aa + " " + PassWord(check.ratio >= AA) + ", " + aaa + " " +
+        PassWord(check.ratio >= AAA) + "; large text: " + aa + " " +
+        PassWord(check.ratio >= AALarge) + ", " + aaa + " " + PassWord(check.ratio >= AA);
 }
 
 std::string SimulatedRowSentence(
@@ -83,17 +87,102 @@ std::string SimulatedRowSentence(
     if (vision == Vision::Normal)
         return RowSentence(check, level);
     std::string seen(VisionName(vision));
-    seen[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(seen[0])));
+    seen[0] = AsciiLower(seen[0]);
     return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
 }
 
-std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level)
+namespace {
+
+// "text", "text and link", "text, link and visited link".
+std::string listOf(const std::vector<std::string> &names)
 {
-    std::array<std::string, 5> sentences;
-    const auto checks = CheckScheme(scheme);
-    for (std::size_t i = 0; i < checks.size(); ++i)
-        sentences[i] = RowSentence(checks[i], level);
-    return sentences;
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+// "the link colour", "the link and visited link colours".
+std::string changedText(const SchemeColors &from, const SchemeColors &to)
+{
+    std::vector<std::string> names;
+    for (const SchemeProp prop : SchemeProps) {
+        if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
+            names.push_back(ColorName(prop));
+    }
+    return listOf(names) + (names.size() == 1 ? " colour" : " colours");
+}
+
+std::string problemSentence(BackgroundProblem problem, TargetLevel level)
+{
+    switch (problem) {
+    case BackgroundProblem::NoneAtLevel:
+        return "No text and link colours pass at " + std::string(LevelName(level)) +
+            " on any background: " + TargetText(RowTarget(ContrastRow::TextOnBackground, level)) +
+            " on the background and " + TargetText(RowTarget(ContrastRow::LinkAgainstText, level)) +
+            " between text and links together need all of the 21:1 between black and white.";
+    case BackgroundProblem::TooCloseToMidGrey:
+        return "No text and link colours pass on this background: it is too close to mid-grey.";
+    case BackgroundProblem::NoLightnessPasses:
+        break;
+    }
+    return "No lightness of these text and link colours passes on this background: it is close "
+           "to mid-grey.";
+}
+
+} // namespace
+
+std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level)
+{
+    const std::string levelName(LevelName(level));
+    switch (answer.outcome) {
+    case FixAllOutcome::AlreadyPasses:
+        return "All five rows already pass at " + levelName + ".";
+    case FixAllOutcome::Fixed:
+        return "Changed the " + changedText(answer.start, answer.fix->colors) +
+            ": all five rows now pass at " + levelName + ".";
+    case FixAllOutcome::BackgroundMoves:
+        return problemSentence(*answer.problem, level) +
+            " The nearest scheme that passes changes the " +
+            changedText(answer.start, answer.fix->colors) + ".";
+    case FixAllOutcome::NoScheme:
+        break;
+    }
+    return problemSentence(*answer.problem, level) + " No scheme passes all five rows at " +
+        levelName + ".";
+}
+
+std::string OfferAppliedSentence(TargetLevel level)
+{
+    return "Changed the background too: all five rows now pass at " +
+        std::string(LevelName(level)) + ".";
+}
+
+std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level)
+{
+    switch (fix.outcome) {
+    case RowFixOutcome::Fixed:
+        return {};
+    case RowFixOutcome::AlreadyPasses:
+        return RowName(row) + " already passes.";
+    case RowFixOutcome::OutOfReach:
+    case RowFixOutcome::BreaksKeptRows:
+        break;
+    }
+    const std::string against =
+        RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
+    std::string sentence = "No lightness of the " + ColorName(RowForeground(row)) + " reaches " +
+        TargetText(RowTarget(row, level)) + against;
+    if (fix.outcome == RowFixOutcome::BreaksKeptRows) {
+        std::vector<std::string> names;
+        for (const ContrastRow k : fix.kept)
+            names.push_back(RowName(k));
+        sentence += " and keeps " + listOf(names) + " passing";
+    }
+    return sentence + ".";
 }
 
 } // namespace huedora

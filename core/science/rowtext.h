@@ -2,8 +2,8 @@
 
 #include "core/science/contrast.h"
 #include "core/science/simulate.h"
+#include "core/science/solver.h"
 
-#include <array>
 #include <string>
 
 namespace huedora {
@@ -42,7 +42,22 @@ std::string RowLevels(const RowCheck &check);
 std::string SimulatedRowSentence(
     ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level);
 
-// RowSentence of each row, in the order of ContrastRows.
-std::array<std::string, 5> SchemeSentences(const SchemeColors &scheme, TargetLevel level);
+// What Fix all did, or why the background cannot stay and what it offers
+// instead, or why nothing passes, for an answer of FixAll at the level:
+// "Changed the link and visited link colours: all five rows now pass at
+// AA.", "All five rows already pass at AA.", "No text and link colours pass
+// on this background: it is too close to mid-grey. The nearest scheme that
+// passes changes the background and text colours."
+std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level);
+
+// After the offered scheme that moves the background is applied: "Changed
+// the background too: all five rows now pass at AA."
+std::string OfferAppliedSentence(TargetLevel level);
+
+// Why the row's fix (FixOneRow at the level) found no colour: "Text on
+// background already passes.", "No lightness of the text reaches 7:1 on the
+// background.", "No lightness of the link reaches 4.5:1 on the background
+// and keeps Link against text passing." Empty for a fix that found one.
+std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level);
 
 } // namespace huedora

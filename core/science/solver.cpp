@@ -1,7 +1,6 @@
 #include "core/science/solver.h"
 
 #include "core/science/oklab.h"
-#include "core/science/rowtext.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,46 +41,49 @@ public:
         const TColor own = start & 0xFFFFFF;
         const Oklab origin = ToOklab(own);
         for (const TColor c : LightnessPath(own))
-            byLuminance.push_back({c, DeltaEOK(origin, ToOklab(c)), RelativeLuminance(c)});
+            m_byLuminance.push_back({c, DeltaEOK(origin, ToOklab(c)), RelativeLuminance(c)});
         std::sort(
-            byLuminance.begin(), byLuminance.end(), [](const Candidate &x, const Candidate &y) {
+            m_byLuminance.begin(), m_byLuminance.end(), [](const Candidate &x, const Candidate &y) {
                 return x.luminance < y.luminance ||
                     (x.luminance == y.luminance && x.color < y.color);
             });
-        const std::size_t n = byLuminance.size();
-        byDistance.resize(n);
+        const std::size_t n = m_byLuminance.size();
+        m_byDistance.resize(n);
         for (std::size_t i = 0; i < n; ++i)
-            byDistance[i] = i;
-        std::sort(byDistance.begin(), byDistance.end(), [this](std::size_t x, std::size_t y) {
-            const Candidate &a = byLuminance[x];
-            const Candidate &b = byLuminance[y];
+            m_byDistance[i] = i;
+        std::sort(m_byDistance.begin(), m_byDistance.end(), [this](std::size_t x, std::size_t y) {
+            const Candidate &a = m_byLuminance[x];
+            const Candidate &b = m_byLuminance[y];
             return a.distance < b.distance || (a.distance == b.distance && a.color < b.color);
         });
-        least.emplace_back(n);
+        m_least.emplace_back(n);
         for (std::size_t i = 0; i < n; ++i)
-            least[0][i] = byLuminance[i].distance;
+            m_least[0][i] = m_byLuminance[i].distance;
         for (std::size_t width = 1; 2 * width <= n; width *= 2) {
-            const std::vector<double> &previous = least.back();
+            const std::vector<double> &previous = m_least.back();
             std::vector<double> next(n - 2 * width + 1);
             for (std::size_t i = 0; i < next.size(); ++i)
                 next[i] = std::min(previous[i], previous[i + width]);
-            least.push_back(std::move(next));
+            m_least.push_back(std::move(next));
         }
     }
 
-    std::size_t size() const { return byLuminance.size(); }
-    const Candidate &operator[](std::size_t i) const { return byLuminance[i]; }
-    const std::vector<std::size_t> &nearestFirst() const { return byDistance; }
+    std::size_t size() const { return m_byLuminance.size(); }
+    const Candidate &operator[](std::size_t i) const { return m_byLuminance[i]; }
+    const std::vector<std::size_t> &nearestFirst() const { return m_byDistance; }
 
     Passing passing(double reference, double target) const
     {
-        const auto begin = byLuminance.begin();
-        const auto below = std::partition_point(begin, byLuminance.end(), [&](const Candidate &c) {
-            return c.luminance <= reference && LuminanceRatio(c.luminance, reference) >= target;
-        });
-        const auto above = std::partition_point(below, byLuminance.end(), [&](const Candidate &c) {
-            return !(c.luminance >= reference && LuminanceRatio(c.luminance, reference) >= target);
-        });
+        const auto begin = m_byLuminance.begin();
+        const auto below =
+            std::partition_point(begin, m_byLuminance.end(), [&](const Candidate &c) {
+                return c.luminance <= reference && LuminanceRatio(c.luminance, reference) >= target;
+            });
+        const auto above =
+            std::partition_point(below, m_byLuminance.end(), [&](const Candidate &c) {
+                return !(
+                    c.luminance >= reference && LuminanceRatio(c.luminance, reference) >= target);
+            });
         return {static_cast<std::size_t>(below - begin), static_cast<std::size_t>(above - begin)};
     }
 
@@ -91,7 +93,7 @@ public:
         if (from >= to)
             return none;
         const auto level = static_cast<std::size_t>(std::bit_width(to - from) - 1);
-        const std::vector<double> &row = least[level];
+        const std::vector<double> &row = m_least[level];
         return std::min(row[from], row[to - (std::size_t(1) << level)]);
     }
 
@@ -109,9 +111,9 @@ public:
     }
 
 private:
-    std::vector<Candidate> byLuminance;
-    std::vector<std::size_t> byDistance;
-    std::vector<std::vector<double>> least;
+    std::vector<Candidate> m_byLuminance;
+    std::vector<std::size_t> m_byDistance;
+    std::vector<std::vector<double>> m_least;
 };
 
 bool passes(std::size_t i, const Passing &p)
@@ -150,62 +152,79 @@ class Search {
 public:
     // The colours' bits 24-31 must be clear.
     Search(const SchemeColors &scheme, TargetLevel level)
-        : backgroundStart(scheme[0]), text(scheme[1]), link(scheme[2]), vlink(scheme[3]),
-          onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
-          againstText(RowTarget(ContrastRow::LinkAgainstText, level))
+        : m_backgroundStart(scheme[0]), m_text(scheme[1]), m_link(scheme[2]), m_vlink(scheme[3]),
+          m_onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
+          m_againstText(RowTarget(ContrastRow::LinkAgainstText, level))
     {
         // Each Text candidate's runs of links that stand out from it.
-        linkFromText.reserve(text.size());
-        vlinkFromText.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            linkFromText.push_back(link.passing(text[i].luminance, againstText));
-            vlinkFromText.push_back(vlink.passing(text[i].luminance, againstText));
+        m_linkFromText.reserve(m_text.size());
+        m_vlinkFromText.reserve(m_text.size());
+        for (std::size_t i = 0; i < m_text.size(); ++i) {
+            m_linkFromText.push_back(m_link.passing(m_text[i].luminance, m_againstText));
+            m_vlinkFromText.push_back(m_vlink.passing(m_text[i].luminance, m_againstText));
         }
     }
 
     std::optional<SchemeFix> nearest(bool moveBackground)
     {
-        const Candidate fixed {backgroundStart, 0.0, RelativeLuminance(backgroundStart)};
-        std::vector<Candidate> backgrounds;
-        if (moveBackground) {
-            // Built only when asked for: most schemes are fixed without it.
-            if (!background)
-                background.emplace(backgroundStart);
-            for (const std::size_t i : background->nearestFirst())
-                backgrounds.push_back((*background)[i]);
-        } else {
-            backgrounds.push_back(fixed);
-        }
-
+        const std::vector<Candidate> backgrounds = backgroundsFor(moveBackground);
         double best = none;
-        struct Pair {
-            std::size_t background; // in backgrounds
-            std::size_t text; // in text's luminance order
-        };
+        const std::vector<Pair> ties = leastSums(backgrounds, best);
+        if (ties.empty())
+            return std::nullopt;
+        return bestOfTies(backgrounds, ties, best);
+    }
+
+private:
+    // A background and a Text candidate whose scheme reaches the least sum.
+    struct Pair {
+        std::size_t background; // in backgrounds
+        std::size_t text; // in text's luminance order
+    };
+
+    // The backgrounds to try, nearest first: BGColor alone, or every
+    // colour of its path.
+    std::vector<Candidate> backgroundsFor(bool moveBackground)
+    {
+        if (!moveBackground)
+            return {Candidate {m_backgroundStart, 0.0, RelativeLuminance(m_backgroundStart)}};
+        // Built only when asked for: most schemes are fixed without it.
+        if (!m_background)
+            m_background.emplace(m_backgroundStart);
+        std::vector<Candidate> backgrounds;
+        for (const std::size_t i : m_background->nearestFirst())
+            backgrounds.push_back((*m_background)[i]);
+        return backgrounds;
+    }
+
+    // The least sum of distances of a passing scheme (best, none when no
+    // scheme passes) and the pairs that reach it.
+    std::vector<Pair> leastSums(const std::vector<Candidate> &backgrounds, double &best) const
+    {
         std::vector<Pair> ties;
         for (std::size_t bi = 0; bi < backgrounds.size(); ++bi) {
             const Candidate &b = backgrounds[bi];
             if (b.distance > best)
                 break;
-            const Passing textOnB = text.passing(b.luminance, onBackground);
-            const Passing linkOnB = link.passing(b.luminance, onBackground);
-            const Passing vlinkOnB = vlink.passing(b.luminance, onBackground);
+            const Passing textOnB = m_text.passing(b.luminance, m_onBackground);
+            const Passing linkOnB = m_link.passing(b.luminance, m_onBackground);
+            const Passing vlinkOnB = m_vlink.passing(b.luminance, m_onBackground);
             // A bound for the whole background: each colour at its nearest
             // that passes on it, Text and links not yet checked together.
-            const double bound = b.distance + text.leastPassing(textOnB) +
-                link.leastPassing(linkOnB) + vlink.leastPassing(vlinkOnB);
+            const double bound = b.distance + m_text.leastPassing(textOnB) +
+                m_link.leastPassing(linkOnB) + m_vlink.leastPassing(vlinkOnB);
             if (bound == none || bound > best)
                 continue;
-            for (const std::size_t ti : text.nearestFirst()) {
-                const double base = b.distance + text[ti].distance;
+            for (const std::size_t ti : m_text.nearestFirst()) {
+                const double base = b.distance + m_text[ti].distance;
                 if (base > best)
                     break;
                 if (!passes(ti, textOnB))
                     continue;
-                const double l = link.leastPassingBoth(linkOnB, linkFromText[ti]);
+                const double l = m_link.leastPassingBoth(linkOnB, m_linkFromText[ti]);
                 if (l == none || base + l > best)
                     continue;
-                const double v = vlink.leastPassingBoth(vlinkOnB, vlinkFromText[ti]);
+                const double v = m_vlink.leastPassingBoth(vlinkOnB, m_vlinkFromText[ti]);
                 if (v == none)
                     continue;
                 const double sum = base + l + v;
@@ -217,34 +236,40 @@ public:
                     ties.push_back({bi, ti});
             }
         }
-        if (ties.empty())
-            return std::nullopt;
+        return ties;
+    }
 
+    // Of the schemes whose distances sum to best, the one the tie-breaks
+    // choose.
+    std::optional<SchemeFix> bestOfTies(
+        const std::vector<Candidate> &backgrounds, const std::vector<Pair> &ties, double best) const
+    {
         std::optional<SchemeFix> answer;
         for (const Pair &pair : ties) {
             const Candidate &b = backgrounds[pair.background];
-            const Candidate &t = text[pair.text];
-            const Passing linkOnB = link.passing(b.luminance, onBackground);
-            const Passing vlinkOnB = vlink.passing(b.luminance, onBackground);
-            const Passing &linkFromT = linkFromText[pair.text];
-            const Passing &vlinkFromT = vlinkFromText[pair.text];
+            const Candidate &t = m_text[pair.text];
+            const Passing linkOnB = m_link.passing(b.luminance, m_onBackground);
+            const Passing vlinkOnB = m_vlink.passing(b.luminance, m_onBackground);
+            const Passing &linkFromT = m_linkFromText[pair.text];
+            const Passing &vlinkFromT = m_vlinkFromText[pair.text];
             const double base = b.distance + t.distance;
-            const double leastVLink = vlink.leastPassingBoth(vlinkOnB, vlinkFromT);
-            for (const std::size_t li : link.nearestFirst()) {
-                const double withLink = base + link[li].distance;
+            const double leastVLink = m_vlink.leastPassingBoth(vlinkOnB, vlinkFromT);
+            for (const std::size_t li : m_link.nearestFirst()) {
+                const double withLink = base + m_link[li].distance;
                 if (withLink + leastVLink > best)
                     break;
                 if (!passes(li, linkOnB) || !passes(li, linkFromT))
                     continue;
-                for (const std::size_t vi : vlink.nearestFirst()) {
-                    const double sum = withLink + vlink[vi].distance;
+                for (const std::size_t vi : m_vlink.nearestFirst()) {
+                    const double sum = withLink + m_vlink[vi].distance;
                     if (sum > best)
                         break;
                     if (!passes(vi, vlinkOnB) || !passes(vi, vlinkFromT))
                         continue;
-                    const SchemeFix fix {{b.color, t.color, link[li].color, vlink[vi].color}, sum,
+                    const SchemeFix fix {{b.color, t.color, m_link[li].color, m_vlink[vi].color},
+                        sum,
                         minimumRatio(
-                            b.luminance, t.luminance, link[li].luminance, vlink[vi].luminance)};
+                            b.luminance, t.luminance, m_link[li].luminance, m_vlink[vi].luminance)};
                     if (!answer || better(fix, *answer))
                         answer = fix;
                 }
@@ -253,16 +278,15 @@ public:
         return answer;
     }
 
-private:
-    TColor backgroundStart;
-    std::optional<Path> background;
-    Path text;
-    Path link;
-    Path vlink;
-    double onBackground;
-    double againstText;
-    std::vector<Passing> linkFromText;
-    std::vector<Passing> vlinkFromText;
+    TColor m_backgroundStart;
+    std::optional<Path> m_background;
+    Path m_text;
+    Path m_link;
+    Path m_vlink;
+    double m_onBackground;
+    double m_againstText;
+    std::vector<Passing> m_linkFromText;
+    std::vector<Passing> m_vlinkFromText;
 };
 
 SchemeColors masked(const SchemeColors &scheme)
@@ -273,35 +297,8 @@ SchemeColors masked(const SchemeColors &scheme)
     return out;
 }
 
-std::string levelName(TargetLevel level)
-{
-    return level == TargetLevel::LevelAAA ? "AAA" : "AA";
-}
-
-// "text", "text and link", "text, link and visited link".
-std::string listOf(const std::vector<std::string> &names)
-{
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
-}
-
-std::string changedText(const SchemeColors &from, const SchemeColors &to)
-{
-    std::vector<std::string> names;
-    for (const SchemeProp prop : SchemeProps) {
-        if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
-            names.push_back(ColorName(prop));
-    }
-    return listOf(names) + (names.size() == 1 ? " colour" : " colours");
-}
-
 // Why no text and link colours pass on this background.
-std::string backgroundReason(TColor background, TargetLevel level)
+BackgroundProblem backgroundProblem(TColor background, TargetLevel level)
 {
     const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
     const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
@@ -310,17 +307,12 @@ std::string backgroundReason(TColor background, TargetLevel level)
     // times the background (or it that many times the darker), and nothing
     // beats black on white.
     const double needed = onBackground * againstText;
-    if (needed >= LuminanceRatio(1.0, 0.0)) {
-        return "No text and link colours pass at " + levelName(level) +
-            " on any background: " + TargetText(onBackground) + " on the background and " +
-            TargetText(againstText) +
-            " between text and links together need all of the 21:1 between black and white.";
-    }
+    if (needed >= LuminanceRatio(1.0, 0.0))
+        return BackgroundProblem::NoneAtLevel;
     const double y = RelativeLuminance(background);
     if (LuminanceRatio(1.0, y) < needed && LuminanceRatio(y, 0.0) < needed)
-        return "No text and link colours pass on this background: it is too close to mid-grey.";
-    return "No lightness of these text and link colours passes on this background: it is close "
-           "to mid-grey.";
+        return BackgroundProblem::TooCloseToMidGrey;
+    return BackgroundProblem::NoLightnessPasses;
 }
 
 } // namespace
@@ -351,24 +343,17 @@ std::optional<SchemeFix> NearestPassingScheme(
 FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
 {
     const SchemeColors start = masked(scheme);
-    const std::string passText = "all five rows now pass at " + levelName(level) + ".";
     if (SchemePasses(start, level)) {
-        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)},
-            "All five rows already pass at " + levelName(level) + "."};
+        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)}, start,
+            std::nullopt};
     }
     Search search(start, level);
-    if (auto fix = search.nearest(false)) {
-        std::string message = "Changed the " + changedText(start, fix->colors) + ": " + passText;
-        return {FixAllOutcome::Fixed, fix, message};
-    }
-    const std::string reason = backgroundReason(start[0], level);
-    if (auto fix = search.nearest(true)) {
-        return {FixAllOutcome::BackgroundMoves, fix,
-            reason + " The nearest scheme that passes changes the " +
-                changedText(start, fix->colors) + "."};
-    }
-    return {FixAllOutcome::NoScheme, std::nullopt,
-        reason + " No scheme passes all five rows at " + levelName(level) + "."};
+    if (auto fix = search.nearest(false))
+        return {FixAllOutcome::Fixed, fix, start, std::nullopt};
+    const BackgroundProblem problem = backgroundProblem(start[0], level);
+    if (auto fix = search.nearest(true))
+        return {FixAllOutcome::BackgroundMoves, fix, start, problem};
+    return {FixAllOutcome::NoScheme, std::nullopt, start, problem};
 }
 
 RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
@@ -378,7 +363,7 @@ RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
         return CheckRow(r, s).ratio >= RowTarget(r, level);
     };
     if (rowPasses(row, start))
-        return {std::nullopt, RowName(row) + " already passes."};
+        return {RowFixOutcome::AlreadyPasses, std::nullopt, {}};
 
     const SchemeProp prop = RowForeground(row);
     const auto slot = static_cast<std::size_t>(prop);
@@ -407,19 +392,9 @@ RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
             best = fix;
     }
     if (best)
-        return {best->colors[slot], {}};
-
-    const std::string against =
-        RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
-    std::string message = "No lightness of the " + ColorName(prop) + " reaches " +
-        TargetText(RowTarget(row, level)) + against;
-    if (ownReached) {
-        std::vector<std::string> names;
-        for (const ContrastRow k : kept)
-            names.push_back(RowName(k));
-        message += " and keeps " + listOf(names) + " passing";
-    }
-    return {std::nullopt, message + "."};
+        return {RowFixOutcome::Fixed, best->colors[slot], std::move(kept)};
+    return {ownReached ? RowFixOutcome::BreaksKeptRows : RowFixOutcome::OutOfReach, std::nullopt,
+        std::move(kept)};
 }
 
 } // namespace huedora

@@ -1,0 +1,543 @@
+#include "core/css/stylesheet.h"
+
+#include "core/css/common.h"
+#include "core/css/tokenizer.h"
+#include "core/text.h"
+
+#include <unordered_map>
+
+namespace huedora::css {
+
+namespace {
+
+// A media query list as a screen of unknown size answers it: "all" and
+// "screen" match, other types do not, and a query with a feature test
+// is passed over, negated or not.
+bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
+{
+    const ComponentList all = Components(t, begin, end);
+    if (all.empty())
+        return true;
+    std::vector<std::size_t> query;
+    for (std::size_t k = 0; k <= all.size(); ++k) {
+        if (k < all.size() && t.type(all[k]) != TokenType::Comma) {
+            query.push_back(all[k]);
+            continue;
+        }
+        bool valid = !query.empty();
+        for (const std::size_t q : query)
+            valid = valid && t.type(q) == TokenType::Ident;
+        if (valid) {
+            std::size_t at = 0;
+            bool negate = false;
+            if (t.is(query[0], TokenType::Ident, "not")) {
+                negate = true;
+                at = 1;
+            } else if (t.is(query[0], TokenType::Ident, "only")) {
+                at = 1;
+            }
+            if (at + 1 == query.size()) {
+                const std::string_view type = t.value(query[at]);
+                if (!IsOneOf(type, {"only", "not", "and", "or", "layer"})) {
+                    const bool screen = IsOneOf(type, {"all", "screen"});
+                    if (screen != negate)
+                        return true;
+                }
+            }
+        }
+        query.clear();
+    }
+    return false;
+}
+
+// The cascade layers named so far, as a tree.
+class Layers {
+public:
+    struct Layer {
+        std::vector<int> children; // in the order they were first named
+    };
+    int child(int parent, std::string_view name)
+    {
+        std::string key = std::to_string(parent);
+        key += '.';
+        key += name;
+        const auto [it, added] = m_byName.try_emplace(std::move(key), 0);
+        if (added)
+            it->second = anonymous(parent);
+        return it->second;
+    }
+    int anonymous(int parent)
+    {
+        const int id = static_cast<int>(m_layers.size());
+        m_layers.emplace_back();
+        m_layers[static_cast<std::size_t>(parent)].children.push_back(id);
+        return id;
+    }
+    // Each layer's place in the cascade: sublayers before their parent,
+    // earlier before later; the unlayered styles come last.
+    std::vector<int> ranks() const
+    {
+        std::vector<int> rank(m_layers.size(), 0);
+        std::vector<std::pair<int, std::size_t>> stack {{0, 0}};
+        int next = 0;
+        while (!stack.empty()) {
+            auto &[id, child] = stack.back();
+            const auto &children = m_layers[static_cast<std::size_t>(id)].children;
+            if (child < children.size()) {
+                const int c = children[child++];
+                stack.emplace_back(c, 0);
+                continue;
+            }
+            rank[static_cast<std::size_t>(id)] = next++;
+            stack.pop_back();
+        }
+        return rank;
+    }
+
+private:
+    std::vector<Layer> m_layers {Layer {}}; // 0: the unlayered styles
+    // Keyed by the parent's number and the name.
+    std::unordered_map<std::string, int> m_byName;
+};
+
+// Reads the style sheets and style attributes of one clipboard text into
+// the declarations that reach the nodes.
+class StyleSheetReader {
+public:
+    explicit StyleSheetReader(const PageText &page)
+        : m_quirks(page.quirks), m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
+    {
+    }
+
+    // What the style sheets and attributes read so far say; leaves the
+    // reader empty.
+    Declarations take()
+    {
+        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks()};
+    }
+
+    void styleSheet(std::string_view text, const std::string &media)
+    {
+        if (!media.empty()) {
+            const Tokens mediaTokens(media);
+            if (!mediaMatches(mediaTokens, 0, mediaTokens.size() - 1))
+                return;
+        }
+        const Tokens t(text);
+        m_rules.clear();
+        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0}};
+        while (!stack.empty())
+            step(t, stack);
+    }
+
+    // A style attribute: a list of declarations, read as browsers read
+    // them (a "}" is no more than part of a value, rules are not nested).
+    void styleAttribute(const std::string &text, Node node)
+    {
+        const Tokens t(text);
+        const std::size_t end = t.size() - 1;
+        for (std::size_t i = 0; i < end;) {
+            const TokenType type = t.type(i);
+            if (type == TokenType::Whitespace || type == TokenType::Semicolon) {
+                ++i;
+                continue;
+            }
+            if (type == TokenType::AtKeyword) {
+                std::size_t p = i + 1;
+                while (p < end && t.type(p) != TokenType::Semicolon &&
+                    t.type(p) != TokenType::OpenCurly)
+                    p = t.next(p);
+                i = p < end ? t.next(p) : end;
+                continue;
+            }
+            std::size_t p = i;
+            std::size_t last = end;
+            std::size_t beforeLast = end;
+            while (p < end && t.type(p) != TokenType::Semicolon) {
+                if (t.type(p) != TokenType::Whitespace) {
+                    beforeLast = last;
+                    last = p;
+                }
+                p = t.next(p);
+            }
+            if (type == TokenType::Ident) {
+                const std::size_t colon = t.skipWhitespace(i + 1);
+                if (colon < p && t.type(colon) == TokenType::Colon)
+                    declaration(
+                        t, i, colon + 1, p, beforeLast, last, NodeBit(node), nullptr, 0, true);
+            }
+            i = p;
+        }
+    }
+
+private:
+    enum class FrameKind : std::uint8_t {
+        RuleList, // a style sheet, or an at-rule's block among rules
+        Block, // a style rule's block: declarations and nested rules
+    };
+    struct Frame {
+        std::size_t pos;
+        std::size_t end;
+        FrameKind kind;
+        bool top;
+        int rule; // into rules, -1 outside style rules
+        int layer;
+    };
+
+    bool m_quirks;
+    PageElements m_elements;
+    std::vector<Candidate> m_candidates;
+    std::vector<CustomCandidate> m_customCandidates;
+    Layers m_layers;
+    std::uint32_t m_order = 0; // of the declarations, as they appear
+    std::vector<Matched> m_rules; // of the style sheet being read
+
+    void step(const Tokens &t, std::vector<Frame> &stack)
+    {
+        const Frame f = stack.back();
+        std::size_t &pos = stack.back().pos;
+        const std::size_t i = f.pos;
+        if (i >= f.end) {
+            stack.pop_back();
+            return;
+        }
+        const TokenType type = t.type(i);
+        if (type == TokenType::Whitespace ||
+            (f.top && (type == TokenType::Cdo || type == TokenType::Cdc)) ||
+            (f.kind == FrameKind::Block && type == TokenType::Semicolon)) {
+            pos = i + 1;
+            return;
+        }
+        if (type == TokenType::AtKeyword) {
+            atRule(t, stack, i);
+            return;
+        }
+        if (f.kind == FrameKind::RuleList) {
+            // A rule's prelude runs to its block; text before a rule that
+            // is not one joins its prelude and drops it.
+            std::size_t p = i;
+            while (p < f.end && t.type(p) != TokenType::OpenCurly)
+                p = t.next(p);
+            pos = p < f.end ? t.next(p) : f.end;
+            if (p < f.end)
+                styleRule(t, stack, i, p);
+            return;
+        }
+        if (tryDeclaration(t, f, pos))
+            return;
+        // A nested rule; one that meets ";" first is dropped up to there.
+        std::size_t p = i;
+        while (p < f.end && t.type(p) != TokenType::OpenCurly && t.type(p) != TokenType::Semicolon)
+            p = t.next(p);
+        if (p >= f.end || t.type(p) == TokenType::Semicolon) {
+            pos = p;
+            return;
+        }
+        pos = t.next(p);
+        styleRule(t, stack, i, p);
+    }
+
+    // A declaration in a style rule's block at f.pos. False when the text
+    // there is not one (then it is read as a nested rule); looks no further
+    // than it has to, so that trying costs no more than the rule it is.
+    bool tryDeclaration(const Tokens &t, const Frame &f, std::size_t &pos)
+    {
+        const std::size_t i = f.pos;
+        if (t.type(i) != TokenType::Ident)
+            return false;
+        const std::size_t colon = t.skipWhitespace(i + 1);
+        if (colon >= f.end || t.type(colon) != TokenType::Colon)
+            return false;
+        const bool custom = IsCustomPropertyName(t.value(i));
+        std::size_t last = f.end;
+        std::size_t beforeLast = f.end;
+        bool other = false;
+        bool block = false;
+        std::size_t p = colon + 1;
+        for (; p < f.end && t.type(p) != TokenType::Semicolon; p = t.next(p)) {
+            const TokenType type = t.type(p);
+            if (type == TokenType::Whitespace)
+                continue;
+            if (!custom) {
+                // A {} block may be a value only on its own (or with
+                // !important after it).
+                if (type == TokenType::OpenCurly) {
+                    if (other || block)
+                        return false;
+                    block = true;
+                } else if (block) {
+                    const std::size_t word = t.skipWhitespace(p + 1);
+                    const std::size_t after = word < f.end ? t.skipWhitespace(word + 1) : f.end;
+                    if (!t.isDelim(p, '!') || word >= f.end ||
+                        !t.is(word, TokenType::Ident, "important") ||
+                        !(after >= f.end || t.type(after) == TokenType::Semicolon))
+                        return false;
+                    beforeLast = p;
+                    last = word;
+                    p = after;
+                    break;
+                } else {
+                    other = true;
+                }
+            }
+            beforeLast = last;
+            last = p;
+        }
+        pos = p;
+        if (f.rule >= 0 && !block) {
+            const Matched &m = m_rules[static_cast<std::size_t>(f.rule)];
+            declaration(t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false);
+        }
+        return true;
+    }
+
+    // The declaration named at i, its value [begin, end) and its last two
+    // non-blank components (for "!important").
+    void declaration(const Tokens &t, std::size_t name, std::size_t begin, std::size_t end,
+        std::size_t beforeLast, std::size_t last, NodeMask nodes, const Matched *rule, int layer,
+        bool inlineStyle)
+    {
+        const std::string_view n = t.value(name);
+        const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
+            t.is(last, TokenType::Ident, "important");
+        const std::size_t valueEnd = important ? beforeLast : end;
+        const auto rankAt = [&](int k) {
+            const Specificity specificity =
+                rule ? rule->specificity[static_cast<std::size_t>(k)] : 0;
+            return CascadeRank {important, inlineStyle, layer, specificity, m_order};
+        };
+        if (IsCustomPropertyName(n)) {
+            customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
+            ++m_order;
+            return;
+        }
+        Property property;
+        if (EqualsIgnoringAsciiCase(n, "color"))
+            property = Property::Color;
+        else if (EqualsIgnoringAsciiCase(n, "background-color"))
+            property = Property::BackgroundColor;
+        else if (EqualsIgnoringAsciiCase(n, "background"))
+            property = Property::Background;
+        else if (EqualsIgnoringAsciiCase(n, "all"))
+            property = Property::All;
+        else
+            return;
+        const auto value = ParseValue(property, t, begin, valueEnd, m_quirks);
+        if (!value)
+            return;
+        const std::string_view text =
+            value->kind == ValueKind::Pending ? t.source(begin, valueEnd) : std::string_view();
+        const auto add = [&](Prop prop, NodeMask allowed) {
+            for (int k = 0; k < NodeCount; ++k) {
+                if (nodes & allowed & (1u << k))
+                    m_candidates.push_back({Node(k), prop, rankAt(k), *value, property, text});
+            }
+        };
+        ++m_order;
+        const NodeMask backgrounds = NodeBit(HtmlNode) | NodeBit(BodyNode);
+        if (property == Property::Color || property == Property::All)
+            add(Prop::Color, AllNodes);
+        if (property != Property::Color)
+            add(Prop::Background, backgrounds);
+    }
+
+    // A custom property: inherited by every node, its value kept as text
+    // (without the blanks around it) for var() to substitute.
+    template<class RankAt>
+    void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
+        std::size_t end, NodeMask nodes, const RankAt &rankAt)
+    {
+        std::string_view text = t.source(begin, end);
+        while (!text.empty() && IsAsciiWhitespace(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && IsAsciiWhitespace(text.back()))
+            text.remove_suffix(1);
+        ValueKind keyword = ValueKind::Color;
+        const std::size_t first = t.skipWhitespace(begin);
+        if (first < end && t.type(first) == TokenType::Ident && t.skipWhitespace(first + 1) >= end)
+            keyword = CssWideKeyword(t.value(first)).value_or(ValueKind::Color);
+        for (int k = 0; k < NodeCount; ++k) {
+            if (nodes & (1u << k))
+                m_customCandidates.push_back(
+                    {Node(k), rankAt(k), std::string(name), text, keyword});
+        }
+    }
+
+    void styleRule(
+        const Tokens &t, std::vector<Frame> &stack, std::size_t prelude, std::size_t block)
+    {
+        const Frame f = stack.back();
+        const Matched *parent = f.rule >= 0 ? &m_rules[static_cast<std::size_t>(f.rule)] : nullptr;
+        const auto matched = MatchSelectorList(t, prelude, block, m_elements, parent);
+        // A rule that matches none of the nodes cannot hold a nested rule
+        // that does: every nested selector builds on its parent.
+        if (!matched || matched->mask == 0)
+            return;
+        m_rules.push_back(*matched);
+        stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
+            static_cast<int>(m_rules.size() - 1), f.layer});
+    }
+
+    void atRule(const Tokens &t, std::vector<Frame> &stack, std::size_t i)
+    {
+        const Frame f = stack.back();
+        const bool nested = f.kind == FrameKind::Block;
+        std::size_t p = i + 1;
+        while (p < f.end && t.type(p) != TokenType::Semicolon &&
+            t.type(p) != TokenType::OpenCurly && !(nested && t.type(p) == TokenType::CloseCurly))
+            p = t.next(p);
+        const bool hasBlock = p < f.end && t.type(p) == TokenType::OpenCurly;
+        if (hasBlock)
+            stack.back().pos = t.next(p);
+        else
+            stack.back().pos = p < f.end && t.type(p) == TokenType::Semicolon ? p + 1 : p;
+
+        const std::string_view name = t.value(i);
+        const FrameKind kind = f.kind;
+        const auto enter = [&](int layer) {
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer});
+        };
+        if (EqualsIgnoringAsciiCase(name, "media")) {
+            if (hasBlock && mediaMatches(t, i + 1, p))
+                enter(f.layer);
+        } else if (EqualsIgnoringAsciiCase(name, "supports")) {
+            if (hasBlock) {
+                const auto result = supportsCondition(t, i + 1, p, 0);
+                if (result && *result)
+                    enter(f.layer);
+            }
+        } else if (EqualsIgnoringAsciiCase(name, "layer")) {
+            layerRule(t, i + 1, p, hasBlock, f.layer, enter);
+        }
+    }
+
+    template<class Enter>
+    void layerRule(const Tokens &t, std::size_t begin, std::size_t end, bool hasBlock, int current,
+        const Enter &enter)
+    {
+        const ComponentList parts = Components(t, begin, end);
+        if (hasBlock && parts.empty()) {
+            enter(m_layers.anonymous(current));
+            return;
+        }
+        // Names: a.b.c, joined without blanks; statements list several.
+        std::vector<std::vector<std::string_view>> names(1);
+        bool expectName = true;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const std::size_t at = parts[k];
+            if (expectName) {
+                if (t.type(at) != TokenType::Ident)
+                    return;
+                names.back().emplace_back(t.value(at));
+                expectName = false;
+            } else if (t.isDelim(at, '.') && parts[k - 1] + 1 == at && k + 1 < parts.size() &&
+                parts[k + 1] == at + 1) {
+                expectName = true;
+            } else if (t.type(at) == TokenType::Comma && !hasBlock) {
+                names.emplace_back();
+                expectName = true;
+            } else {
+                return;
+            }
+        }
+        if (expectName || (hasBlock && names.size() != 1))
+            return;
+        int layer = current;
+        for (const auto &name : names) {
+            layer = current;
+            for (const std::string_view part : name)
+                layer = m_layers.child(layer, part);
+        }
+        if (hasBlock)
+            enter(layer);
+    }
+
+    // An @supports condition: nothing when it does not parse (the rule is
+    // dropped). A declaration of a property other than the colours is taken
+    // as supported: a current browser supports what authors test for.
+    std::optional<bool> supportsCondition(
+        const Tokens &t, std::size_t begin, std::size_t end, int depth)
+    {
+        const ComponentList c = Components(t, begin, end);
+        if (c.empty())
+            return std::nullopt;
+        if (t.is(c[0], TokenType::Ident, "not")) {
+            if (c.size() != 2)
+                return std::nullopt;
+            const auto inner = supportsInParens(t, c[1], depth);
+            return inner ? std::optional<bool>(!*inner) : std::nullopt;
+        }
+        auto result = supportsInParens(t, c[0], depth);
+        if (!result || c.size() == 1)
+            return result;
+        if (c.size() % 2 == 0 || t.type(c[1]) != TokenType::Ident)
+            return std::nullopt;
+        const bool isAnd = t.is(c[1], TokenType::Ident, "and");
+        if (!isAnd && !t.is(c[1], TokenType::Ident, "or"))
+            return std::nullopt;
+        for (std::size_t k = 1; k < c.size(); k += 2) {
+            if (!t.is(c[k], TokenType::Ident, isAnd ? "and" : "or"))
+                return std::nullopt;
+            const auto next = supportsInParens(t, c[k + 1], depth);
+            if (!next)
+                return std::nullopt;
+            result = isAnd ? (*result && *next) : (*result || *next);
+        }
+        return result;
+    }
+
+    std::optional<bool> supportsInParens(const Tokens &t, std::size_t i, int depth)
+    {
+        // Deeper than any real condition: not worth the stack.
+        constexpr int maxDepth = 32;
+        if (depth >= maxDepth)
+            return std::nullopt;
+        if (t.type(i) == TokenType::Function) {
+            const std::string_view name = t.value(i);
+            if (EqualsIgnoringAsciiCase(name, "selector"))
+                return MatchSelectorList(t, i + 1, t.closer(i), m_elements, nullptr).has_value();
+            return IsOneOf(name, {"font-tech", "font-format"});
+        }
+        if (t.type(i) != TokenType::OpenParen)
+            return std::nullopt;
+        const std::size_t end = t.closer(i);
+        if (const auto inner = supportsCondition(t, i + 1, end, depth + 1))
+            return inner;
+        const std::size_t name = t.skipWhitespace(i + 1);
+        const std::size_t colon = name < end ? t.skipWhitespace(name + 1) : end;
+        if (name >= end || t.type(name) != TokenType::Ident || colon >= end ||
+            t.type(colon) != TokenType::Colon)
+            return false; // any other text in parentheses is false
+        const ComponentList value = Components(t, colon + 1, end);
+        std::size_t valueEnd = end;
+        if (value.size() >= 2 && t.isDelim(value[value.size() - 2], '!') &&
+            t.is(value.back(), TokenType::Ident, "important"))
+            valueEnd = value[value.size() - 2];
+        if (Components(t, colon + 1, valueEnd).empty())
+            return false;
+        const std::string_view n = t.value(name);
+        if (EqualsIgnoringAsciiCase(n, "color"))
+            return ParseValue(Property::Color, t, colon + 1, valueEnd, false).has_value();
+        if (EqualsIgnoringAsciiCase(n, "background-color"))
+            return ParseValue(Property::BackgroundColor, t, colon + 1, valueEnd, false).has_value();
+        if (EqualsIgnoringAsciiCase(n, "background"))
+            return ParseValue(Property::Background, t, colon + 1, valueEnd, false).has_value();
+        return true;
+    }
+};
+
+} // namespace
+
+Declarations ReadDeclarations(const PageText &page)
+{
+    StyleSheetReader reader(page);
+    for (const StyleSheetText &sheet : page.sheets)
+        reader.styleSheet(sheet.text, sheet.media);
+    if (page.htmlStyle)
+        reader.styleAttribute(*page.htmlStyle, HtmlNode);
+    if (page.bodyStyle)
+        reader.styleAttribute(*page.bodyStyle, BodyNode);
+    return reader.take();
+}
+
+} // namespace huedora::css
