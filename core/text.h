@@ -59,12 +59,20 @@ constexpr bool IsAsciiHexDigit(Char c)
         (c >= Char('a') && c <= Char('f'));
 }
 
+// Space and tab: the blanks a settings line trims around its names and
+// values.
+template<class Char>
+constexpr bool IsSpaceOrTab(Char c)
+{
+    return c == Char(' ') || c == Char('\t');
+}
+
 // Space, tab, CR and LF: the blanks the scheme search passes over around "="
 // and "#" in an attribute text. Form feed is not one (see IsAsciiWhitespace).
 template<class Char>
 constexpr bool IsAsciiBlank(Char c)
 {
-    return c == Char(' ') || c == Char('\t') || c == Char('\r') || c == Char('\n');
+    return IsSpaceOrTab(c) || c == Char('\r') || c == Char('\n');
 }
 
 // ASCII whitespace as HTML defines it, which is also CSS's whitespace before

@@ -51,11 +51,6 @@ char *copyBuffer()
 // cut to.
 constexpr std::size_t FieldLimit = 4096;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 enum class LineEnd { None, Lf, Cr, CrLf };
 
 std::string_view lineEndBytes(LineEnd lineEnd)
@@ -87,14 +82,14 @@ struct Field {
     {
         if (bytes.size() < FieldLimit)
             bytes.push_back(c);
-        else if (!isBlank(c))
+        else if (!IsSpaceOrTab(c))
             longer = true;
     }
     // Trailing blanks go, unless something follows them past the limit.
     void finish()
     {
         if (!longer) {
-            while (!bytes.empty() && isBlank(bytes.back()))
+            while (!bytes.empty() && IsSpaceOrTab(bytes.back()))
                 bytes.pop_back();
         }
     }
@@ -123,7 +118,7 @@ public:
     {
         switch (m_state) {
         case State::Lead:
-            if (isBlank(c))
+            if (IsSpaceOrTab(c))
                 break;
             if (c == '[') {
                 m_state = State::Header;
@@ -139,7 +134,7 @@ public:
         case State::Header:
             if (c == ']')
                 m_state = State::AfterHeader;
-            else if (!m_line.name.bytes.empty() || !isBlank(c))
+            else if (!m_line.name.bytes.empty() || !IsSpaceOrTab(c))
                 m_line.name.add(c);
             break;
         case State::Key:
@@ -149,7 +144,7 @@ public:
                 m_line.name.add(c);
             break;
         case State::ValueLead:
-            if (isBlank(c))
+            if (IsSpaceOrTab(c))
                 break;
             m_line.value.add(c);
             m_state = State::Value;
@@ -460,7 +455,7 @@ bool isPlainName(std::string_view name, bool section)
 {
     if (name.size() > FieldLimit)
         return false;
-    if (!name.empty() && (isBlank(name.front()) || isBlank(name.back())))
+    if (!name.empty() && (IsSpaceOrTab(name.front()) || IsSpaceOrTab(name.back())))
         return false;
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return false;
@@ -771,7 +766,7 @@ QByteArray PrivateProfile::readBytes(
 int PrivateProfile::readInt(QStringView section, QStringView key, int def) const
 {
     std::string text = readString(section, key, QString()).toStdString();
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    if (text.size() >= 2 && text[0] == '0' && AsciiLower(text[1]) == 'x')
         text.replace(0, 2, "$");
     try {
         return StrToInt(text);
