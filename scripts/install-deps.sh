@@ -11,6 +11,7 @@ packages="
     xvfb xauth xdotool xclip x11-utils openbox
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
+    dpkg-dev debhelper lintian
     clang libclang-rt-14-dev clang-format
 "
 
