@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -120,6 +120,7 @@ QByteArray FormatColorLines(const QStringList &lines)
 
 QStringList ReadColorFile(const QString &path)
 {
+    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
     // Opening a folder fails too, so it gets the same message.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -133,15 +134,14 @@ void WriteColorFile(const QString &path, const QStringList &lines)
     if (lines.size() > MaxColorLines)
         throw Error("Too many lines");
     const QByteArray bytes = FormatColorLines(lines);
-    QSaveFile file(path);
-    if (!OpenSaveFile(file, InPlace::Allow))
+    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
+    SaveFile file(path);
+    if (!file.open(InPlace::Allow))
         throw Error("Cannot create file " + nativePath(path).toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (file.write(bytes) != bytes.size())
         throw Error("Stream write error");
-    }
     // The bytes may reach the disk only now: a full disk shows up here.
-    if (!CommitSaveFile(file))
+    if (!file.commit())
         throw Error("Stream write error");
 }
 

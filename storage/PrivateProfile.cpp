@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -654,32 +653,24 @@ void replaceFile(const QString &path, Copy &&copy)
         throwWriteError();
     QIODevice *const in = hasOld ? &old : nullptr;
 
-    QSaveFile out(path);
-    if (OpenSaveFile(out, InPlace::Refuse)) {
-        if (!copy(in, out)) {
-            out.cancelWriting();
-            throwWriteError();
-        }
-        if (!CommitSaveFile(out))
+    SaveFile out(path);
+    if (out.open(InPlace::Refuse)) {
+        if (!copy(in, out) || !out.commit())
             throwWriteError();
         return;
     }
+    if (!out.folderClosed())
+        throwWriteError();
 
-    // The folder may let no new file be made while the file itself can be
+    // The folder lets no new file be made while the file itself can be
     // written over. Opening it that way empties it, so the new text is
     // made whole elsewhere first.
     QTemporaryFile staged;
     if (!staged.open() || !copy(in, staged) || !staged.flush() || !staged.seek(0))
         throwWriteError();
     old.close();
-    QSaveFile direct(path);
-    if (!OpenSaveFile(direct, InPlace::Allow))
-        throwWriteError();
-    if (!copyBytes(staged, direct, -1)) {
-        direct.cancelWriting();
-        throwWriteError();
-    }
-    if (!CommitSaveFile(direct))
+    SaveFile direct(path);
+    if (!direct.open(InPlace::Allow) || !copyBytes(staged, direct, -1) || !direct.commit())
         throwWriteError();
 }
 
@@ -790,7 +781,7 @@ void PrivateProfile::write(const Batch &batch)
 
 void PrivateProfile::removeSaveLeftovers() const
 {
-    RemoveSaveLeftovers(m_path);
+    RemoveSaveLeftovers(QFileInfo(m_path).absolutePath());
 }
 
 } // namespace huedora
