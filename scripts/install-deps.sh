@@ -8,7 +8,7 @@ packages="
     g++ cmake ninja-build pkg-config fonts-dejavu-core fonts-liberation2
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libx11-dev libxcb1-dev
-    xvfb xauth xdotool xclip x11-utils openbox
+    xvfb xauth xdotool xclip x11-utils openbox strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
