@@ -15,11 +15,14 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace huedora {
 
@@ -645,11 +648,14 @@ void replaceFile(const QString &path, Copy &&copy)
         throwWriteError();
 
     // A file that is there but cannot be read must not be replaced by one
-    // holding only the new values.
-    const QFileInfo info(path);
+    // holding only the new values; nor may a file that could not be looked
+    // at (an I/O error): only "no such file" says that there is none.
+    struct stat info { };
     QFile old(path);
-    const bool hasOld = info.exists();
-    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
+    const bool hasOld = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (!hasOld && errno != ENOENT)
+        throwWriteError();
+    if (hasOld && (!S_ISREG(info.st_mode) || !old.open(QIODevice::ReadOnly)))
         throwWriteError();
     QIODevice *const in = hasOld ? &old : nullptr;
 
