@@ -21,7 +21,8 @@ fail() {
 
 # The save's calls between the driver's two marks, one a line: the call's
 # name and its count among the calls of that name, as strace's "when"
-# counts them. Memory calls are left out: they vary with the allocator.
+# counts them. Memory calls are left out: they vary with the allocator. So
+# are calls on pipes, with which a sanitizer build probes its own memory.
 save_calls() {
     awk '
         /\/huedora-save-ends/ { exit }
@@ -29,6 +30,22 @@ save_calls() {
             name = $0
             sub(/\(.*/, "", name)
             count[name]++
+            fd = $0
+            sub(/^[a-z0-9_]*\(/, "", fd)
+            sub(/[^0-9].*/, "", fd)
+            if (name == "pipe2" || name == "pipe") {
+                fds = $0
+                sub(/^[a-z0-9_]*\(\[/, "", fds)
+                split(fds, pair, /[], ]+/)
+                pipe[pair[1]] = 1
+                pipe[pair[2]] = 1
+                next
+            }
+            if (fd in pipe) {
+                if (name == "close")
+                    delete pipe[fd]
+                next
+            }
             if (inside && name !~ /^(mmap|munmap|mremap|brk|mprotect|madvise)$/)
                 print name, count[name]
         }
@@ -93,7 +110,7 @@ sweep() {
                 ;;
             *)
                 case $status in
-                0) [ "$bytes" = new ] || fail "$at: said it saved, but the file is old" ;;
+                0) [ "$bytes" = new ] && [ "$out" = saved ] || fail "$at: '$out', the file $bytes" ;;
                 1) [ "$bytes" = old ] || fail "$at: reported '$out', but the file is new" ;;
                 *) fail "$at: ended with $status: $out" ;;
                 esac
