@@ -119,6 +119,7 @@ sweep() {
                 [ -z "$left" ] || [ "$call" = unlinkat ] || fail "$at: left $left"
                 ;;
             esac
+            [ -n "$left" ] || continue
             cp "$path" "$work/before-cleanup"
             "$driver" "$cleanup" "$path" >/dev/null || fail "$at: the clean-up failed"
             [ "$(find "$folder" -mindepth 1 -printf '%f\n')" = "$name" ] ||

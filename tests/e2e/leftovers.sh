@@ -15,6 +15,19 @@ clr="$folder/colours.clr"
 printf '$FFFFFF\r\nColorA=FF\r\n' >"$clr"
 cp "$clr" "$E2E_TMP/before.clr"
 
+# Starts the program as start_huedora does, but clicks the splash to hand
+# over at once instead of waiting its five seconds.
+start_quickly() {
+    local splash
+    "$1" >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    splash=$(wait_until 20 window_of_size 310x113) || fail "no splash"
+    xdotool mousemove --window "$splash" 20 20 click 1 mousemove 0 0
+    MAIN=$(wait_until 20 main_or_ended) || fail "the main window never showed"
+    [ -n "$MAIN" ] || fail "the program ended before its main window showed"
+    focus_window "$MAIN"
+}
+
 # Chooses a file in the open dialog.
 open_file() {
     local dialog
@@ -23,9 +36,15 @@ open_file() {
     focus_window "$dialog"
     xdotool type --delay 20 "$1"
     xdotool key Return
-    wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Open\$' >/dev/null 2>&1" ||
-        fail "the open dialog did not close"
+    # A Return that came while the name's completion list showed took the
+    # completion; the next one opens the file.
+    if ! wait_until 5 open_dialog_gone; then
+        focus_window "$dialog"
+        xdotool key Return
+        wait_until 10 open_dialog_gone || fail "the open dialog did not close"
+    fi
 }
+open_dialog_gone() { ! xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; }
 
 # Our copies next to the file, one name a line.
 copies() { find "$1" -maxdepth 1 -name ".$2.huedora-save-*" -printf '%f\n'; }
@@ -45,7 +64,7 @@ killed_at_rename() {
     exec strace -f -qq -o /dev/null \
         -e trace=renameat -e inject=renameat:signal=KILL "$HUEDORA"
 }
-start_huedora killed_at_rename
+start_quickly killed_at_rename
 open_file "$clr"
 menu_item e u
 dialog=$(wait_until 10 window_titled "Select Color") || fail "no colour dialog"
@@ -88,20 +107,19 @@ killed_at_second_rename() {
     exec strace -f -qq -o /dev/null \
         -e trace=renameat -e inject=renameat:signal=KILL:when=2 "$HUEDORA"
 }
-start_huedora killed_at_second_rename
+start_quickly killed_at_second_rename
 [ "$(ls -A "$XDG_CONFIG_HOME" | sort)" = "$config_files" ] ||
     fail "the start left: $(ls -A "$XDG_CONFIG_HOME")"
 open_file "$clr"
-[ "$(ls -A "$folder" | sort)" = "$(printf '%s\n' "$live" colours.clr | sort)" ] ||
-    fail "the open left: $(ls -A "$folder")"
+holds_only() { [ "$(ls -A "$1" | sort)" = "$(printf '%s\n' "${@:2}" | sort)" ]; }
+wait_until 10 holds_only "$folder" "$live" colours.clr || fail "the open left: $(ls -A "$folder")"
 cmp -s "$clr" "$E2E_TMP/before.clr" || fail "the open changed the file"
 inode=$(stat -c %i "$clr")
 focus_window "$MAIN"
 xdotool key ctrl+s
 wait_until 10 sh -c "[ \"\$(stat -c %i '$clr')\" != $inode ]" || fail "File > Save wrote nothing"
 cmp -s "$clr" "$E2E_TMP/before.clr" || fail "saved back, the file reads: $(cat -A "$clr")"
-[ "$(ls -A "$folder" | sort)" = "$(printf '%s\n' "$live" colours.clr | sort)" ] ||
-    fail "the save left: $(ls -A "$folder")"
+holds_only "$folder" "$live" colours.clr || fail "the save left: $(ls -A "$folder")"
 
 cp "$XDG_CONFIG_HOME/Huedora.ini" "$E2E_TMP/before.ini"
 menu_item f x
