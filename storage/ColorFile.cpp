@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -120,7 +119,7 @@ QByteArray FormatColorLines(const QStringList &lines)
 
 QStringList ReadColorFile(const QString &path)
 {
-    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
+    RemoveSaveLeftoversBeside(path);
     // Opening a folder fails too, so it gets the same message.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -134,7 +133,7 @@ void WriteColorFile(const QString &path, const QStringList &lines)
     if (lines.size() > MaxColorLines)
         throw Error("Too many lines");
     const QByteArray bytes = FormatColorLines(lines);
-    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
+    RemoveSaveLeftoversBeside(path);
     SaveFile file(path);
     if (!file.open(InPlace::Allow))
         throw Error("Cannot create file " + nativePath(path).toStdString());

@@ -38,7 +38,8 @@ QStringList ParseColorLines(QIODevice &in);
 QByteArray FormatColorLines(const QStringList &lines);
 
 // Reading or writing a file also removes from its folder the copies that
-// interrupted saves of this program left there (see RemoveSaveLeftovers).
+// interrupted saves of this program left there (see
+// RemoveSaveLeftoversBeside).
 
 // Reads the file at path; throws huedora::Error "Cannot open file <path>" when
 // it cannot be opened (a folder included), or an error of ParseColorLines.

@@ -787,7 +787,7 @@ void PrivateProfile::write(const Batch &batch)
 
 void PrivateProfile::removeSaveLeftovers() const
 {
-    RemoveSaveLeftovers(QFileInfo(m_path).absolutePath());
+    RemoveSaveLeftoversBeside(m_path);
 }
 
 } // namespace huedora

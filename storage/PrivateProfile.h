@@ -96,7 +96,7 @@ public:
     void write(const Batch &batch);
 
     // Removes from this file's folder the copies that interrupted saves of
-    // this program left there (see RemoveSaveLeftovers).
+    // this program left there (see RemoveSaveLeftoversBeside).
     void removeSaveLeftovers() const;
 
     // The file-free halves of the above, for any device positioned at its

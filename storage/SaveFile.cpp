@@ -313,4 +313,13 @@ void RemoveSaveLeftovers(const QString &folder)
     ::closedir(listing);
 }
 
+void RemoveSaveLeftoversBeside(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    RemoveSaveLeftovers(folder);
+    const QString target = resolved(path).absolutePath();
+    if (target != folder)
+        RemoveSaveLeftovers(target);
+}
+
 } // namespace huedora

@@ -93,4 +93,9 @@ private:
 // a lost backup. Nothing is reported: what cannot go now goes another time.
 void RemoveSaveLeftovers(const QString &folder);
 
+// RemoveSaveLeftovers for the folder of the file at path and, where path is a
+// link, for the folder of the file it names, where saves of it make their
+// copies.
+void RemoveSaveLeftoversBeside(const QString &path);
+
 } // namespace huedora

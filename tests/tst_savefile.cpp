@@ -331,7 +331,8 @@ private slots:
         QCOMPARE(entries(folder), QStringList {"Huedora.ini"});
     }
 
-    // A save through a link replaces the file it names; the link stays.
+    // A save through a link replaces the file it names; the link stays. The
+    // copies of saves through it are cleaned up where they are made.
     void linksStay()
     {
         QTemporaryDir dir;
@@ -344,6 +345,15 @@ private slots:
         QVERIFY(save(link, "new"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(fileBytes(real), QByteArray("new"));
+        QCOMPARE(entries(dir.filePath("real")), QStringList {"Huedora.ini"});
+        QCOMPARE(entries(dir.path()), (QStringList {"Huedora.ini", "real"}));
+
+        const pid_t gone = EndedPid();
+        QVERIFY(gone > 0);
+        const QString copy = QStringLiteral(".Huedora.ini.huedora-save-%1-00000000").arg(gone);
+        QVERIFY(putFile(dir.filePath("real/" + copy), "left"));
+        QVERIFY(putFile(dir.filePath(copy), "left"));
+        RemoveSaveLeftoversBeside(link);
         QCOMPARE(entries(dir.filePath("real")), QStringList {"Huedora.ini"});
         QCOMPARE(entries(dir.path()), (QStringList {"Huedora.ini", "real"}));
     }
