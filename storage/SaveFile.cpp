@@ -194,8 +194,9 @@ bool SaveFile::open(InPlace inPlace)
         if (m_file >= 0)
             m_copyName = name;
     }
-    // Qt's rule for the fallback: no right to make a file, and a file there.
-    const bool closed = error == EACCES && m_replacing;
+    // Qt's rule for the fallback: no right to make a file, and a file there;
+    // a regular one, since opening a FIFO to write would wait for a reader.
+    const bool closed = error == EACCES && m_replacing && S_ISREG(old.st_mode);
     if (error != 0 && closed && inPlace == InPlace::Allow)
         m_file = ::openat(m_folder, m_name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (m_file < 0) {
