@@ -91,6 +91,10 @@ private:
 // (the file's name, a dot and six letters) stay too, since a user's own
 // "Huedora.ini.backup" looks just the same, and a stray copy costs less than
 // a lost backup. Nothing is reported: what cannot go now goes another time.
+// A pid speaks only for its own system: the copy of a save that a program
+// on another machine sharing the folder, or in another pid namespace, is
+// making may be taken for a leftover. That save then fails with its error
+// at the rename, and the file stays as it was.
 void RemoveSaveLeftovers(const QString &folder);
 
 // RemoveSaveLeftovers for the folder of the file at path and, where path is a
