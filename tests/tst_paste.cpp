@@ -54,8 +54,8 @@ private slots:
         QTest::newRow("invalid CSS value")
             << QByteArray("<body bgcolor=#00ff00><style>body { background: bogus }</style>")
             << "00FF00 - - -";
-        QTest::newRow("CSS colour not computed")
-            << QByteArray("<body text=#111111><style>body { color: oklch(50% 0.1 200) }</style>")
+        QTest::newRow("CSS colour the desktop decides")
+            << QByteArray("<body text=#111111><style>body { color: CanvasText }</style>")
             << "- 111111 - -";
         // "#" and six characters are taken as they stand, for the conversion
         // to report.
