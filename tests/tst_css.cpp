@@ -11,10 +11,10 @@ using namespace huedora;
 
 namespace {
 
-QString reading(const QByteArray &text)
+QString reading(const QByteArray &text, PreferredScheme scheme = PreferredScheme::Light)
 {
     const auto values =
-        CssSchemeValues(std::string_view(text.constData(), std::size_t(text.size())));
+        CssSchemeValues(std::string_view(text.constData(), std::size_t(text.size())), scheme);
     QStringList parts;
     for (const auto &value : values)
         parts << (value ? QString::fromStdString(*value) : QStringLiteral("-"));
@@ -571,6 +571,302 @@ void customPropertiesRows()
         });
 }
 
+// A selector list holds selectors Chromium accepts that cannot match
+// the page's elements (a shadow host, pseudo-elements): the list still
+// applies to its other selectors. One Chromium rejects drops it whole.
+void selectorListRows()
+{
+    addRows("selector lists",
+        {
+            {":root, :host { --c: red } body { color: var(--c) }", "- FF0000 - -"},
+            {"html, :host { color: red }", "- FF0000 - -"},
+            {"body, :host(.x) { color: red }", "- FF0000 - -"},
+            {"body, :host-context(.x) { color: red }", "- FF0000 - -"},
+            {"body, ::selection { color: red }", "- FF0000 - -"},
+            {"body, ::backdrop { color: red }", "- FF0000 - -"},
+            {"body, ::placeholder { color: red }", "- FF0000 - -"},
+            {"body, ::part(x) { color: red }", "- FF0000 - -"},
+            {"body, ::slotted(p) { color: red }", "- FF0000 - -"},
+            {"body, ::-webkit-scrollbar { color: red }", "- FF0000 - -"},
+            {"body, ::-moz-selection { color: red }", "- - - -"},
+            {"body, :-moz-focusring { color: red }", "- - - -"},
+            {"body:not(:host) { color: red }", "- FF0000 - -"},
+            {"body, :host:hover { color: red }", "- FF0000 - -"},
+            {"body, :host::before { color: red }", "- FF0000 - -"},
+            {"*, ::after, ::before, ::backdrop, ::file-selector-button { --c: #123456 } a { color: "
+             "var(--c) }",
+                "- - 123456 123456"},
+            {"@layer theme { :root, :host { --color-zinc-950: oklch(14.1% .005 285.823) } } body { "
+             "color: var(--color-zinc-950) }",
+                "- 09090B - -"},
+        });
+}
+
+// @scope as Chromium applies it: its rules are relative to :scope (the
+// root, not the root itself unless they name it), its declarations are
+// :where(:scope)'s, "to" ends it, and between rules of one specificity
+// the nearer root wins.
+void scopeRows()
+{
+    addRows("@scope",
+        {
+            {"@scope (body) { body { color: red } }", "- - - -"},
+            {"@scope (body) { :scope { color: red } }", "- FF0000 - -"},
+            {"@scope (body) { & { color: red } }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body id=x class=y><style>@scope (#x) { & { color: red } } body { "
+             "color: blue }</style>",
+                "- 0000FF - -"},
+            {"<!DOCTYPE html><body id=x class=y><style>@scope (#x) { :scope { color: red } } "
+             "body.y { color: blue }</style>",
+                "- 0000FF - -"},
+            {"@scope (body) { :scope { color: red } } body { color: blue }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body id=x><style>@scope (#x) { a { color: red } } a { color: blue "
+             "}</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><body id=x><style>a { color: blue } @scope (#x) { a { color: red } "
+             "}</style>",
+                "- - FF0000 FF0000"},
+            {"@scope (html) to (body) { :scope { color: red } a { color: blue } }", "- FF0000 - -"},
+            {"@scope (html) to (body) { body { color: red } }", "- - - -"},
+            {"@scope (body) { a { color: red } } @scope (html) { a { color: blue } }",
+                "- - FF0000 FF0000"},
+            {"@scope (body) { a { color: red } } @scope (html) { :scope a { color: blue } }",
+                "- - 0000FF 0000FF"},
+            {"@scope (html) to (:scope) { a { color: red } }", "- - - -"},
+            {"@scope (body) { color: red }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body><style>@scope { a { color: red } :scope { background: blue } "
+             "}</style>",
+                "0000FF - FF0000 FF0000"},
+            {"<!DOCTYPE html><style>@scope { a { color: red } :scope { background: blue } "
+             "}</style><body>",
+                "- - - -"},
+            {"body { @scope (a) { :scope { color: red } } }", "- - FF0000 FF0000"},
+            {"@scope (html) { @scope (body) { :scope { color: red } } }", "- FF0000 - -"},
+            {"@scope (body) { @scope (html) { :scope { color: red } } }", "- - - -"},
+            {"@scope (p) { a { color: red } }", "- - - -"},
+            {"@scope (body) to (a) { :scope { color: red } a { background: blue } }",
+                "- FF0000 - -"},
+            {"@scope (body) to (a) { a { color: red } }", "- - - -"},
+            {"@scope (html) { body a { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (body) { :scope a:visited { color: red } }", "- - - FF0000"},
+            {"@scope (html, body) { a { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (.x) { a { color: red } }", "- - - -"},
+            {"@scope body { a { color: red } }", "- - - -"},
+            {"@scope (body) junk { a { color: red } }", "- - - -"},
+            {"@scope (body a) { :scope { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (:root) { body { background: #123456 } }", "123456 - - -"},
+            {"@scope (html) to (body, a) { :scope { color: red } }", "- FF0000 - -"},
+            {"@scope (html) { > body { color: red } }", "- FF0000 - -"},
+            {"@layer a { @scope (body) { :scope { color: red } } } body { color: blue }",
+                "- 0000FF - -"},
+            {"@media print { @scope (body) { :scope { color: red } } }", "- - - -"},
+            {"@scope (body) { @media screen { :scope { color: red } } }", "- FF0000 - -"},
+            {"@scope (body) { a { color: red } } a:link { color: blue }", "- - 0000FF FF0000"},
+        });
+}
+
+// :lang() and :dir() by the html and body tags' lang and dir, which links
+// inherit; one identifier each, as Chromium takes them.
+void langDirRows()
+{
+    addRows(":lang and :dir",
+        {
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>:lang(en) { color: red }</style>",
+                "- FF0000 FF0000 FF0000"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>a:lang(en-US) { color: red }</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>body:lang(fr) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><style>body:lang(en, fr) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><style>body:lang(\"en\") { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"de-Latn-DE\"><style>body:lang(de-DE) { color: red "
+             "}</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><body lang=\"fr\"><style>body:lang(en) { color: red "
+             "} a:lang(fr) { color: blue }</style>",
+                "- - 0000FF 0000FF"},
+            {"<!DOCTYPE html><style>body:lang(en) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><style>body:not(:lang(en)) { color: red }</style>", "- FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"EN\"><style>body:lang(en) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"\"><style>body:lang(en) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"english\"><style>body:lang(en) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"zh-Hant-TW\"><style>body:lang(zh-Hant) { color: red "
+             "}</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"rtl\"><style>body:dir(rtl) { color: red } a:dir(ltr) { "
+             "color: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(ltr) { color: red } a:dir(rtl) { color: blue "
+             "}</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"rtl\"><body dir=\"ltr\"><style>body:dir(ltr) { color: red "
+             "} a:dir(rtl) { color: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(foo) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><style>body:not(:dir(foo)) { color: red }</style>", "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(ltr, rtl) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><html dir=\"RTL\"><style>body:dir(rtl) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"bogus\"><style>body:dir(ltr) { color: red }</style>",
+                "- FF0000 - -"},
+        });
+}
+
+// Media features as a 1280 x 800 desktop window answers them.
+void mediaRows()
+{
+    addRows("media queries",
+        {
+            {"@media (width: 1280px) and (height: 800px) { body { color: red } }", "- FF0000 - -"},
+            {"@media (orientation: landscape) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: 80em) and (max-width: 80.01em) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@media (400px <= width <= 1300px) { body { color: red } }", "- FF0000 - -"},
+            {"@media (width > 1280px) { body { color: red } }", "- - - -"},
+            {"@media (1280px = width) { body { color: red } }", "- FF0000 - -"},
+            {"@media (aspect-ratio: 16/10) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-aspect-ratio: 2/1) { body { color: red } }", "- - - -"},
+            {"@media (resolution: 1dppx) { body { color: red } }", "- FF0000 - -"},
+            {"@media (resolution: 96dpi) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-resolution: 2dppx) { body { color: red } }", "- - - -"},
+            {"@media (-webkit-min-device-pixel-ratio: 1) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color) and (min-color: 8) { body { color: red } }", "- FF0000 - -"},
+            {"@media (monochrome) { body { color: red } }", "- - - -"},
+            {"@media (prefers-reduced-motion: no-preference) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@media (prefers-reduced-motion) { body { color: red } }", "- - - -"},
+            {"@media (prefers-contrast: no-preference) { body { color: red } }", "- FF0000 - -"},
+            {"@media (forced-colors: none) { body { color: red } }", "- FF0000 - -"},
+            {"@media (forced-colors: active) { body { color: red } }", "- - - -"},
+            {"@media (prefers-color-scheme: light) { body { color: red } }", "- FF0000 - -"},
+            {"@media (prefers-color-scheme: dark) { body { color: red } }", "- - - -"},
+            {"@media (prefers-color-scheme) { body { color: red } }", "- FF0000 - -"},
+            {"@media (scripting: enabled) { body { color: red } }", "- FF0000 - -"},
+            {"@media (display-mode: browser) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color-gamut: srgb) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color-gamut: p3) { body { color: red } }", "- - - -"},
+            {"@media (inverted-colors: none) { body { color: red } }", "- - - -"},
+            {"@media (video-dynamic-range: standard) { body { color: red } }", "- - - -"},
+            {"@media (prefers-reduced-data: no-preference) { body { color: red } }", "- - - -"},
+            {"@media not (foo: bar) { body { color: red } }", "- - - -"},
+            {"@media (foo: bar) or (width: 1280px) { body { color: red } }", "- FF0000 - -"},
+            {"@media not all and (monochrome) { body { color: red } }", "- FF0000 - -"},
+            {"@media foo { body { color: red } }", "- - - -"},
+            {"@media not foo { body { color: red } }", "- FF0000 - -"},
+            {"@media screen and (color), print { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: 100) { body { color: red } }", "- - - -"},
+            {"@media (min-width: 0) { body { color: red } }", "- FF0000 - -"},
+            {"@media (width: 100vw) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: calc(1000px + 280px)) { body { color: red } }", "- FF0000 - -"},
+            {"@media (max-width: 1279px) { body { color: red } }", "- - - -"},
+            {"@media screen and (color) or (monochrome) { body { color: red } }", "- - - -"},
+            {"@media (width: 1280) { body { color: red } }", "- - - -"},
+            {"@media (grid: 0) and (update: fast) and (dynamic-range: standard) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"@media (min-width: 640px) { @media (min-width: 768px) { @media (min-width: 1024px) { "
+             "body { color: red } } } }",
+                "- FF0000 - -"},
+            {"@media (min-width: 1536px) { body { color: red } }", "- - - -"},
+            // A desktop window has a mouse. (Headless Chromium has none and
+            // answers hover: none and pointer: none.)
+            {"@media (hover: hover) and (pointer: fine) { body { color: red } }", "- FF0000 - -"},
+            {"@media (any-hover: hover) { body { color: red } }", "- FF0000 - -"},
+            {"@media (pointer: coarse) { body { color: red } }", "- - - -"},
+            {"@media (hover: none) { body { color: red } }", "- - - -"},
+        });
+}
+
+// What comes only from the browser's defaults is not found; a colour
+// of the page's with alpha over them is still composited.
+void defaultsRows()
+{
+    addRows("browser defaults",
+        {
+            {"html { color: red } body { color: initial }", "- - - -"},
+            {"a { color: inherit }", "- - - -"},
+            {"body { color: CanvasText; background: Canvas }", "- - - -"},
+            {"body { background: transparent } html { background-color: transparent }", "- - - -"},
+            {"body { background: url(x.png) no-repeat }", "- - - -"},
+            {"<!DOCTYPE html><body text=\"#123456\"><style>a { color: inherit }</style>",
+                "- - 123456 123456"},
+            {"body { color: var(--nope) }", "- - - -"},
+            {"body { background: var(--nope) }", "- - - -"},
+            {"body { color: red } a { color: revert }", "- FF0000 - -"},
+            {"a { color: VisitedText }", "- - - -"},
+            {"body { color: ButtonText; background: ButtonFace }", "- - - -"},
+            {"a { color: LinkText }", "- - - -"},
+            {"body { background: rgba(0, 0, 0, 0.5) }", "7F7F7F - - -"},
+            {"body { color: rgba(255, 0, 0, 0.5) }", "- FF7F7F - -"},
+        });
+}
+
+// Each text read as Light and as Dark: media queries, the page's
+// color-scheme (and its meta element), light-dark() and the canvas follow
+// the scheme.
+void lightAndDarkRows()
+{
+    const std::initializer_list<std::array<const char *, 3>> rows = {
+        {"@media (prefers-color-scheme: dark) { body { background: #121212; color: #eee } }",
+            "- - - -", "121212 EEEEEE - -"},
+        {":root { color-scheme: light dark } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"body { color: light-dark(#111, #eee) }", "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: dark } body { color: light-dark(#111, #eee) }", "- EEEEEE - -",
+            "- EEEEEE - -"},
+        {":root { color-scheme: only light } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: dark light } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"<!DOCTYPE html><meta name=\"color-scheme\" content=\"light dark\"><style>body { color: "
+         "light-dark(#111, #eee) }</style>",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"<!DOCTYPE html><meta name=\"color-scheme\" content=\"dark\"><style>body { background: "
+         "rgba(255, 255, 255, 0.5) }</style>",
+            "898989 - - -", "898989 - - -"},
+        {":root { color-scheme: light dark } body { background: rgba(255, 255, 255, 0.5) }",
+            "FFFFFF - - -", "898989 - - -"},
+        {":root { color-scheme: dark } body { color: rgba(255, 255, 255, 0.5) }", "- 898989 - -",
+            "- 898989 - -"},
+        {"body { color-scheme: dark; color: light-dark(red, blue) } a { color: light-dark(red, "
+         "blue) }",
+            "- 0000FF 0000FF 0000FF", "- 0000FF 0000FF 0000FF"},
+        {":root { color-scheme: light dark } a { color: color-mix(in srgb, currentcolor 50%, red) "
+         "}",
+            "- - 800000 800000", "- - FF8080 FF8080"},
+        {"@media (prefers-color-scheme: dark) { :root { --bg: #000 } } body { background: "
+         "var(--bg, #fff) }",
+            "FFFFFF - - -", "000000 - - -"},
+        {"@media not (prefers-color-scheme: dark) { body { color: red } }", "- FF0000 - -",
+            "- - - -"},
+        {"body { color-scheme: dark }", "- - - -", "- - - -"},
+        {":root { color-scheme: dark } body { background: Canvas }", "- - - -", "- - - -"},
+        {":root { color-scheme: light dark } body { background: light-dark(#fafafa, #18181b); "
+         "color: light-dark(#18181b, #fafafa) } a { color: light-dark(#2563eb, #60a5fa) }",
+            "FAFAFA 18181B 2563EB 2563EB", "18181B FAFAFA 60A5FA 60A5FA"},
+        {":root { color-scheme: dark } html { background: rgba(0, 0, 255, 0.5) }", "090989 - - -",
+            "090989 - - -"},
+        {":root { color-scheme: normal } body { color: light-dark(#111, #eee) }", "- 111111 - -",
+            "- 111111 - -"},
+        {":root { color-scheme: light dark } body { color-scheme: light; color: light-dark(#111, "
+         "#eee) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { --x: dark; color-scheme: var(--x) } body { color: light-dark(#111, #eee) }",
+            "- EEEEEE - -", "- EEEEEE - -"},
+        {":root { color-scheme: light dark } body { background: color-mix(in srgb, "
+         "light-dark(white, black) 50%, red) }",
+            "FF8080 - - -", "800000 - - -"},
+    };
+    for (const auto &[text, light, dark] : rows)
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(light)
+                            << QString::fromLatin1(dark);
+}
+
 // Rows of colour values and what Chromium paints for each, grouped.
 void addColorRows(
     const char *group, const std::initializer_list<std::pair<const char *, const char *>> &rows)
@@ -884,6 +1180,51 @@ void badInputRows()
     QTest::newRow("bad input: 10,000 custom properties")
         << "body { " + repeated("--c: var(--c); ", 4'000) + "color: var(--c, red) }"
         << "- FF0000 - -";
+    // Colours nested past any real style sheet are refused; chains are
+    // read in one pass. (The paste reads 64 KiB: as deep as fits in it.)
+    QTest::newRow("bad input: 2,000 nested color-mix()")
+        << "body { color: " + repeated("color-mix(red, ", 2'000) + "blue" + QByteArray(2'000, ')') +
+            " } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 3,000 nested relative colours")
+        << "body { color: " + repeated("rgb(from ", 3'000) + "red" + repeated(" r g b)", 3'000) +
+            " } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested light-dark()")
+        << "body { color: " + repeated("light-dark(red, ", 10'000) + "blue" +
+            QByteArray(10'000, ')') + " }"
+        << "- - - -";
+    QTest::newRow("bad input: 10,000 nested calc()") << "body { color: rgb(" +
+            repeated("calc(", 10'000) + "255" + QByteArray(10'000, ')') + " 0 0) }"
+                                                     << "- - - -";
+    QTest::newRow("bad input: 10,000 nested ( in calc()") << "body { color: rgb(calc(" +
+            QByteArray(10'000, '(') + "255" + QByteArray(10'000, ')') + ") 0 0) }"
+                                                          << "- - - -";
+    QTest::newRow("bad input: a calc() chain of 12,000 terms")
+        << "body { color: rgb(calc(" + repeated("1 + ", 12'000) + "1) 0 0) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 10,000 unclosed color-mix(")
+        << "body { color: " + repeated("color-mix(in srgb, red, ", 10'000) << "- - - -";
+    QTest::newRow("bad input: an unclosed colour function at the end")
+        << QByteArray("body { color: color-mix(in srgb, red, blue") << "- 800080 - -";
+    QTest::newRow("bad input: an unclosed relative colour at the end")
+        << QByteArray("body { color: oklch(from red l c h / 0.5") << "- FF7F7F - -";
+    QTest::newRow("bad input: NaN, infinity and huge numbers in channels")
+        << QByteArray("body { color: rgb(calc(NaN) calc(infinity) 1e400) } a { color: "
+                      "oklch(calc(-infinity) 1e400 calc(0 / 0)) }")
+        << "- 00FFFF 000000 000000";
+    // Each scope's html is no element inside the one around it, as in
+    // Chromium: nothing matches, the rule after the scopes still applies.
+    QTest::newRow("bad input: 4,000 nested @scope") << repeated("@scope(html){", 4'000) +
+            ":scope { color: red }" + QByteArray(4'000, '}') + " a { color: blue }"
+                                                    << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested ( in a media query")
+        << "@media " + QByteArray(10'000, '(') + "width: 1280px" + QByteArray(10'000, ')') +
+            " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 8,000 media queries")
+        << "@media " + repeated("print, ", 8'000) + "screen { body { color: red } }"
+        << "- FF0000 - -";
     QTest::newRow("bad input: 64 KiB of !important") << repeated("!important", 6'553) << "- - - -";
     QTest::newRow("bad input: a value of 64 KiB of !important")
         << "body { color: red " + repeated("!important", 6'500) << "- - - -";
@@ -1045,6 +1386,11 @@ private slots:
         quirksModeRows();
         cssAndAttributesRows();
         customPropertiesRows();
+        selectorListRows();
+        scopeRows();
+        langDirRows();
+        mediaRows();
+        defaultsRows();
         badInputRows();
     }
     void cssReading()
@@ -1052,6 +1398,24 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, expected);
         QCOMPARE(reading(text), expected);
+    }
+
+    // The same text read as Light and as Dark, each as Chromium paints it
+    // when its reader prefers that scheme.
+    void lightAndDark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("dark");
+        lightAndDarkRows();
+    }
+    void lightAndDark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, light);
+        QFETCH(QString, dark);
+        QCOMPARE(reading(text), light);
+        QCOMPARE(reading(text, PreferredScheme::Dark), dark);
     }
 
     // Copy as CSS, then Paste, gives the same four colours back, also after
