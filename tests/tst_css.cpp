@@ -928,6 +928,7 @@ void colorFunctionRows()
             {"color(srgb-linear 0.2 0.4 0.6)", "7CAACB"},
             {"color(display-p3 0.5 0.7 0.2)", "70B400"},
             {"color(a98-rgb 0.3 0.5 0.7)", "1D80B6"},
+            {"color(a98-rgb 0.5 0.5 0.5)", "808080"},
             {"color(prophoto-rgb 0.4 0.5 0.6)", "4597AD"},
             {"color(rec2020 0.3 0.6 0.2)", "00AA2A"},
             {"color(xyz 0.2 0.3 0.4)", "00A7A4"},

@@ -88,13 +88,15 @@ double srgbEncode(double v)
     const double a = std::abs(v);
     return std::copysign(a > 0.0031308 ? 1.055 * std::pow(a, 1 / 2.4) - 0.055 : 12.92 * a, v);
 }
+// Chromium's a98-rgb curve is the plain 2.2 power (the standard's is
+// 563/256): color(a98-rgb 0.5 0.5 0.5) paints 808080.
 double a98Decode(double v)
 {
-    return std::copysign(std::pow(std::abs(v), 563.0 / 256), v);
+    return std::copysign(std::pow(std::abs(v), 2.2), v);
 }
 double a98Encode(double v)
 {
-    return std::copysign(std::pow(std::abs(v), 256.0 / 563), v);
+    return std::copysign(std::pow(std::abs(v), 1 / 2.2), v);
 }
 double prophotoDecode(double v)
 {
