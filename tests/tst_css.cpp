@@ -3,6 +3,7 @@
 // sets them. Each row gives the four results as "BG TEXT LINK VLINK", with
 // "-" where the CSS leaves a property unset.
 #include "core/css/cascade.h"
+#include "core/css/colorspace.h"
 #include "core/scheme.h"
 
 #include <QtTest>
@@ -969,6 +970,9 @@ void colorFunctionRows()
             {"color-mix(in xyz, red, blue)", "BC00BC"},
             {"color-mix(in xyz-d50, red, blue)", "BC00BC"},
             {"color-mix(in display-p3, red, blue)", "800A91"},
+            {"color-mix(in a98-rgb, red, blue)", "800080"},
+            {"color-mix(in a98-rgb, red 30%, lime)", "A3B300"},
+            {"color-mix(in a98-rgb, #336699, #cc9933)", "868069"},
             {"color-mix(in prophoto-rgb, red, blue)", "BA039D"},
             {"color-mix(in rec2020, red, blue)", "A21393"},
             {"color-mix(in oklch longer hue, red, blue)", "009300"},
@@ -1368,6 +1372,76 @@ private slots:
         QFETCH(QString, painted);
         const QString text = reading("body { color: " + value + " }").section(' ', 1, 1);
         QVERIFY2(withinOneStep(text, painted), qPrintable(text + " for " + painted));
+    }
+
+    // Oklab from XYZ (D65) as its published test values give it, to their
+    // three decimals.
+    void oklabSampleValues_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("l");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("white") << 0.950 << 1.000 << 1.089 << 1.000 << 0.000 << 0.000;
+        QTest::newRow("X") << 1.000 << 0.000 << 0.000 << 0.450 << 1.236 << -0.019;
+        QTest::newRow("Y") << 0.000 << 1.000 << 0.000 << 0.922 << -0.671 << 0.263;
+        QTest::newRow("Z") << 0.000 << 0.000 << 1.000 << 0.153 << -1.415 << -0.449;
+    }
+    void oklabSampleValues()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, z);
+        QFETCH(double, l);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        const css::SpaceColor oklab =
+            css::ConvertColor({css::ColorSpace::XyzD65, {x, y, z}, 1, 0}, css::ColorSpace::Oklab);
+        QVERIFY(std::abs(oklab.c[0] - l) < 0.0015);
+        QVERIFY(std::abs(oklab.c[1] - a) < 0.0015);
+        QVERIFY(std::abs(oklab.c[2] - b) < 0.0015);
+    }
+
+    // Every space and back gives the sRGB colour it started from, and sRGB
+    // white is each space's white.
+    void everySpaceRoundTrips_data()
+    {
+        QTest::addColumn<int>("space");
+        const char *names[] = {"srgb", "srgb-linear", "display-p3", "display-p3-linear", "a98-rgb",
+            "prophoto-rgb", "rec2020", "xyz-d50", "xyz-d65", "lab", "lch", "oklab", "oklch", "hsl",
+            "hwb"};
+        for (int k = 0; k < 15; ++k)
+            QTest::newRow(names[k]) << k;
+    }
+    void everySpaceRoundTrips()
+    {
+        QFETCH(int, space);
+        const auto to = static_cast<css::ColorSpace>(space);
+        for (int r = 0; r <= 255; r += 51) {
+            for (int g = 0; g <= 255; g += 51) {
+                for (int b = 0; b <= 255; b += 51) {
+                    const css::SpaceColor srgb = css::SrgbColor(r, g, b);
+                    const css::SpaceColor back =
+                        css::ConvertColor(css::ConvertColor(srgb, to), css::ColorSpace::Srgb);
+                    for (std::size_t k = 0; k < 3; ++k)
+                        QVERIFY2(std::abs(back.c[k] - srgb.c[k]) < 1e-6,
+                            qPrintable(QString("%1 %2 %3").arg(r).arg(g).arg(b)));
+                }
+            }
+        }
+        const css::SpaceColor white = css::ConvertColor(css::SrgbColor(255, 255, 255), to);
+        if (to == css::ColorSpace::Lab)
+            QVERIFY(std::abs(white.c[0] - 100) < 1e-4 && std::abs(white.c[1]) < 1e-4);
+        if (to == css::ColorSpace::Oklab)
+            QVERIFY(std::abs(white.c[0] - 1) < 1e-4 && std::abs(white.c[1]) < 1e-4);
+        if (to == css::ColorSpace::XyzD65)
+            QVERIFY(
+                std::abs(white.c[0] - 0.3127 / 0.3290) < 1e-4 && std::abs(white.c[1] - 1) < 1e-4);
+        // A grey has no hue.
+        if (css::IsPolar(to))
+            QVERIFY(white.isMissing(css::HueIndex(to)));
     }
 
     // What the CSS of a text gives, by topic.
