@@ -58,7 +58,6 @@ private:
     std::optional<CalcValue> sum(
         const std::vector<std::size_t> &parts, std::size_t begin, std::size_t end, int depth);
     std::optional<CalcValue> term(std::size_t i, int depth);
-    std::optional<std::vector<CalcValue>> argumentList(std::size_t i, int depth);
 };
 
 } // namespace huedora::css
