@@ -868,6 +868,33 @@ void lightAndDarkRows()
                             << QString::fromLatin1(dark);
 }
 
+// Colour functions over custom properties, currentcolor and @supports, as
+// pages use them.
+void colorFunctionsInPagesRows()
+{
+    addRows("colour functions in pages",
+        {
+            {":root { --brand: #0a66c2 } a { color: rgb(from var(--brand) r g b / 50%) }",
+                "- - 84B2E0 84B2E0"},
+            {":root { --brand: #0a66c2 } body { background: oklch(from var(--brand) calc(l + 0.1) "
+             "c h) }",
+                "3485E4 - - -"},
+            {":root { --a: red; --b: blue } body { color: color-mix(in oklab, var(--a) 30%, "
+             "var(--b)) }",
+                "- 5D4BC8 - -"},
+            {"body { color: #336699 } a { color: color-mix(in srgb, currentcolor 50%, white) }",
+                "- 336699 99B3CC 99B3CC"},
+            {"html { color: oklch(60% 0.2 30) } body { color: color-mix(in oklch, currentcolor, "
+             "blue) }",
+                "- AF00B4 - -"},
+            {"@supports (color: oklch(0 0 0)) { body { color: red } }", "- FF0000 - -"},
+            {"@supports (color: color-mix(in lab, red, red)) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@supports (color: rgb(from red r g b)) { body { background: red } }", "FF0000 - - -"},
+            {"@supports not (color: light-dark(red, blue)) { body { color: red } }", "- - - -"},
+        });
+}
+
 // Rows of colour values and what Chromium paints for each, grouped.
 void addColorRows(
     const char *group, const std::initializer_list<std::pair<const char *, const char *>> &rows)
@@ -1466,6 +1493,7 @@ private slots:
         langDirRows();
         mediaRows();
         defaultsRows();
+        colorFunctionsInPagesRows();
         badInputRows();
     }
     void cssReading()
