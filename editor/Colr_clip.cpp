@@ -51,7 +51,8 @@ void TColor_Scan::SBPasteClick()
     // clipboard text from being converted whole.
     const std::string text =
         m_desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
-    record(QStringLiteral("Paste"), [&] { m_model->applyValueTexts(PastedScheme(text)); });
+    record(
+        QStringLiteral("Paste"), [&] { m_model->applyValueTexts(PastedScheme(text, m_readAs)); });
 }
 
 void TColor_Scan::ProcString(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color.h"
+#include "core/css/cascade.h"
 #include "core/scheme.h"
 #include "core/science/simulate.h"
 #include "editor/SchemeModel.h"
@@ -116,6 +117,14 @@ private:
     void setUpSimulate();
     // How the preview shows the scheme; not saved.
     void setVision(Vision vision);
+    // Options > Read Pages As: the scheme the paste reads pages in, and its
+    // settings value (nothing to write while the file never held it and
+    // Light is chosen).
+    void setUpRead();
+    void setReadAs(PreferredScheme scheme);
+    void loadReadAs(const QString &setting); // ReadAsMissing without the key
+    static inline const QString ReadAsMissing = QStringLiteral("\n");
+    std::optional<QString> readAsToSave() const;
     void showContrast();
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
@@ -189,6 +198,8 @@ private:
     // Made on first use.
     QPointer<ContrastWindow> m_contrastWindow;
     Vision m_vision = Vision::Normal;
+    PreferredScheme m_readAs = PreferredScheme::Light;
+    bool m_readAsSaved = false; // the settings file held the choice
     QUndoStack *m_undo = nullptr;
     // While a mouse button is down on a slider: the state before, so that
     // the whole gesture is one step.

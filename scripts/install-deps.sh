@@ -9,7 +9,7 @@ packages="
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
     libx11-dev libxcb1-dev
-    xvfb xauth xdotool xclip x11-utils openbox
+    xvfb xauth xdotool xclip x11-utils openbox strace
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     dpkg-dev debhelper lintian

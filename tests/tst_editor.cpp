@@ -197,7 +197,7 @@ private slots:
                 "&Edit: U&ndo, &Redo, -, &Copy Scheme, Copy as C&SS, &Paste Scheme, C&ustom "
                 "Color, -, Copy &Background, Copy &Text, Copy &Link, Copy &VLink, Check "
                 "C&ontrast..., &Fix All",
-                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*, Si&mulate",
+                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*, Si&mulate, Read Pages &As",
                 "&Help: &Usage, &About..."}));
     }
 
