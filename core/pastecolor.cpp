@@ -1,0 +1,96 @@
+#include "core/pastecolor.h"
+
+#include "core/css/tokenizer.h"
+#include "core/scheme.h"
+#include "core/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace huedora {
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && IsAsciiWhitespace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiWhitespace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool dropFinalSemicolon(std::string_view &text)
+{
+    if (text.empty() || text.back() != ';')
+        return false;
+    text = trimmed(text.substr(0, text.size() - 1));
+    return true;
+}
+
+bool dropQuotes(std::string_view &text)
+{
+    if (text.size() < 2 || (text.front() != '"' && text.front() != '\'') ||
+        text.back() != text.front())
+        return false;
+    text = trimmed(text.substr(1, text.size() - 2));
+    return true;
+}
+
+// The colour's own text: blanks, one pair of quotes and one final ";" off,
+// in either order ("'#abc';" and "'#abc;'").
+std::string_view colorPart(std::string_view text)
+{
+    text = trimmed(text);
+    const bool semicolon = dropFinalSemicolon(text);
+    if (dropQuotes(text) && !semicolon)
+        dropFinalSemicolon(text);
+    return text;
+}
+
+bool bareHex(std::string_view text)
+{
+    return (text.size() == 3 || text.size() == 6) &&
+        std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiHexDigit(c); });
+}
+
+int channel(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+} // namespace
+
+std::optional<css::Rgba> PastedColor(std::string_view clipboardText)
+{
+    if (CharacterPrefix(clipboardText, MaxPasteText + 1).characters > MaxPasteText)
+        return std::nullopt;
+    const std::string_view part = colorPart(clipboardText);
+    // Longer than any text the program handles: not a colour a tool copies.
+    if (part.empty() || CharacterPrefix(part, MaxText + 1).characters > MaxText)
+        return std::nullopt;
+    // Bare hex digits read as the hex colour they write, as the colour tools
+    // mean them (the style sheets' hashless quirk would read "123" as
+    // #000123).
+    const std::string text = bareHex(part) ? "#" + std::string(part) : std::string(part);
+    const css::Tokens tokens(text);
+    const std::optional<css::Value> value =
+        css::ParseValue(css::Property::Color, tokens, 0, tokens.size() - 1, false);
+    if (!value || value->kind != css::ValueKind::Color)
+        return std::nullopt;
+    return value->color;
+}
+
+TColor OverColor(const css::Rgba &color, TColor under)
+{
+    const double a = std::isfinite(color.a) ? std::clamp(color.a, 0.0, 1.0) : 1.0;
+    const Channels below = ChannelsOf(under);
+    const auto mix = [a](double top, int bottom) { return top * a + bottom * (1.0 - a); };
+    return SliderColor(channel(mix(color.r, below.red)), channel(mix(color.g, below.green)),
+        channel(mix(color.b, below.blue)));
+}
+
+} // namespace huedora
