@@ -73,6 +73,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
     setUpUndo();
     setUpSimulate();
+    setUpPicking();
     // Every view shows the model as it starts, and follows it from here.
     showModel(
         SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Selection | SchemeModel::Working);
