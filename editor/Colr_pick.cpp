@@ -109,8 +109,8 @@ void TColor_Scan::startPicking(bool wholeScheme)
                         : tr("Click a colour for %1").arg(QString::fromLatin1(PropName(prop)))});
     }
     if (!m_picker->start(std::move(steps)))
-        say(tr("Another program holds the keyboard or the pointer: picking from the screen "
-               "cannot start now."));
+        say(tr("Cannot pick from the screen: another program holds the keyboard or the "
+               "pointer."));
 }
 
 void TColor_Scan::screenPicked(SchemeProp prop, TColor color)
@@ -264,7 +264,7 @@ void TColor_Scan::enteredColor()
 void TColor_Scan::say(const QString &text)
 {
     if (!m_notice)
-        m_notice = new Notice(m_ui->ClientArea);
+        m_notice = new Notice(m_ui->ClientArea, m_ui->PanelSB);
     m_notice->say(text);
 }
 

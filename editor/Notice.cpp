@@ -37,7 +37,7 @@ constexpr int Padding = 4;
 
 } // namespace
 
-Notice::Notice(QWidget *area) : QLabel(area)
+Notice::Notice(QWidget *area, QWidget *keepClear) : QLabel(area), m_keepClear(keepClear)
 {
     static const bool installed = [] {
         QAccessible::installFactory(noticeAccessible);
@@ -52,6 +52,7 @@ Notice::Notice(QWidget *area) : QLabel(area)
     setBackgroundRole(QPalette::ToolTipBase);
     setFrameShape(QFrame::Box);
     setMargin(Padding);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     m_timer.setSingleShot(true);
     m_timer.setInterval(ShownMs);
@@ -81,14 +82,19 @@ void Notice::say(const QString &text)
     QAccessible::updateAccessibility(&named);
 }
 
-// Over the top right of the area, as wide as its text, never wider than the
-// area.
+// Over the top right of the area, as wide as its text and as the room
+// beside the control to keep clear allows, in more lines where it must.
 void Notice::place()
 {
     const QWidget *area = parentWidget();
-    const int room = std::max(1, area->width() - 2 * Padding);
-    const int width = std::min(room, sizeHint().width());
-    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    int left = Padding;
+    if (m_keepClear && m_keepClear->isVisible() && m_keepClear->parentWidget() == area)
+        left = m_keepClear->geometry().right() + 1 + Padding;
+    const int room = std::max(1, area->width() - Padding - left);
+    const int width =
+        std::min(room, fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1);
+    const int wrapped = heightForWidth(width);
+    const int height = wrapped > 0 ? wrapped : sizeHint().height();
     setGeometry(area->width() - Padding - width, Padding / 2, width, height);
 }
 

@@ -327,8 +327,7 @@ private slots:
         QVERIFY(!p.picking());
         QCOMPARE(p.desktop->screen.grabs, 0);
         QCOMPARE(p.noticeShown(),
-            "Another program holds the keyboard or the pointer: picking from the screen cannot "
-            "start now.");
+            "Cannot pick from the screen: another program holds the keyboard or the pointer.");
         QVERIFY(p.desktop->errors.isEmpty());
         p.desktop->screen.held = false;
         p.trigger("pickAction");
@@ -715,8 +714,9 @@ private slots:
         Picking p;
         p.paste(QString());
         QVERIFY(p.notice()->isVisible());
-        // Over the window, inside it, above its other controls.
+        // Over the window, inside it, beside the tool bar.
         QVERIFY(p.get("ClientArea")->rect().contains(p.notice()->geometry()));
+        QVERIFY(!p.notice()->geometry().intersects(p.get("PanelSB")->geometry()));
         if (way == 0)
             QTest::keyClick(p.get("ScrollRed"), Qt::Key_Shift);
         else if (way == 1)
