@@ -7,6 +7,7 @@
 #include "editor/Magnifier.h"
 #include "editor/Notice.h"
 
+#include <QStyleFactory>
 #include <QUndoStack>
 
 #include <cmath>
@@ -65,6 +66,49 @@ double plainRatio(QRgb a, QRgb b)
 QString ratioText(double ratio)
 {
     return QString::number(std::floor(ratio * 100) / 100, 'f', 2);
+}
+
+// A dark colour scheme as desktops ship it (qt6ct's "darker", as the look
+// tests use it), in the order of QPalette's colour roles.
+QPalette darkPalette()
+{
+    const char *const roles[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
+        "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    QPalette palette;
+    for (int role = 0; role < int(std::size(roles)); ++role) {
+        if (role != QPalette::NoRole)
+            palette.setColor(QPalette::ColorRole(role), QColor(QString::fromLatin1(roles[role])));
+    }
+    return palette;
+}
+
+QPalette lightPalette()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+// A text in its colour on what the window painted under it (the colour most
+// of the widget's place shows).
+double shownContrast(const QWidget *widget, QPalette::ColorRole text)
+{
+    const QImage image = widget->window()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect place = QRectF(QPointF(widget->mapTo(widget->window(), QPoint(0, 0))) * ratio,
+        QSizeF(widget->size()) * ratio)
+                            .toAlignedRect()
+                            .intersected(image.rect());
+    QHash<QRgb, int> counts;
+    QRgb most = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (++counts[pixel] > counts.value(most))
+                most = pixel;
+        }
+    }
+    return plainRatio(widget->palette().color(text).rgb(), most);
 }
 
 struct Picking : Editor {
@@ -815,6 +859,105 @@ private slots:
         // Opened again, it starts from the property again.
         p.trigger("enterColorAction");
         QCOMPARE(edit->text(), "#000000");
+    }
+
+    // The new windows read in a light and a dark palette: every text at
+    // 4.5:1 at least on what is painted under it.
+    void theNewWindowsRead_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << lightPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+    void theNewWindowsRead()
+    {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        Picking p;
+        p.paste(QString());
+        QVERIFY2(shownContrast(p.notice(), p.notice()->foregroundRole()) >= 4.5, "notice");
+
+        p.trigger("pickAction");
+        p.moveTo(square(1));
+        QVERIFY2(shownContrast(p.magnifier(), QPalette::ToolTipText) >= 4.5, "magnifier");
+        p.key(Qt::Key_Escape);
+
+        p.trigger("enterColorAction");
+        auto *box = p.window->findChild<EnterColorBox *>("EnterColorBox");
+        for (const QString &typed : {QStringLiteral("#123456"), QStringLiteral("no colour")}) {
+            box->findChild<QLineEdit *>("ColorEdit")->setText(typed);
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().isEmpty())
+                    continue;
+                QVERIFY2(shownContrast(label, label->foregroundRole()) >= 4.5,
+                    qPrintable(label->text()));
+            }
+            auto *edit = box->findChild<QLineEdit *>("ColorEdit");
+            QVERIFY(plainRatio(edit->palette().color(QPalette::Text).rgb(),
+                        edit->palette().color(QPalette::Base).rgb()) >= 4.5);
+        }
+        box->reject();
+    }
+
+    // At a larger desktop font every text of the new windows fits.
+    void theNewWindowsFitALargerFont()
+    {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(16);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        Picking p;
+        p.Editor::click("RBVlink");
+        p.trigger("pickAction");
+        p.moveTo(square(2));
+        Magnifier *m = p.magnifier();
+        const QFontMetrics metrics(m->font());
+        QStringList texts = m->lines();
+        texts << m->prompt() << m->valueText();
+        for (const QString &text : texts)
+            QVERIFY2(metrics.horizontalAdvance(text) < m->width(), qPrintable(text));
+        QVERIFY(m->height() > Magnifier::Span * Magnifier::Zoom + texts.size() * metrics.height());
+        p.key(Qt::Key_Escape);
+
+        p.paste(QString());
+        Notice *notice = p.notice();
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+        QVERIFY(p.get("ClientArea")->rect().contains(notice->geometry()));
+
+        p.trigger("enterColorAction");
+        auto *box = p.window->findChild<EnterColorBox *>("EnterColorBox");
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        for (QWidget *w : box->findChildren<QWidget *>()) {
+            if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+        }
+        box->reject();
+    }
+
+    // By keyboard alone: Ctrl+E opens the box with the edit focused, Tab
+    // reaches OK and Cancel, each control named for a screen reader.
+    void theEnterColorBoxByKeyboard()
+    {
+        Picking p;
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        QTest::keyClick(p.window.get(), Qt::Key_E, Qt::ControlModifier);
+        auto *box = p.window->findChild<EnterColorBox *>("EnterColorBox");
+        QVERIFY(box && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto *edit = box->findChild<QLineEdit *>("ColorEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(a->text(QAccessible::Name), "Color:");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(qobject_cast<QPushButton *>(QApplication::focusWidget())->text(), "OK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(qobject_cast<QPushButton *>(QApplication::focusWidget())->text(), "Cancel");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
     }
 };
 
