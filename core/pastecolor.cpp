@@ -14,11 +14,13 @@ namespace {
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsAsciiWhitespace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiWhitespace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    std::size_t first = 0;
+    while (first < text.size() && IsAsciiWhitespace(text[first]))
+        ++first;
+    std::size_t end = text.size();
+    while (end > first && IsAsciiWhitespace(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
 }
 
 bool dropFinalSemicolon(std::string_view &text)
@@ -66,11 +68,21 @@ int channel(double value)
 
 std::optional<css::Rgba> PastedColor(std::string_view clipboardText)
 {
-    if (CharacterPrefix(clipboardText, MaxPasteText + 1).characters > MaxPasteText)
+    // The blanks around are ASCII, one character a byte, and the colour text
+    // is at most MaxText characters of at most four bytes: a longer text is
+    // known at once to be longer than the paste reads.
+    if (clipboardText.size() > MaxPasteText + 3 * MaxText)
         return std::nullopt;
-    const std::string_view part = colorPart(clipboardText);
+    const std::string_view rest = trimmed(clipboardText);
     // Longer than any text the program handles: not a colour a tool copies.
-    if (part.empty() || CharacterPrefix(part, MaxText + 1).characters > MaxText)
+    if (rest.empty() || rest.size() > 4 * MaxText)
+        return std::nullopt;
+    const std::size_t characters = CharacterPrefix(rest, MaxText + 1).characters;
+    // The text's length in characters: its blanks' and the rest's.
+    if (characters > MaxText || clipboardText.size() - rest.size() + characters > MaxPasteText)
+        return std::nullopt;
+    const std::string_view part = colorPart(rest);
+    if (part.empty())
         return std::nullopt;
     // Bare hex digits read as the hex colour they write, as the colour tools
     // mean them (the style sheets' hashless quirk would read "123" as

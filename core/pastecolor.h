@@ -14,8 +14,9 @@ namespace huedora {
 // copy them); blanks around it, a pair of quotes and a final ";" are allowed.
 // Nothing for any other text: two colours, a colour in a sentence,
 // "#1a2b3c;x", a value that needs the page to compute (var(), currentcolor),
-// and every text longer than the paste reads (MaxPasteText characters), so
-// that a colour at the end of a huge text is not taken for one.
+// a colour text (blanks around it aside) longer than MaxText characters, and
+// every text longer than the paste reads (MaxPasteText characters), so that
+// a colour at the end of a huge text is not taken for one.
 std::optional<css::Rgba> PastedColor(std::string_view clipboardText);
 
 // The colour as it shows over an opaque one, composited as a browser does
