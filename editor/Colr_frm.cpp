@@ -4,6 +4,7 @@
 #include "widgets/Guard.h"
 
 #include "editor/ContrastWindow.h"
+#include "editor/ScreenPicker.h"
 #include "storage/CustomColors.h"
 #include "widgets/FormScale.h"
 #include "widgets/LegacyFonts.h"
@@ -89,6 +90,9 @@ TColor_Scan::~TColor_Scan()
     // The undo stack goes with the other children, after this window is no
     // longer one: it must not report to it then.
     m_undo->disconnect(this);
+    // A pick still running gives the keyboard and the pointer back while the
+    // desktop that grabbed them is still there.
+    delete m_picker;
     UnsetErrorDesktop(m_desktop.get());
 }
 

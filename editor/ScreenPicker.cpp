@@ -41,6 +41,8 @@ ScreenPicker::~ScreenPicker()
 {
     // The grab goes before the magnifier that holds it.
     m_grab.reset();
+    if (m_magnifier)
+        m_magnifier->removeEventFilter(this);
     delete m_magnifier;
 }
 
@@ -193,7 +195,7 @@ bool ScreenPicker::keyPressed(const QKeyEvent *event)
 
 bool ScreenPicker::mouseEvent(QEvent *event)
 {
-    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const auto button = [event] { return static_cast<const QMouseEvent *>(event)->button(); };
     switch (event->type()) {
     case QEvent::MouseMove:
         refresh();
@@ -201,16 +203,16 @@ bool ScreenPicker::mouseEvent(QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (m_pressed == Qt::NoButton &&
-            (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)) {
-            m_pressed = mouse->button();
+            (button() == Qt::LeftButton || button() == Qt::RightButton)) {
+            m_pressed = button();
             m_pressedColor = colorUnderPointer();
         }
         return true;
     case QEvent::MouseButtonRelease:
-        if (mouse->button() != m_pressed)
+        if (button() != m_pressed)
             return true;
         m_pressed = Qt::NoButton;
-        if (mouse->button() == Qt::RightButton)
+        if (button() == Qt::RightButton)
             end(false);
         else
             pick(m_pressedColor);
@@ -222,7 +224,8 @@ bool ScreenPicker::mouseEvent(QEvent *event)
 
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_magnifier || !m_grab)
+    // Not while the magnifier goes: it is no longer one then.
+    if (!m_grab || watched != m_magnifier)
         return false;
     bool handled = false;
     Guarded(m_owner, [&] {

@@ -347,10 +347,13 @@ private slots:
         case 4:
             Q_EMIT qApp->screenRemoved(QGuiApplication::primaryScreen());
             break;
-        case 5:
+        case 5: {
+            // The desktop goes with the window: the grab must go first.
+            const QPointer<FakeScreenGrab> grab = p.desktop->grab;
             p.window.reset();
-            QVERIFY(!p.desktop->screen.grabbed());
+            QVERIFY(!grab);
             return;
+        }
         }
         QTRY_VERIFY(!p.desktop->screen.grabbed());
         QVERIFY(!p.picking());
