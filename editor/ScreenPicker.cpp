@@ -233,12 +233,6 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress:
             handled = keyPressed(static_cast<QKeyEvent *>(event));
             break;
-        case QEvent::ShortcutOverride:
-            // Taken here: no shortcut of the window behind acts while the
-            // picker has the keyboard.
-            event->accept();
-            handled = true;
-            break;
         case QEvent::KeyRelease:
         case QEvent::Wheel:
             handled = true;

@@ -114,8 +114,11 @@ expect_scheme 'BGCOLOR="#C0FFEE" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' 
 
 # Esc changes nothing, and gives the keyboard back too: the other program
 # takes a key once it has the focus.
+# No shortcut of the window acts while picking: Ctrl+Z undoes nothing.
 start_pick ctrl+shift+p
 xdotool mousemove $((CX + 20)) $((CY + 10))
+sleep 0.2
+xdotool key ctrl+z
 sleep 0.2
 xdotool key Escape
 wait_until 5 no_magnifier || fail "the magnifier stayed after Esc"
