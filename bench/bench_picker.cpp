@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
     const std::vector<double> picker = motionToPaint(pointer, magnifier, moves);
     const double pickerRest = restingCpu(3000);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(magnifier, &escape);
+    QApplication::sendEvent(magnifier->windowHandle(), &escape);
 
     Floor floor;
     floor.show();

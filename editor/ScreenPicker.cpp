@@ -41,8 +41,8 @@ ScreenPicker::~ScreenPicker()
 {
     // The grab goes before the magnifier that holds it.
     m_grab.reset();
-    if (m_magnifier)
-        m_magnifier->removeEventFilter(this);
+    if (m_window)
+        m_window->removeEventFilter(this);
     delete m_magnifier;
 }
 
@@ -57,7 +57,12 @@ bool ScreenPicker::start(std::vector<Step> steps)
         return false;
     if (!m_magnifier) {
         m_magnifier = new Magnifier(m_owner);
-        m_magnifier->installEventFilter(this);
+        // Its window's events: a widget hears the pointer's place rounded to
+        // whole logical pixels, which at a scale above 1 are several device
+        // pixels.
+        m_magnifier->winId();
+        m_window = m_magnifier->windowHandle();
+        m_window->installEventFilter(this);
     }
     m_steps = std::move(steps);
     m_step = 0;
@@ -88,10 +93,14 @@ std::optional<TColor> ScreenPicker::colorUnderPointer()
 {
     if (!m_grab)
         return std::nullopt;
-    const QPoint at = m_grab->pointer();
-    if (!ScreenAt(m_grab->screens(), at))
+    return colorAt(m_grab->pointer());
+}
+
+std::optional<TColor> ScreenPicker::colorAt(QPoint device)
+{
+    if (!m_grab || !ScreenAt(m_grab->screens(), device))
         return std::nullopt;
-    const QImage pixel = m_grab->pixels(QRect(at, QSize(1, 1)));
+    const QImage pixel = m_grab->pixels(QRect(device, QSize(1, 1)));
     if (pixel.isNull() || qAlpha(pixel.pixel(0, 0)) < 255)
         return std::nullopt;
     return ToTColor(pixel.pixel(0, 0));
@@ -205,7 +214,10 @@ bool ScreenPicker::mouseEvent(QEvent *event)
         if (m_pressed == Qt::NoButton &&
             (button() == Qt::LeftButton || button() == Qt::RightButton)) {
             m_pressed = button();
-            m_pressedColor = colorUnderPointer();
+            // Where the click was, not where the pointer has gone since.
+            const QPointF at = static_cast<const QMouseEvent *>(event)->globalPosition();
+            const std::optional<QPoint> device = DevicePoint(m_grab->screens(), at);
+            m_pressedColor = device ? colorAt(*device) : colorUnderPointer();
         }
         return true;
     case QEvent::MouseButtonRelease:
@@ -225,7 +237,7 @@ bool ScreenPicker::mouseEvent(QEvent *event)
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
 {
     // Not while the magnifier goes: it is no longer one then.
-    if (!m_grab || watched != m_magnifier)
+    if (!m_grab || watched != m_window)
         return false;
     bool handled = false;
     Guarded(m_owner, [&] {

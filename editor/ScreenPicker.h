@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -65,6 +66,7 @@ private:
     // The colour of the device pixel under the pointer; none outside the
     // screens.
     std::optional<TColor> colorUnderPointer();
+    std::optional<TColor> colorAt(QPoint device);
     void pick(std::optional<TColor> color);
     void end(bool completed);
     void release();
@@ -75,6 +77,7 @@ private:
     QPointer<QWidget> m_owner;
     Describe m_describe;
     QPointer<Magnifier> m_magnifier; // made on first use
+    QPointer<QWindow> m_window; // its window, whose events the picker takes
     std::unique_ptr<ScreenGrab> m_grab;
     std::vector<Step> m_steps;
     std::size_t m_step = 0;

@@ -126,18 +126,27 @@ struct Picking : Editor {
     }
     Magnifier *magnifier() const { return window->findChild<Magnifier *>("Magnifier"); }
     // The pointer moves on the fake screen, and the magnifier hears of it.
+    // Where Qt puts a device pixel: in the windows' coordinates of its
+    // screen.
+    QPointF logical(QPoint device) const
+    {
+        const ScreenArea *screen = ScreenAt(desktop->screen.screens, device);
+        return screen ? LogicalPoint(*screen, device) : QPointF(device);
+    }
     void moveTo(QPoint device) const
     {
         desktop->screen.pointer = device;
-        QMouseEvent move(QEvent::MouseMove, QPointF(), QPointF(device), Qt::NoButton, Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(), logical(device), Qt::NoButton, Qt::NoButton,
             Qt::NoModifier);
-        QApplication::sendEvent(magnifier(), &move);
+        QApplication::sendEvent(magnifier()->windowHandle(), &move);
     }
-    void button(QEvent::Type type, Qt::MouseButton which) const
+    // A button at the pointer, or where an event says it was.
+    void button(
+        QEvent::Type type, Qt::MouseButton which, std::optional<QPoint> at = std::nullopt) const
     {
-        QMouseEvent event(type, QPointF(), QPointF(desktop->screen.pointer), which,
+        QMouseEvent event(type, QPointF(), logical(at.value_or(desktop->screen.pointer)), which,
             type == QEvent::MouseButtonPress ? which : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(magnifier(), &event);
+        QApplication::sendEvent(magnifier()->windowHandle(), &event);
     }
     void click(Qt::MouseButton which = Qt::LeftButton) const
     {
@@ -147,9 +156,9 @@ struct Picking : Editor {
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(magnifier(), &press);
+        QApplication::sendEvent(magnifier()->windowHandle(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(magnifier(), &release);
+        QApplication::sendEvent(magnifier()->windowHandle(), &release);
     }
     bool picking() const { return magnifier() && magnifier()->isVisible(); }
     QUndoStack *undo() const { return window->undoStack(); }
@@ -257,6 +266,19 @@ private slots:
         QCOMPARE(p.undo()->undoText(), "Pick");
         p.undo()->undo();
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
+    }
+
+    // A click picks where it was, also when the pointer has moved on before
+    // the program heard of it.
+    void aClickPicksWhereItWas()
+    {
+        Picking p;
+        p.trigger("pickAction");
+        p.moveTo(square(0));
+        p.desktop->screen.pointer = square(3);
+        p.button(QEvent::MouseButtonPress, Qt::LeftButton, square(1));
+        p.button(QEvent::MouseButtonRelease, Qt::LeftButton, square(3));
+        QCOMPARE(p.text("LblBGSum"), hex(squares[1]));
     }
 
     // The arrow keys move the pointer by one device pixel, with Shift by
@@ -602,6 +624,16 @@ private slots:
         QCOMPARE(ScreenAt(screens, QPoint(3839, 1079)), &screens[1]);
         QCOMPARE(ScreenAt(screens, QPoint(1919, 0)), &screens[0]);
         QVERIFY(!ScreenAt(screens, QPoint(100, 1080)));
+        QCOMPARE(DevicePoint(screens, QPointF(1920.5, 1.5)), QPoint(1921, 3));
+        QCOMPARE(DevicePoint(screens, QPointF(2000.74, 2.2)), QPoint(2081, 4));
+        QCOMPARE(DevicePoint(screens, QPointF(10.9, 20)), QPoint(10, 20));
+        QCOMPARE(DevicePoint(screens, QPointF(100, 1200)), std::nullopt);
+        // A position mapped at a fractional scale and back.
+        const std::vector<ScreenArea> fractional = {{QRect(0, 0, 800, 600), 1.25}};
+        for (const int x : {0, 1, 201, 999}) {
+            const QPointF there = LogicalPoint(fractional[0], QPoint(x, 7));
+            QCOMPARE(DevicePoint(fractional, there), QPoint(x, 7));
+        }
     }
 
     // Where no program may read the screen, the desktop portal picks.

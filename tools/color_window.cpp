@@ -1,7 +1,7 @@
 // A window of known colours for the end-to-end tests of picking from the
 // screen, drawn in device pixels whatever the desktop's scale: four stripes
-// (a page background, text, a link and a visited link) and, in the text
-// stripe, one pixel of its own colour to be found with the keyboard. It says
+// (a page background, text, a link and a visited link) and three single
+// pixels of their own colours. It says
 // on standard output every click and key it gets, so a test can tell that
 // the pointer and the keyboard are free again. With --hold-keyboard it
 // holds the keyboard grab, as another program may, until it is clicked.
@@ -15,13 +15,16 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 // Each stripe 40 device pixels high, 240 wide.
 constexpr QRgb stripes[] = {0xF5DEB3, 0x1A2B3C, 0x0645AD, 0x0B0080};
-constexpr QRgb dot = 0xC0FFEE;
-constexpr QPoint dotAt(150, 60);
+// Pixels of their own colours: one to be found with the keyboard, two side
+// by side (so that one of them lies on an odd device pixel) for the mouse.
+constexpr std::pair<QPoint, QRgb> dots[] = {
+    {QPoint(150, 60), 0xC0FFEE}, {QPoint(61, 101), 0xBADA55}, {QPoint(62, 102), 0xFACADE}};
 
 void say(const QString &line)
 {
@@ -57,7 +60,8 @@ protected:
                     image.setPixel(x, y, stripes[i]);
             }
         }
-        image.setPixel(dotAt, dot);
+        for (const auto &[at, color] : dots)
+            image.setPixel(at, color);
         image.setDevicePixelRatio(ratio);
         QPainter(this).drawImage(0, 0, image);
     }

@@ -30,6 +30,22 @@ QPointF LogicalPoint(const ScreenArea &screen, QPoint device)
     return origin + (QPointF(device) - origin) / screen.ratio;
 }
 
+std::optional<QPoint> DevicePoint(const std::vector<ScreenArea> &screens, QPointF logical)
+{
+    for (const ScreenArea &screen : screens) {
+        if (!QRectF(screen.logical).contains(logical))
+            continue;
+        const QPointF origin = screen.logical.topLeft();
+        const QPointF exact = origin + (logical - origin) * screen.ratio;
+        // The pixel that holds the point, where a position mapped back and
+        // forth may fall a hair short.
+        const QPoint device(int(std::floor(exact.x() + 1e-6)), int(std::floor(exact.y() + 1e-6)));
+        if (DeviceRect(screen).contains(device))
+            return device;
+    }
+    return std::nullopt;
+}
+
 std::vector<ScreenArea> DesktopScreens()
 {
     std::vector<ScreenArea> screens;

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 namespace huedora {
@@ -24,6 +25,9 @@ QRect DeviceRect(const ScreenArea &screen);
 const ScreenArea *ScreenAt(const std::vector<ScreenArea> &screens, QPoint device);
 // A device pixel's place in the windows' coordinates on its screen.
 QPointF LogicalPoint(const ScreenArea &screen, QPoint device);
+// The device pixel at a point of the windows' coordinates, on the screen
+// that holds it; none between screens.
+std::optional<QPoint> DevicePoint(const std::vector<ScreenArea> &screens, QPointF logical);
 // The desktop's screens as Qt has them now.
 std::vector<ScreenArea> DesktopScreens();
 

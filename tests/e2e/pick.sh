@@ -17,7 +17,8 @@ scaled=${5:-}
 start_display
 xsetroot -solid '#2E8B57'
 # The known colours: four stripes of 40 pixels from the window's top-left,
-# and one pixel of #C0FFEE at 150,60 in the second.
+# and single pixels of #C0FFEE at 150,60, #BADA55 at 61,101 and #FACADE at
+# 62,102.
 "$colors_tool" --at 820,560 >"$E2E_TMP/colors.log" 2>&1 &
 COLORS_PID=$!
 trap 'stop_process "$COLORS_PID"; stop_process "${HOLDER_PID:-}"; e2e_cleanup' EXIT
@@ -98,14 +99,16 @@ wait_until 5 no_magnifier || fail "the magnifier stayed after Enter"
 expect_scheme 'BGCOLOR="#C0FFEE" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "the keyboard pick"
 pointer_free "after the keyboard pick"
 
-# A whole scheme in four clicks: the desktop's background, then the stripes.
+# A whole scheme in four clicks: the desktop's background, the two single
+# pixels side by side (the device pixel under the pointer, at any scale),
+# then a stripe.
 start_pick ctrl+shift+h
 pick_click 100 950
-pick_click $((CX + 20)) $((CY + 50))
-pick_click $((CX + 20)) $((CY + 90))
+pick_click $((CX + 61)) $((CY + 101))
+pick_click $((CX + 62)) $((CY + 102))
 pick_click $((CX + 20)) $((CY + 130))
 wait_until 5 no_magnifier || fail "the magnifier stayed after four picks"
-expect_scheme 'BGCOLOR="#2E8B57" TEXT="#1A2B3C" LINK="#0645AD" VLINK="#0B0080"' "the scheme run"
+expect_scheme 'BGCOLOR="#2E8B57" TEXT="#BADA55" LINK="#FACADE" VLINK="#0B0080"' "the scheme run"
 pointer_free "after the scheme run"
 # One undo step takes all four back.
 focus_window "$MAIN"
