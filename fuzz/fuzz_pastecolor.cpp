@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     const auto color = PastedColor(input);
     if (color) {
-        if (!inRange(color->r, 255) || !inRange(color->g, 255) || !inRange(color->b, 255) ||
-            !inRange(color->a, 1))
+        const css::PaintedColor painted = css::Painted(*color);
+        if (!inRange(painted.r, 255) || !inRange(painted.g, 255) || !inRange(painted.b, 255) ||
+            !inRange(painted.a, 1))
             std::abort();
         for (const TColor under : {TColor(0), TColor(0xFFFFFF), TColor(0x123456)}) {
             if (OverColor(*color, under) & ~0xFFFFFF)
@@ -36,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (size + 2 <= MaxPasteText) {
         const auto padded = PastedColor(" " + std::string(input) + "\n");
-        if (padded.has_value() != color.has_value() ||
-            (color &&
-                (padded->r != color->r || padded->g != color->g || padded->b != color->b ||
-                    padded->a != color->a)))
+        if (padded.has_value() != color.has_value() || (color && !(*padded == *color)))
             std::abort();
     }
     return 0;
