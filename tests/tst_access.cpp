@@ -95,6 +95,7 @@ private slots:
             {"RBVlink", "VLink", "Change visited link color."},
             {"SBCopy", "Copy Scheme", "Copy Color Scheme to the clipboard."},
             {"SBPaste", "Paste Scheme", "Paste colors from clipboard."},
+            {"SBPick", "Pick from Screen", "Pick from Screen"},
             {"SBColor", "Custom Color", "View custom colors."},
             {"SBHelp", "Help", "Help.  What's going on here?"},
             {"SBQuit", "Quit", "Bye! Bye!"},

@@ -87,7 +87,7 @@ private slots:
             if (!w->toolTip().isEmpty())
                 withHints << w;
         }
-        QCOMPARE(withHints.size(), 33);
+        QCOMPARE(withHints.size(), 34);
         for (QWidget *w : withHints)
             QVERIFY2(showsHint(w), qPrintable(w->objectName()));
         auto *hints = e.window->findChild<QAction *>("HlpHints");

@@ -65,9 +65,7 @@ const Defaults lightDefaults {SrgbColor(255, 255, 255), SrgbColor(0, 0, 0), Srgb
 const Defaults darkDefaults {SrgbColor(0x12, 0x12, 0x12), SrgbColor(255, 255, 255),
     SrgbColor(0x9E, 0x9E, 0xFF), SrgbColor(0xD0, 0xAD, 0xF0)};
 
-// The colour as painted over what lies under it. Chromium blends in 8 bits:
-// the colour's channels and its alpha are rounded to 8 bits first, so
-// rgb(255 0 0 / 50%) over white paints FF7F7F (alpha 128/255).
+// The colour as painted over what lies under it (BlendOver).
 Shown over(const Shown &top, const Shown &under)
 {
     if (!top.known)
@@ -77,13 +75,9 @@ Shown over(const Shown &top, const Shown &under)
         return top;
     if (!under.known)
         return {false, {}, top.fromCss, false};
-    const PaintedColor u = Painted(under.color);
-    const double a = std::round(t.a * 255) / 255;
-    const auto blend = [&](double x, double y) {
-        return std::round(std::round(x) * a + std::round(y) * (1 - a));
-    };
-    return {true, SrgbColor(blend(t.r, u.r), blend(t.g, u.g), blend(t.b, u.b)), top.fromCss,
-        (top.fromPage && a > 0) || under.fromPage};
+    const bool seen = std::round(t.a * 255) > 0;
+    return {true, BlendOver(t, Painted(under.color)), top.fromCss,
+        (top.fromPage && seen) || under.fromPage};
 }
 
 std::optional<SpaceColor> legacyColor(std::string_view value)

@@ -459,4 +459,15 @@ SpaceColor SrgbColor(double r, double g, double b, double alpha)
     return {ColorSpace::Srgb, {r / 255.0, g / 255.0, b / 255.0}, alpha, 0};
 }
 
+SpaceColor BlendOver(const PaintedColor &top, const PaintedColor &under)
+{
+    if (top.a >= 1)
+        return SrgbColor(top.r, top.g, top.b);
+    const double a = std::round(top.a * 255) / 255;
+    const auto blend = [a](double x, double y) {
+        return std::round(std::round(x) * a + std::round(y) * (1 - a));
+    };
+    return SrgbColor(blend(top.r, under.r), blend(top.g, under.g), blend(top.b, under.b));
+}
+
 } // namespace huedora::css

@@ -77,4 +77,10 @@ PaintedColor Painted(const SpaceColor &color);
 // An sRGB colour from 0-255 channels.
 SpaceColor SrgbColor(double r, double g, double b, double alpha = 1);
 
+// A painted colour over an opaque one, as Chromium blends: in 8 bits, the
+// colour's channels and its alpha rounded to 8 bits first, so
+// rgb(255 0 0 / 50%) over white paints FF7F7F (alpha 128/255). An opaque
+// colour is itself.
+SpaceColor BlendOver(const PaintedColor &top, const PaintedColor &under);
+
 } // namespace huedora::css
