@@ -173,8 +173,7 @@ void TColor_Scan::connectEditing()
         const PropertyControls control = controls(prop);
         ConnectGuarded(control.radio, &QRadioButton::clicked, this, [this, control] {
             record(
-                QStringLiteral("Select Property"), [&] { (this->*control.select)(); }, nullptr,
-                true);
+                tr("Select Property"), [&] { (this->*control.select)(); }, nullptr, true);
         });
     }
     // Every user move of a slider; positions set from code are blocked.
