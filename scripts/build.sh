@@ -43,6 +43,7 @@ test)
     ctest --test-dir build/package/huedora/obj-* -L e2e --output-on-failure --timeout 300
     scripts/check-install.sh --package build/package/huedora_*.deb
     build asan
+    scripts/check-translations.sh build/asan
     suite asan
     build fuzz
     scripts/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-30}"
