@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     FormSplash.showPainted();
 
     // After the splash's first paint, which shows no text to translate.
-    InstallTranslations(app);
+    const Translations translations;
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/huedora.svg")));
     TColor_Scan Color_Scan;

@@ -2,45 +2,44 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace huedora {
 
-namespace {
-
-// A translator of "<name>_<language>.qm" from the folder, as QTranslator
-// matches the language's variants ("de-AT", then "de"); nothing when there
-// is no such file.
-bool install(
-    QCoreApplication &app, const QLocale &language, const QString &name, const QString &folder)
+Translations::Translations(const QStringList &languages)
 {
-    auto *translator = new QTranslator(&app);
-    if (translator->load(language, name, QStringLiteral("_"), folder) &&
-        QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
-}
-
-} // namespace
-
-void InstallTranslations(QCoreApplication &app)
-{
-    // The desktop's languages in the order the user put them. English, the
-    // program's own, ends the search: "en:de" reads English.
-    for (const QString &name : QLocale::system().uiLanguages()) {
+    for (const QString &name : languages) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return;
-        if (!install(app, language, QStringLiteral("huedora"), QStringLiteral(":/i18n")))
+        if (!install(language, QStringLiteral("huedora"), QStringLiteral(":/i18n")))
             continue;
+        m_language = QLocale::languageToCode(language.language());
         // Qt's own texts (the colour and file dialogs, the message boxes'
-        // buttons) in the same language.
-        install(app, language, QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // buttons) in the same language, where Debian's qt6-translations-l10n
+        // has put them.
+        install(
+            language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return;
     }
+}
+
+Translations::~Translations()
+{
+    for (const auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+// A translator of "<name>_<language>.qm" from the folder, as QTranslator
+// matches the language's variants ("de-AT", then "de").
+bool Translations::install(const QLocale &language, const QString &name, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(language, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    m_translators.push_back(std::move(translator));
+    return true;
 }
 
 } // namespace huedora
