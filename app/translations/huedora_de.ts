@@ -1,316 +1,386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Program Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmname:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TColor_Scan</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Change Red color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil ändern.</translation>
     </message>
     <message>
         <source>Change Green color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil ändern.</translation>
     </message>
     <message>
         <source>Change Blue color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil ändern.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimaler Wert.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
     <message>
         <source>Decimal Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaler Wert.</translation>
     </message>
     <message>
         <source>Red hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, hexadezimal</translation>
     </message>
     <message>
         <source>Red hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil, hexadezimal.</translation>
     </message>
     <message>
         <source>Green hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün, hexadezimal</translation>
     </message>
     <message>
         <source>Green hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil, hexadezimal.</translation>
     </message>
     <message>
         <source>Blue hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau, hexadezimal</translation>
     </message>
     <message>
         <source>Blue hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil, hexadezimal.</translation>
     </message>
     <message>
         <source>Red decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, dezimal</translation>
     </message>
     <message>
         <source>Red decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil, dezimal.</translation>
     </message>
     <message>
         <source>Green decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün, dezimal</translation>
     </message>
     <message>
         <source>Green decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil, dezimal.</translation>
     </message>
     <message>
         <source>Blue decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau, dezimal</translation>
     </message>
     <message>
         <source>Blue decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil, dezimal.</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Change background color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe ändern.</translation>
     </message>
     <message>
         <source>Change text color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe ändern.</translation>
     </message>
     <message>
         <source>Change link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe ändern.</translation>
     </message>
     <message>
         <source>Change visited link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe besuchter Links ändern.</translation>
     </message>
     <message>
         <source>Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema kopieren</translation>
     </message>
     <message>
         <source>Copy Color Scheme to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema in die Zwischenablage kopieren.</translation>
     </message>
     <message>
         <source>Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema einfügen</translation>
     </message>
     <message>
         <source>Paste colors from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben aus der Zwischenablage einfügen.</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Farbe</translation>
     </message>
     <message>
         <source>View custom colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Farben anzeigen.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe. Was passiert hier?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschüss!</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Press Mouse Button here for Custom Colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für benutzerdefinierte Farben!</translation>
     </message>
     <message>
         <source>This is how regular text will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheint normaler Text.</translation>
     </message>
     <message>
         <source>Basic text colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlegende Textfarben.</translation>
     </message>
     <message>
         <source>This is how links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheinen Links.</translation>
     </message>
     <message>
         <source>The color of places yet to be explored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der Orte, die noch zu entdecken sind.</translation>
     </message>
     <message>
         <source>This is how visited links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheinen besuchte Links.</translation>
     </message>
     <message>
         <source>The color of places you have already visited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der Orte, die Sie schon besucht haben.</translation>
     </message>
     <message>
         <source>Current Scheme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Schema.</translation>
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick kopiert in die Zwischenablage!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema &amp;kopieren</translation>
     </message>
     <message>
         <source>Copy as C&amp;SS</source>
-        <translation type="unfinished"></translation>
+        <translation>Als C&amp;SS kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema &amp;einfügen</translation>
     </message>
     <message>
         <source>C&amp;ustom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer&amp;definierte Farbe</translation>
     </message>
     <message>
         <source>Copy &amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrund kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Link kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;VLink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VLink kopieren</translation>
     </message>
     <message>
         <source>Check C&amp;ontrast...</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ontrast prüfen...</translation>
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweisblasen</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <source>&amp;Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bedienung</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Huedora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Huedora-Hilfe</translation>
     </message>
     <message>
         <source>Main Form</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>Eigene Farben</translation>
+    </message>
+    <message>
+        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
+
+To make a custom colour:
+  1. Pick one of the custom colour slots.
+  2. Pick a point in the colour field.
+  3. Pick the shade on the bar at the right.
+  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
+
+OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
+
+The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut &amp;&amp; Paste</source>
+        <translation>Kopieren &amp;&amp; Einfügen</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
+
+It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>
+Welcome to Color Huedora %1
+
+Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
+
+Features:
+  Stores 16 custom colours.
+  Pastes a BODY tag from the clipboard.
+  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
+  Takes typed values and works from the keyboard.
+  Checks the contrast of the scheme as you edit.
+  It is free.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,7 +390,7 @@
   Dec Boxes - show each level as a decimal number from 0 to 255; type a number to set it.
   Value Box - the strip at the bottom shows the current scheme: the hex digits of the background, text, link and visited link colours.
   Colour Tile - the preview: the background colour with a sample of text, a link and a visited link on it.
-  Speed Buttons - Copy, Paste, Custom Colors, Help &amp; Quit.
+  Speed Buttons - Copy, Paste, Pick from Screen, Custom Colors, Help &amp; Quit.
   Colour Sliders - drag them, click their arrows or their trough, or use the keyboard.
   Property Buttons - choose which of BGColor, Text, Link and VLink the sliders change.
 
@@ -343,6 +413,7 @@ Keys:
   Ctrl+S - save it.    Ctrl+Shift+S - save it under a new name.
   F1 - this help.    Ctrl+Q - quit.
   Ctrl+Z - undo the last change of the scheme.    Ctrl+Shift+Z - redo it (Ctrl+Y too).
+  Ctrl+Shift+P - pick a colour from the screen.    Ctrl+Shift+H - pick the whole scheme from the screen.    Ctrl+E - type a colour.
 
 Contrast Window:
   Shows, while you edit, how well the text and the links read on the background (the WCAG levels AA, AAA and AA for large text) and whether the links can be told from the text. Each row says its ratio and the target it needs. Choose AA or AAA for the fixes. A row that fails has a Fix button: it changes that colour to the nearest one that passes, keeping its hue and every other passing row. Fix All (also in the Edit menu) changes the text and link colours to the nearest scheme in which all five rows pass; where no such scheme keeps the background, it says why and offers one that moves the background too.
@@ -350,130 +421,278 @@ Contrast Window:
 Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
+Colours From Anywhere:
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>huedora::EnterColorBox</name>
     <message>
-        <source>Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <source>Enter Color</source>
+        <translation>Farbe eingeben</translation>
     </message>
     <message>
-        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
-
-To make a custom colour:
-  1. Pick one of the custom colour slots.
-  2. Pick a point in the colour field.
-  3. Pick the shade on the bar at the right.
-  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
-
-OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
-
-The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
     </message>
     <message>
-        <source>Cut &amp;&amp; Paste</source>
-        <translation type="unfinished"></translation>
+        <source>Swatch %1</source>
+        <translation>Farbfeld %1</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
-        <translation type="unfinished"></translation>
+        <source>Not a colour</source>
+        <translation>Keine Farbe</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
-
-It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Welcome to Color Huedora %1
-
-Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
-
-Features:
-  Stores 16 custom colours.
-  Pastes a BODY tag from the clipboard.
-  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
-  Takes typed values and works from the keyboard.
-  Checks the contrast of the scheme as you edit.
-  It is free.</source>
-        <translation type="unfinished"></translation>
+        <source>No swatch</source>
+        <translation>Kein Farbfeld</translation>
     </message>
 </context>
 <context>
     <name>huedora::Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s text: the message, ended as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile zu lang</translation>
     </message>
     <message>
         <source>Too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Zeilen</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Outside the screen</source>
+        <translation>Außerhalb des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Click or Enter picks, Esc cancels</source>
+        <translation>Klick oder Eingabe nimmt auf, Esc bricht ab</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::QtDesktop</name>
+    <message>
+        <source>Color Files (*.clr)</source>
+        <extracomment>The file dialogs&apos; filter; the pattern in brackets stays as it is.</extracomment>
+        <translation>Farbdateien (*.clr)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>huedora::TColor_Scan</name>
     <message>
         <source>Read Pages &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten &amp;lesen als</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hell</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>Copy %1 setting to the clipboard?</source>
+        <translation>Einstellung %1 in die Zwischenablage kopieren?</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Benutzerdefinierte Farbe</translation>
+    </message>
+    <message>
+        <source>Select Property</source>
+        <translation>Eigenschaft wählen</translation>
+    </message>
+    <message>
+        <source>Click the page background</source>
+        <translation>Klicken Sie auf den Seitenhintergrund</translation>
+    </message>
+    <message>
+        <source>Click the text</source>
+        <translation>Klicken Sie auf den Text</translation>
+    </message>
+    <message>
+        <source>Click a link</source>
+        <translation>Klicken Sie auf einen Link</translation>
+    </message>
+    <message>
+        <source>Click a visited link</source>
+        <translation>Klicken Sie auf einen besuchten Link</translation>
+    </message>
+    <message>
+        <source>P&amp;ick from Screen</source>
+        <translation>Farbe vom Bildschirm auf&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>Pick Sc&amp;heme from Screen</source>
+        <translation>Schema vom Bildschirm &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Color...</source>
+        <translation>Farbe ein&amp;geben...</translation>
+    </message>
+    <message>
+        <source>Click a colour for %1</source>
+        <translation>Klicken Sie auf eine Farbe für %1</translation>
+    </message>
+    <message>
+        <source>Cannot pick from the screen: another program holds the keyboard or the pointer.</source>
+        <translation>Vom Bildschirm kann nichts aufgenommen werden: Ein anderes Programm hält Tastatur oder Maus fest.</translation>
+    </message>
+    <message>
+        <source>Pick Scheme</source>
+        <translation>Schema aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no colour.</source>
+        <translation>Das Desktop-Portal hat keine Farbe geliefert.</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop portal, which this desktop does not offer.</source>
+        <translation>Zum Aufnehmen vom Bildschirm braucht es das Desktop-Portal, das diese Arbeitsumgebung nicht bietet.</translation>
+    </message>
+    <message>
+        <source>No colours found in the clipboard.</source>
+        <translation>Keine Farben in der Zwischenablage gefunden.</translation>
+    </message>
+    <message>
+        <source>Enter Color</source>
+        <translation>Farbe eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Vision</source>
+        <translation>&amp;Normales Sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>T&amp;ritanopia</source>
+        <translation>T&amp;ritanopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate</source>
+        <translation>Si&amp;mulieren</translation>
+    </message>
+    <message>
+        <source>Huedora - %1</source>
+        <extracomment>The window&apos;s title while a simulation is on: the program, the simulation.</extracomment>
+        <translation>Huedora – %1</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Fix All</source>
+        <translation>Alles &amp;beheben</translation>
+    </message>
+    <message>
+        <source>Red Level</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>Green Level</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>Blue Level</source>
+        <translation>Blauanteil</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::THelpForm</name>
+    <message>
+        <source>Help pages</source>
+        <translation>Hilfeseiten</translation>
     </message>
 </context>
 </TS>

@@ -1,316 +1,386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Program Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del programa:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TColor_Scan</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Change Red color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nivel de rojo.</translation>
     </message>
     <message>
         <source>Change Green color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nivel de verde.</translation>
     </message>
     <message>
         <source>Change Blue color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nivel de azul.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor hexadecimal.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>Decimal Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor decimal.</translation>
     </message>
     <message>
         <source>Red hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo en hexadecimal</translation>
     </message>
     <message>
         <source>Red hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de rojo en hexadecimal.</translation>
     </message>
     <message>
         <source>Green hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde en hexadecimal</translation>
     </message>
     <message>
         <source>Green hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de verde en hexadecimal.</translation>
     </message>
     <message>
         <source>Blue hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul en hexadecimal</translation>
     </message>
     <message>
         <source>Blue hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de azul en hexadecimal.</translation>
     </message>
     <message>
         <source>Red decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo en decimal</translation>
     </message>
     <message>
         <source>Red decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de rojo en decimal.</translation>
     </message>
     <message>
         <source>Green decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde en decimal</translation>
     </message>
     <message>
         <source>Green decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de verde en decimal.</translation>
     </message>
     <message>
         <source>Blue decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul en decimal</translation>
     </message>
     <message>
         <source>Blue decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de azul en decimal.</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <source>Change background color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de fondo.</translation>
     </message>
     <message>
         <source>Change text color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color del texto.</translation>
     </message>
     <message>
         <source>Change link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de los enlaces.</translation>
     </message>
     <message>
         <source>Change visited link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de los enlaces visitados.</translation>
     </message>
     <message>
         <source>Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esquema</translation>
     </message>
     <message>
         <source>Copy Color Scheme to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el esquema de colores al portapapeles.</translation>
     </message>
     <message>
         <source>Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar esquema</translation>
     </message>
     <message>
         <source>Paste colors from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar los colores del portapapeles.</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <source>View custom colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver los colores personalizados.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda. ¿Qué está pasando aquí?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Adiós!</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Press Mouse Button here for Custom Colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pulse aquí para los colores personalizados!</translation>
     </message>
     <message>
         <source>This is how regular text will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se verá el texto normal.</translation>
     </message>
     <message>
         <source>Basic text colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del texto.</translation>
     </message>
     <message>
         <source>This is how links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se verán los enlaces.</translation>
     </message>
     <message>
         <source>The color of places yet to be explored.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de los lugares aún por explorar.</translation>
     </message>
     <message>
         <source>This is how visited links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se verán los enlaces visitados.</translation>
     </message>
     <message>
         <source>The color of places you have already visited.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de los lugares que ya ha visitado.</translation>
     </message>
     <message>
         <source>Current Scheme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema actual.</translation>
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Doble clic aquí para copiar al portapapeles!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar esquema</translation>
     </message>
     <message>
         <source>Copy as C&amp;SS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como C&amp;SS</translation>
     </message>
     <message>
         <source>&amp;Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar esquema</translation>
     </message>
     <message>
         <source>C&amp;ustom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personali&amp;zado</translation>
     </message>
     <message>
         <source>Copy &amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;fondo</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;texto</translation>
     </message>
     <message>
         <source>Copy &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar en&amp;lace</translation>
     </message>
     <message>
         <source>Copy &amp;VLink</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace &amp;visitado</translation>
     </message>
     <message>
         <source>Check C&amp;ontrast...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar c&amp;ontraste...</translation>
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Globos de ayuda</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a&amp;justes</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Tomar un color de la pantalla</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Huedora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Huedora</translation>
     </message>
     <message>
         <source>Main Form</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>Colores personalizados</translation>
+    </message>
+    <message>
+        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
+
+To make a custom colour:
+  1. Pick one of the custom colour slots.
+  2. Pick a point in the colour field.
+  3. Pick the shade on the bar at the right.
+  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
+
+OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
+
+The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut &amp;&amp; Paste</source>
+        <translation>Copiar &amp;&amp; pegar</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
+
+It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>
+Welcome to Color Huedora %1
+
+Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
+
+Features:
+  Stores 16 custom colours.
+  Pastes a BODY tag from the clipboard.
+  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
+  Takes typed values and works from the keyboard.
+  Checks the contrast of the scheme as you edit.
+  It is free.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,7 +390,7 @@
   Dec Boxes - show each level as a decimal number from 0 to 255; type a number to set it.
   Value Box - the strip at the bottom shows the current scheme: the hex digits of the background, text, link and visited link colours.
   Colour Tile - the preview: the background colour with a sample of text, a link and a visited link on it.
-  Speed Buttons - Copy, Paste, Custom Colors, Help &amp; Quit.
+  Speed Buttons - Copy, Paste, Pick from Screen, Custom Colors, Help &amp; Quit.
   Colour Sliders - drag them, click their arrows or their trough, or use the keyboard.
   Property Buttons - choose which of BGColor, Text, Link and VLink the sliders change.
 
@@ -343,6 +413,7 @@ Keys:
   Ctrl+S - save it.    Ctrl+Shift+S - save it under a new name.
   F1 - this help.    Ctrl+Q - quit.
   Ctrl+Z - undo the last change of the scheme.    Ctrl+Shift+Z - redo it (Ctrl+Y too).
+  Ctrl+Shift+P - pick a colour from the screen.    Ctrl+Shift+H - pick the whole scheme from the screen.    Ctrl+E - type a colour.
 
 Contrast Window:
   Shows, while you edit, how well the text and the links read on the background (the WCAG levels AA, AAA and AA for large text) and whether the links can be told from the text. Each row says its ratio and the target it needs. Choose AA or AAA for the fixes. A row that fails has a Fix button: it changes that colour to the nearest one that passes, keeping its hue and every other passing row. Fix All (also in the Edit menu) changes the text and link colours to the nearest scheme in which all five rows pass; where no such scheme keeps the background, it says why and offers one that moves the background too.
@@ -350,130 +421,278 @@ Contrast Window:
 Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
+Colours From Anywhere:
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>huedora::EnterColorBox</name>
     <message>
-        <source>Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <source>Enter Color</source>
+        <translation>Introducir color</translation>
     </message>
     <message>
-        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
-
-To make a custom colour:
-  1. Pick one of the custom colour slots.
-  2. Pick a point in the colour field.
-  3. Pick the shade on the bar at the right.
-  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
-
-OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
-
-The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Color:</source>
+        <translation>&amp;Color:</translation>
     </message>
     <message>
-        <source>Cut &amp;&amp; Paste</source>
-        <translation type="unfinished"></translation>
+        <source>Swatch %1</source>
+        <translation>Muestra %1</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
-        <translation type="unfinished"></translation>
+        <source>Not a colour</source>
+        <translation>No es un color</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
-
-It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Welcome to Color Huedora %1
-
-Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
-
-Features:
-  Stores 16 custom colours.
-  Pastes a BODY tag from the clipboard.
-  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
-  Takes typed values and works from the keyboard.
-  Checks the contrast of the scheme as you edit.
-  It is free.</source>
-        <translation type="unfinished"></translation>
+        <source>No swatch</source>
+        <translation>Sin muestra</translation>
     </message>
 </context>
 <context>
     <name>huedora::Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor entero válido</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s text: the message, ended as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea demasiado larga</translation>
     </message>
     <message>
         <source>Too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas líneas</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo %1</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Outside the screen</source>
+        <translation>Fuera de la pantalla</translation>
+    </message>
+    <message>
+        <source>Click or Enter picks, Esc cancels</source>
+        <translation>Clic o Intro toma el color, Esc cancela</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::QtDesktop</name>
+    <message>
+        <source>Color Files (*.clr)</source>
+        <extracomment>The file dialogs&apos; filter; the pattern in brackets stays as it is.</extracomment>
+        <translation>Archivos de colores (*.clr)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>huedora::TColor_Scan</name>
     <message>
         <source>Read Pages &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer páginas como</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Claro</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>Copy %1 setting to the clipboard?</source>
+        <translation>¿Copiar el ajuste %1 al portapapeles?</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>Select Property</source>
+        <translation>Elegir propiedad</translation>
+    </message>
+    <message>
+        <source>Click the page background</source>
+        <translation>Pulse en el fondo de la página</translation>
+    </message>
+    <message>
+        <source>Click the text</source>
+        <translation>Pulse en el texto</translation>
+    </message>
+    <message>
+        <source>Click a link</source>
+        <translation>Pulse en un enlace</translation>
+    </message>
+    <message>
+        <source>Click a visited link</source>
+        <translation>Pulse en un enlace visitado</translation>
+    </message>
+    <message>
+        <source>P&amp;ick from Screen</source>
+        <translation>Tomar color de la pa&amp;ntalla</translation>
+    </message>
+    <message>
+        <source>Pick Sc&amp;heme from Screen</source>
+        <translation>Tomar es&amp;quema de la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Color...</source>
+        <translation>&amp;Introducir color...</translation>
+    </message>
+    <message>
+        <source>Click a colour for %1</source>
+        <translation>Pulse en un color para %1</translation>
+    </message>
+    <message>
+        <source>Cannot pick from the screen: another program holds the keyboard or the pointer.</source>
+        <translation>No se puede tomar de la pantalla: otro programa retiene el teclado o el puntero.</translation>
+    </message>
+    <message>
+        <source>Pick Scheme</source>
+        <translation>Tomar esquema</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Tomar color</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no colour.</source>
+        <translation>El portal del escritorio no ha dado ningún color.</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop portal, which this desktop does not offer.</source>
+        <translation>Tomar colores de la pantalla requiere el portal del escritorio, que este escritorio no ofrece.</translation>
+    </message>
+    <message>
+        <source>No colours found in the clipboard.</source>
+        <translation>No se han encontrado colores en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Enter Color</source>
+        <translation>Introducir color</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Vision</source>
+        <translation>Visión &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopía</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopía</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deuteranopía</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopía</translation>
+    </message>
+    <message>
+        <source>T&amp;ritanopia</source>
+        <translation>T&amp;ritanopía</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopía</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate</source>
+        <translation>Si&amp;mular</translation>
+    </message>
+    <message>
+        <source>Huedora - %1</source>
+        <extracomment>The window&apos;s title while a simulation is on: the program, the simulation.</extracomment>
+        <translation>Huedora – %1</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Fix All</source>
+        <translation>&amp;Arreglar todo</translation>
+    </message>
+    <message>
+        <source>Red Level</source>
+        <translation>Nivel de rojo</translation>
+    </message>
+    <message>
+        <source>Green Level</source>
+        <translation>Nivel de verde</translation>
+    </message>
+    <message>
+        <source>Blue Level</source>
+        <translation>Nivel de azul</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::THelpForm</name>
+    <message>
+        <source>Help pages</source>
+        <translation>Páginas de ayuda</translation>
     </message>
 </context>
 </TS>

@@ -1,316 +1,386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Program Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du programme :</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TColor_Scan</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Change Red color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau de rouge.</translation>
     </message>
     <message>
         <source>Change Green color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau de vert.</translation>
     </message>
     <message>
         <source>Change Blue color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau de bleu.</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hexadécimale.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Déc</translation>
     </message>
     <message>
         <source>Decimal Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur décimale.</translation>
     </message>
     <message>
         <source>Red hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge en hexadécimal</translation>
     </message>
     <message>
         <source>Red hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de rouge en hexadécimal.</translation>
     </message>
     <message>
         <source>Green hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert en hexadécimal</translation>
     </message>
     <message>
         <source>Green hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de vert en hexadécimal.</translation>
     </message>
     <message>
         <source>Blue hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu en hexadécimal</translation>
     </message>
     <message>
         <source>Blue hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de bleu en hexadécimal.</translation>
     </message>
     <message>
         <source>Red decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge en décimal</translation>
     </message>
     <message>
         <source>Red decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de rouge en décimal.</translation>
     </message>
     <message>
         <source>Green decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert en décimal</translation>
     </message>
     <message>
         <source>Green decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de vert en décimal.</translation>
     </message>
     <message>
         <source>Blue decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu en décimal</translation>
     </message>
     <message>
         <source>Blue decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de bleu en décimal.</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <source>Change background color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la couleur de fond.</translation>
     </message>
     <message>
         <source>Change text color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la couleur du texte.</translation>
     </message>
     <message>
         <source>Change link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la couleur des liens.</translation>
     </message>
     <message>
         <source>Change visited link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la couleur des liens visités.</translation>
     </message>
     <message>
         <source>Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le jeu de couleurs</translation>
     </message>
     <message>
         <source>Copy Color Scheme to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le jeu de couleurs dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le jeu de couleurs</translation>
     </message>
     <message>
         <source>Paste colors from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les couleurs du presse-papiers.</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée</translation>
     </message>
     <message>
         <source>View custom colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les couleurs personnalisées.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide. Que se passe-t-il ici ?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au revoir !</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Press Mouse Button here for Custom Colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour les couleurs personnalisées !</translation>
     </message>
     <message>
         <source>This is how regular text will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici le texte normal.</translation>
     </message>
     <message>
         <source>Basic text colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs du texte.</translation>
     </message>
     <message>
         <source>This is how links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici les liens.</translation>
     </message>
     <message>
         <source>The color of places yet to be explored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur des lieux encore à explorer.</translation>
     </message>
     <message>
         <source>This is how visited links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici les liens visités.</translation>
     </message>
     <message>
         <source>The color of places you have already visited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur des lieux déjà visités.</translation>
     </message>
     <message>
         <source>Current Scheme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de couleurs actuel.</translation>
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez ici pour copier dans le presse-papiers !</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le jeu de couleurs</translation>
     </message>
     <message>
         <source>Copy as C&amp;SS</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en C&amp;SS</translation>
     </message>
     <message>
         <source>&amp;Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller le jeu de couleurs</translation>
     </message>
     <message>
         <source>C&amp;ustom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uleur personnalisée</translation>
     </message>
     <message>
         <source>Copy &amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;arrière-pla&amp;n</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le &amp;texte</translation>
     </message>
     <message>
         <source>Copy &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le &amp;lien</translation>
     </message>
     <message>
         <source>Copy &amp;VLink</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien &amp;visité</translation>
     </message>
     <message>
         <source>Check C&amp;ontrast...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le contrast&amp;e...</translation>
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bulles d’aide</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les réglages</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’&amp;outils</translation>
     </message>
     <message>
         <source>&amp;Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisation</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Prélever une couleur à l’écran</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Huedora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Huedora</translation>
     </message>
     <message>
         <source>Main Form</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>Couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
+
+To make a custom colour:
+  1. Pick one of the custom colour slots.
+  2. Pick a point in the colour field.
+  3. Pick the shade on the bar at the right.
+  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
+
+OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
+
+The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut &amp;&amp; Paste</source>
+        <translation>Copier &amp;&amp; coller</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
+
+It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>
+Welcome to Color Huedora %1
+
+Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
+
+Features:
+  Stores 16 custom colours.
+  Pastes a BODY tag from the clipboard.
+  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
+  Takes typed values and works from the keyboard.
+  Checks the contrast of the scheme as you edit.
+  It is free.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,7 +390,7 @@
   Dec Boxes - show each level as a decimal number from 0 to 255; type a number to set it.
   Value Box - the strip at the bottom shows the current scheme: the hex digits of the background, text, link and visited link colours.
   Colour Tile - the preview: the background colour with a sample of text, a link and a visited link on it.
-  Speed Buttons - Copy, Paste, Custom Colors, Help &amp; Quit.
+  Speed Buttons - Copy, Paste, Pick from Screen, Custom Colors, Help &amp; Quit.
   Colour Sliders - drag them, click their arrows or their trough, or use the keyboard.
   Property Buttons - choose which of BGColor, Text, Link and VLink the sliders change.
 
@@ -343,6 +413,7 @@ Keys:
   Ctrl+S - save it.    Ctrl+Shift+S - save it under a new name.
   F1 - this help.    Ctrl+Q - quit.
   Ctrl+Z - undo the last change of the scheme.    Ctrl+Shift+Z - redo it (Ctrl+Y too).
+  Ctrl+Shift+P - pick a colour from the screen.    Ctrl+Shift+H - pick the whole scheme from the screen.    Ctrl+E - type a colour.
 
 Contrast Window:
   Shows, while you edit, how well the text and the links read on the background (the WCAG levels AA, AAA and AA for large text) and whether the links can be told from the text. Each row says its ratio and the target it needs. Choose AA or AAA for the fixes. A row that fails has a Fix button: it changes that colour to the nearest one that passes, keeping its hue and every other passing row. Fix All (also in the Edit menu) changes the text and link colours to the nearest scheme in which all five rows pass; where no such scheme keeps the background, it says why and offers one that moves the background too.
@@ -350,130 +421,278 @@ Contrast Window:
 Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
+Colours From Anywhere:
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>huedora::EnterColorBox</name>
     <message>
-        <source>Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <source>Enter Color</source>
+        <translation>Saisir une couleur</translation>
     </message>
     <message>
-        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
-
-To make a custom colour:
-  1. Pick one of the custom colour slots.
-  2. Pick a point in the colour field.
-  3. Pick the shade on the bar at the right.
-  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
-
-OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
-
-The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Color:</source>
+        <translation>&amp;Couleur :</translation>
     </message>
     <message>
-        <source>Cut &amp;&amp; Paste</source>
-        <translation type="unfinished"></translation>
+        <source>Swatch %1</source>
+        <translation>Échantillon %1</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
-        <translation type="unfinished"></translation>
+        <source>Not a colour</source>
+        <translation>Pas une couleur</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
-
-It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Welcome to Color Huedora %1
-
-Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
-
-Features:
-  Stores 16 custom colours.
-  Pastes a BODY tag from the clipboard.
-  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
-  Takes typed values and works from the keyboard.
-  Checks the contrast of the scheme as you edit.
-  It is free.</source>
-        <translation type="unfinished"></translation>
+        <source>No swatch</source>
+        <translation>Pas d’échantillon</translation>
     </message>
 </context>
 <context>
     <name>huedora::Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s text: the message, ended as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne trop longue</translation>
     </message>
     <message>
         <source>Too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de lignes</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’écriture</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Outside the screen</source>
+        <translation>Hors de l’écran</translation>
+    </message>
+    <message>
+        <source>Click or Enter picks, Esc cancels</source>
+        <translation>Clic ou Entrée prélève, Échap annule</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::QtDesktop</name>
+    <message>
+        <source>Color Files (*.clr)</source>
+        <extracomment>The file dialogs&apos; filter; the pattern in brackets stays as it is.</extracomment>
+        <translation>Fichiers de couleurs (*.clr)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>huedora::TColor_Scan</name>
     <message>
         <source>Read Pages &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire les pages en</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clair</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>Copy %1 setting to the clipboard?</source>
+        <translation>Copier le réglage %1 dans le presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Select Property</source>
+        <translation>Choisir la propriété</translation>
+    </message>
+    <message>
+        <source>Click the page background</source>
+        <translation>Cliquez sur le fond de la page</translation>
+    </message>
+    <message>
+        <source>Click the text</source>
+        <translation>Cliquez sur le texte</translation>
+    </message>
+    <message>
+        <source>Click a link</source>
+        <translation>Cliquez sur un lien</translation>
+    </message>
+    <message>
+        <source>Click a visited link</source>
+        <translation>Cliquez sur un lien visité</translation>
+    </message>
+    <message>
+        <source>P&amp;ick from Screen</source>
+        <translation>&amp;Prélever à l’écran</translation>
+    </message>
+    <message>
+        <source>Pick Sc&amp;heme from Screen</source>
+        <translation>Prélever le &amp;jeu de couleurs à l’écran</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Color...</source>
+        <translation>Sa&amp;isir une couleur...</translation>
+    </message>
+    <message>
+        <source>Click a colour for %1</source>
+        <translation>Cliquez sur une couleur pour %1</translation>
+    </message>
+    <message>
+        <source>Cannot pick from the screen: another program holds the keyboard or the pointer.</source>
+        <translation>Impossible de prélever à l’écran : un autre programme retient le clavier ou le pointeur.</translation>
+    </message>
+    <message>
+        <source>Pick Scheme</source>
+        <translation>Prélever le jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Prélever</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no colour.</source>
+        <translation>Le portail du bureau n’a donné aucune couleur.</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop portal, which this desktop does not offer.</source>
+        <translation>Prélever à l’écran demande le portail du bureau, que cet environnement n’offre pas.</translation>
+    </message>
+    <message>
+        <source>No colours found in the clipboard.</source>
+        <translation>Aucune couleur trouvée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Enter Color</source>
+        <translation>Saisir une couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Vision</source>
+        <translation>Vision &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>T&amp;ritanopia</source>
+        <translation>T&amp;ritanopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate</source>
+        <translation>Si&amp;muler</translation>
+    </message>
+    <message>
+        <source>Huedora - %1</source>
+        <extracomment>The window&apos;s title while a simulation is on: the program, the simulation.</extracomment>
+        <translation>Huedora – %1</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Fix All</source>
+        <translation>Tout corri&amp;ger</translation>
+    </message>
+    <message>
+        <source>Red Level</source>
+        <translation>Niveau de rouge</translation>
+    </message>
+    <message>
+        <source>Green Level</source>
+        <translation>Niveau de vert</translation>
+    </message>
+    <message>
+        <source>Blue Level</source>
+        <translation>Niveau de bleu</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::THelpForm</name>
+    <message>
+        <source>Help pages</source>
+        <translation>Pages d’aide</translation>
     </message>
 </context>
 </TS>

@@ -1,316 +1,386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP">
+<TS version="2.1" language="ja">
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Program Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム名:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TColor_Scan</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Change Red color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の値を変更します。</translation>
     </message>
     <message>
         <source>Change Green color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の値を変更します。</translation>
     </message>
     <message>
         <source>Change Blue color level.</source>
-        <translation type="unfinished"></translation>
+        <translation>青の値を変更します。</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>16進</translation>
     </message>
     <message>
         <source>Hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>16進数の値です。</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>10進</translation>
     </message>
     <message>
         <source>Decimal Value.</source>
-        <translation type="unfinished"></translation>
+        <translation>10進数の値です。</translation>
     </message>
     <message>
         <source>Red hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の16進数の値</translation>
     </message>
     <message>
         <source>Red hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の16進数の値です。</translation>
     </message>
     <message>
         <source>Green hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の16進数の値</translation>
     </message>
     <message>
         <source>Green hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の16進数の値です。</translation>
     </message>
     <message>
         <source>Blue hexadecimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>青の16進数の値</translation>
     </message>
     <message>
         <source>Blue hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>青の16進数の値です。</translation>
     </message>
     <message>
         <source>Red decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の10進数の値</translation>
     </message>
     <message>
         <source>Red decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の10進数の値です。</translation>
     </message>
     <message>
         <source>Green decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の10進数の値</translation>
     </message>
     <message>
         <source>Green decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の10進数の値です。</translation>
     </message>
     <message>
         <source>Blue decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>青の10進数の値</translation>
     </message>
     <message>
         <source>Blue decimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>青の10進数の値です。</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>対象</translation>
     </message>
     <message>
         <source>Change background color.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色を変更します。</translation>
     </message>
     <message>
         <source>Change text color.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの色を変更します。</translation>
     </message>
     <message>
         <source>Change link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの色を変更します。</translation>
     </message>
     <message>
         <source>Change visited link color.</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンクの色を変更します。</translation>
     </message>
     <message>
         <source>Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色をコピー</translation>
     </message>
     <message>
         <source>Copy Color Scheme to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>配色をクリップボードにコピーします。</translation>
     </message>
     <message>
         <source>Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色を貼り付け</translation>
     </message>
     <message>
         <source>Paste colors from clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードから色を貼り付けます。</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムカラー</translation>
     </message>
     <message>
         <source>View custom colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムカラーを表示します。</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ。ここで何ができるの？</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation type="unfinished"></translation>
+        <translation>さようなら！</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Press Mouse Button here for Custom Colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックするとカスタムカラーを選べます！</translation>
     </message>
     <message>
         <source>This is how regular text will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のテキストはこう見えます。</translation>
     </message>
     <message>
         <source>Basic text colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの色です。</translation>
     </message>
     <message>
         <source>This is how links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクはこう見えます。</translation>
     </message>
     <message>
         <source>The color of places yet to be explored.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ訪れていない場所の色です。</translation>
     </message>
     <message>
         <source>This is how visited links will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンクはこう見えます。</translation>
     </message>
     <message>
         <source>The color of places you have already visited.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに訪れた場所の色です。</translation>
     </message>
     <message>
         <source>Current Scheme.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の配色です。</translation>
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルクリックでクリップボードにコピーします！</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Copy Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy as C&amp;SS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSSとしてコピー(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Paste Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色を貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>C&amp;ustom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムカラー(&amp;U)</translation>
     </message>
     <message>
         <source>Copy &amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色をコピー(&amp;B)</translation>
     </message>
     <message>
         <source>Copy &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの色をコピー(&amp;T)</translation>
     </message>
     <message>
         <source>Copy &amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの色をコピー(&amp;L)</translation>
     </message>
     <message>
         <source>Copy &amp;VLink</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済みリンクの色をコピー(&amp;V)</translation>
     </message>
     <message>
         <source>Check C&amp;ontrast...</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラストを確認(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを表示(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>画面から色を取得</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Huedora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Huedora ヘルプ</translation>
     </message>
     <message>
         <source>Main Form</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>Custom Colors</source>
+        <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
+
+To make a custom colour:
+  1. Pick one of the custom colour slots.
+  2. Pick a point in the colour field.
+  3. Pick the shade on the bar at the right.
+  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
+
+OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
+
+The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut &amp;&amp; Paste</source>
+        <translation>コピー &amp;&amp; 貼り付け</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
+
+It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>はじめに</translation>
+    </message>
+    <message>
+        <source>
+Welcome to Color Huedora %1
+
+Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
+
+Features:
+  Stores 16 custom colours.
+  Pastes a BODY tag from the clipboard.
+  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
+  Takes typed values and works from the keyboard.
+  Checks the contrast of the scheme as you edit.
+  It is free.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -320,7 +390,7 @@
   Dec Boxes - show each level as a decimal number from 0 to 255; type a number to set it.
   Value Box - the strip at the bottom shows the current scheme: the hex digits of the background, text, link and visited link colours.
   Colour Tile - the preview: the background colour with a sample of text, a link and a visited link on it.
-  Speed Buttons - Copy, Paste, Custom Colors, Help &amp; Quit.
+  Speed Buttons - Copy, Paste, Pick from Screen, Custom Colors, Help &amp; Quit.
   Colour Sliders - drag them, click their arrows or their trough, or use the keyboard.
   Property Buttons - choose which of BGColor, Text, Link and VLink the sliders change.
 
@@ -343,6 +413,7 @@ Keys:
   Ctrl+S - save it.    Ctrl+Shift+S - save it under a new name.
   F1 - this help.    Ctrl+Q - quit.
   Ctrl+Z - undo the last change of the scheme.    Ctrl+Shift+Z - redo it (Ctrl+Y too).
+  Ctrl+Shift+P - pick a colour from the screen.    Ctrl+Shift+H - pick the whole scheme from the screen.    Ctrl+E - type a colour.
 
 Contrast Window:
   Shows, while you edit, how well the text and the links read on the background (the WCAG levels AA, AAA and AA for large text) and whether the links can be told from the text. Each row says its ratio and the target it needs. Choose AA or AAA for the fixes. A row that fails has a Fix button: it changes that colour to the nearest one that passes, keeping its hue and every other passing row. Fix All (also in the Edit menu) changes the text and link colours to the nearest scheme in which all five rows pass; where no such scheme keeps the background, it says why and offers one that moves the background too.
@@ -350,130 +421,278 @@ Contrast Window:
 Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
+Colours From Anywhere:
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>huedora::EnterColorBox</name>
     <message>
-        <source>Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <source>Enter Color</source>
+        <translation>色を入力</translation>
     </message>
     <message>
-        <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
-
-To make a custom colour:
-  1. Pick one of the custom colour slots.
-  2. Pick a point in the colour field.
-  3. Pick the shade on the bar at the right.
-  4. Press &quot;Add to Custom Colors&quot;, or double-click the colour.
-
-OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
-
-The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Color:</source>
+        <translation>色(&amp;C):</translation>
     </message>
     <message>
-        <source>Cut &amp;&amp; Paste</source>
-        <translation type="unfinished"></translation>
+        <source>Swatch %1</source>
+        <translation>色見本 %1</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
-        <translation type="unfinished"></translation>
+        <source>Not a colour</source>
+        <translation>色ではありません</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
-
-It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Welcome to Color Huedora %1
-
-Huedora generates the hexadecimal colour values used in HTML documents for the background, text, link and visited link colours of a page.
-
-Features:
-  Stores 16 custom colours.
-  Pastes a BODY tag from the clipboard.
-  Copies a colour&apos;s hex digits to the clipboard, or the scheme as CSS.
-  Takes typed values and works from the keyboard.
-  Checks the contrast of the scheme as you edit.
-  It is free.</source>
-        <translation type="unfinished"></translation>
+        <source>No swatch</source>
+        <translation>色見本なし</translation>
     </message>
 </context>
 <context>
     <name>huedora::Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s text: the message, ended as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>行が長すぎます</translation>
     </message>
     <message>
         <source>Too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>行が多すぎます</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みエラー</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を作成できません</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みエラー</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::Magnifier</name>
+    <message>
+        <source>Magnifier</source>
+        <translation>拡大鏡</translation>
+    </message>
+    <message>
+        <source>Outside the screen</source>
+        <translation>画面の外です</translation>
+    </message>
+    <message>
+        <source>Click or Enter picks, Esc cancels</source>
+        <translation>クリックまたは Enter で取得、Esc で取り消し</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::QtDesktop</name>
+    <message>
+        <source>Color Files (*.clr)</source>
+        <extracomment>The file dialogs&apos; filter; the pattern in brackets stays as it is.</extracomment>
+        <translation>カラーファイル (*.clr)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>huedora::TColor_Scan</name>
     <message>
         <source>Read Pages &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの配色モード(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Copy %1 setting to the clipboard?</source>
+        <translation>%1 の設定をクリップボードにコピーしますか？</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>Select Property</source>
+        <translation>対象の選択</translation>
+    </message>
+    <message>
+        <source>Click the page background</source>
+        <translation>ページの背景をクリックしてください</translation>
+    </message>
+    <message>
+        <source>Click the text</source>
+        <translation>テキストをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Click a link</source>
+        <translation>リンクをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Click a visited link</source>
+        <translation>訪問済みリンクをクリックしてください</translation>
+    </message>
+    <message>
+        <source>P&amp;ick from Screen</source>
+        <translation>画面から色を取得(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Pick Sc&amp;heme from Screen</source>
+        <translation>画面から配色を取得(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Color...</source>
+        <translation>色を入力(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Click a colour for %1</source>
+        <translation>%1 の色をクリックしてください</translation>
+    </message>
+    <message>
+        <source>Cannot pick from the screen: another program holds the keyboard or the pointer.</source>
+        <translation>画面から取得できません。別のプログラムがキーボードかポインターを占有しています。</translation>
+    </message>
+    <message>
+        <source>Pick Scheme</source>
+        <translation>配色の取得</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>色の取得</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no colour.</source>
+        <translation>デスクトップポータルから色を受け取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop portal, which this desktop does not offer.</source>
+        <translation>画面から色を取得するにはデスクトップポータルが必要ですが、このデスクトップにはありません。</translation>
+    </message>
+    <message>
+        <source>No colours found in the clipboard.</source>
+        <translation>クリップボードに色が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Enter Color</source>
+        <translation>色を入力</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Vision</source>
+        <translation>一般色覚(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>P型色覚(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>P型色覚</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>D型色覚(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>D型色覚</translation>
+    </message>
+    <message>
+        <source>T&amp;ritanopia</source>
+        <translation>T型色覚(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>T型色覚</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>1色覚(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>1色覚</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulate</source>
+        <translation>シミュレーション(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Huedora - %1</source>
+        <extracomment>The window&apos;s title while a simulation is on: the program, the simulation.</extracomment>
+        <translation>Huedora – %1</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>元に戻す(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Fix All</source>
+        <translation>すべて修正(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Red Level</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green Level</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue Level</source>
+        <translation>青の値</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::THelpForm</name>
+    <message>
+        <source>Help pages</source>
+        <translation>ヘルプのページ</translation>
     </message>
 </context>
 </TS>
