@@ -107,6 +107,8 @@ int widestText(ContrastRow row, const QFontMetrics &metrics, bool levels)
         // The texts read the row and its ratio alone.
         check.ratio = ratio;
         for (const TargetLevel level : {TargetLevel::LevelAA, TargetLevel::LevelAAA}) {
+            if (!levels && !RowCounts(row, level, LinkMarking::ColorAlone))
+                continue;
             const QString text = levels ? qs(RowLevels(check)) : qs(RowSentence(check, level));
             widest = std::max(widest, metrics.horizontalAdvance(text));
         }
@@ -259,7 +261,8 @@ void ContrastWindow::refresh()
         widgets.sentence->setText(qs(RowSentence(check, m_shownLevel)));
         if (widgets.levels)
             widgets.levels->setText(qs(RowLevels(check)));
-        widgets.fix->setVisible(check.ratio < RowTarget(check.row, m_shownLevel));
+        widgets.fix->setVisible(RowCounts(check.row, m_shownLevel, LinkMarking::ColorAlone) &&
+            check.ratio < RowTarget(check.row, m_shownLevel));
     }
     showSimulation();
 }

@@ -213,12 +213,11 @@ private slots:
         QTest::addColumn<int>("outcome");
         const int fixed = int(FixAllOutcome::Fixed);
         const int moves = int(FixAllOutcome::BackgroundMoves);
-        const int none = int(FixAllOutcome::NoScheme);
         const int passes = int(FixAllOutcome::AlreadyPasses);
         const QString design = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
         QTest::newRow("design colours, button") << design << false << false << fixed;
         QTest::newRow("design colours, menu") << design << false << true << fixed;
-        QTest::newRow("design colours at AAA") << design << true << false << none;
+        QTest::newRow("design colours at AAA") << design << true << false << fixed;
         QTest::newRow("all four mid-grey")
             << "BGCOLOR=#777777 TEXT=#777777 LINK=#777777 VLINK=#777777" << false << false << moves;
         QTest::newRow("all black")
@@ -226,7 +225,7 @@ private slots:
         QTest::newRow("all white")
             << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << false << false << fixed;
         QTest::newRow("all white at AAA")
-            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << none;
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << fixed;
         QTest::newRow("already passing")
             << "BGCOLOR=#FFFFFF TEXT=#000000 LINK=#3366CC VLINK=#9040A0" << false << false
             << passes;
@@ -306,7 +305,7 @@ private slots:
         QCOMPARE(fixes(window).at(0), '-');
         window->findChild<QRadioButton *>("LevelAAA")->click();
         QVERIFY(sentence(window, 0).contains("needs 7:1 for normal text (AAA): fails"));
-        QVERIFY(sentence(window, 3).contains("needs 3:1"));
+        QVERIFY(sentence(window, 3).contains("so no contrast against text is needed"));
         QCOMPARE(fixes(window).at(0), 'F');
         window->findChild<QPushButton *>("Fix0")->click();
         const SchemeColors fixed = e.window->schemeColors();

@@ -76,6 +76,23 @@ constexpr std::string_view LevelName(TargetLevel level)
 }
 double RowTarget(ContrastRow row, TargetLevel level);
 
+// How links are told from the body text besides their colour.
+enum class LinkMarking { ColorAlone, Underlined };
+
+// Whether a row counts toward the verdict and the fixes. The two rows
+// against Text count only at AA and with links told from text by colour
+// alone: underlined links need no contrast against the text, and at AAA
+// links must be underlined or otherwise marked, since 7:1 on the
+// background and 3:1 against the text cannot both hold (no 8-bit colour is
+// 7:1 from one end of the scale and 3:1 from the other). Otherwise they are
+// shown for information.
+constexpr bool RowCounts(ContrastRow row, TargetLevel level, LinkMarking links)
+{
+    const bool againstText =
+        row == ContrastRow::LinkAgainstText || row == ContrastRow::VLinkAgainstText;
+    return !againstText || (level == TargetLevel::LevelAA && links == LinkMarking::ColorAlone);
+}
+
 struct RowCheck {
     ContrastRow row;
     TColor foreground;

@@ -210,10 +210,15 @@ private:
     LeastOf m_least;
 };
 
-double minimumRatio(double b, double t, double l, double v)
+// MinimumRatio from the luminances, over the five rows or the three on the
+// background.
+double minimumRatio(double b, double t, double l, double v, bool linkRowsCount)
 {
-    return std::min({LuminanceRatio(t, b), LuminanceRatio(l, b), LuminanceRatio(v, b),
-        LuminanceRatio(l, t), LuminanceRatio(v, t)});
+    const double onBackground =
+        std::min({LuminanceRatio(t, b), LuminanceRatio(l, b), LuminanceRatio(v, b)});
+    if (!linkRowsCount)
+        return onBackground;
+    return std::min({onBackground, LuminanceRatio(l, t), LuminanceRatio(v, t)});
 }
 
 // Better in the order the header promises: distance, then the higher
@@ -243,10 +248,12 @@ bool better(const SchemeFix &x, const SchemeFix &y)
 class Search {
 public:
     // The colours' bits 24-31 must be clear.
-    Search(const SchemeColors &scheme, TargetLevel level)
+    Search(const SchemeColors &scheme, TargetLevel level, LinkMarking links)
         : m_backgroundStart(scheme[0]), m_text(scheme[1]), m_link(scheme[2]), m_vlink(scheme[3]),
           m_onBackground(RowTarget(ContrastRow::TextOnBackground, level)),
-          m_againstText(RowTarget(ContrastRow::LinkAgainstText, level)),
+          m_linkRowsCount(RowCounts(ContrastRow::LinkAgainstText, level, links)),
+          // Every ratio is at least 1: rows that do not count pass all.
+          m_againstText(m_linkRowsCount ? RowTarget(ContrastRow::LinkAgainstText, level) : 1.0),
           // Each Text candidate's runs of links that stand out from it.
           m_linkFromText(m_link.passingEach(m_text.byLuminance(), m_againstText)),
           m_vlinkFromText(m_vlink.passingEach(m_text.byLuminance(), m_againstText))
@@ -444,8 +451,8 @@ private:
                         continue;
                     const SchemeFix fix {{b.color, t.color, m_link[li].color, m_vlink[vi].color},
                         sum,
-                        minimumRatio(
-                            b.luminance, t.luminance, m_link[li].luminance, m_vlink[vi].luminance)};
+                        minimumRatio(b.luminance, t.luminance, m_link[li].luminance,
+                            m_vlink[vi].luminance, m_linkRowsCount)};
                     if (!answer || better(fix, *answer))
                         answer = fix;
                 }
@@ -461,6 +468,7 @@ private:
     Path m_link;
     Path m_vlink;
     double m_onBackground;
+    bool m_linkRowsCount;
     double m_againstText;
     std::vector<Passing> m_linkFromText;
     std::vector<Passing> m_vlinkFromText;
@@ -475,80 +483,87 @@ SchemeColors masked(const SchemeColors &scheme)
 }
 
 // Why no text and link colours pass on this background.
-BackgroundProblem backgroundProblem(TColor background, TargetLevel level)
+BackgroundProblem backgroundProblem(TColor background, TargetLevel level, LinkMarking links)
 {
-    const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
-    const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
     // Text and links all on one side of the background, the links 3:1 from
-    // the text: the lighter of them must be onBackground * againstText
-    // times the background (or it that many times the darker), and nothing
-    // beats black on white.
+    // the text where those rows count: the lighter of them must be
+    // onBackground * againstText times the background (or it that many
+    // times the darker), and nothing beats black on white.
+    const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
+    const double againstText = RowCounts(ContrastRow::LinkAgainstText, level, links)
+        ? RowTarget(ContrastRow::LinkAgainstText, level)
+        : 1.0;
     const double needed = onBackground * againstText;
-    if (needed >= LuminanceRatio(1.0, 0.0))
-        return BackgroundProblem::NoneAtLevel;
     const double y = RelativeLuminance(background);
     if (LuminanceRatio(1.0, y) < needed && LuminanceRatio(y, 0.0) < needed)
         return BackgroundProblem::TooCloseToMidGrey;
     return BackgroundProblem::NoLightnessPasses;
 }
 
+bool rowPasses(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
+{
+    return CheckRow(row, scheme).ratio >= RowTarget(row, level);
+}
+
 } // namespace
 
-bool SchemePasses(const SchemeColors &scheme, TargetLevel level)
+bool SchemePasses(const SchemeColors &scheme, TargetLevel level, LinkMarking links)
 {
     for (const RowCheck &check : CheckScheme(scheme)) {
-        if (check.ratio < RowTarget(check.row, level))
+        if (RowCounts(check.row, level, links) && check.ratio < RowTarget(check.row, level))
             return false;
     }
     return true;
 }
 
-double MinimumRatio(const SchemeColors &scheme)
+double MinimumRatio(const SchemeColors &scheme, TargetLevel level, LinkMarking links)
 {
     double lowest = none;
-    for (const RowCheck &check : CheckScheme(scheme))
-        lowest = std::min(lowest, check.ratio);
+    for (const RowCheck &check : CheckScheme(scheme)) {
+        if (RowCounts(check.row, level, links))
+            lowest = std::min(lowest, check.ratio);
+    }
     return lowest;
 }
 
 std::optional<SchemeFix> NearestPassingScheme(
-    const SchemeColors &scheme, TargetLevel level, bool moveBackground)
+    const SchemeColors &scheme, TargetLevel level, bool moveBackground, LinkMarking links)
 {
-    return Search(masked(scheme), level).nearest(moveBackground);
+    return Search(masked(scheme), level, links).nearest(moveBackground);
 }
 
-FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level)
+FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level, LinkMarking links)
 {
     const SchemeColors start = masked(scheme);
-    if (SchemePasses(start, level)) {
-        return {FixAllOutcome::AlreadyPasses, SchemeFix {start, 0.0, MinimumRatio(start)}, start,
-            std::nullopt};
+    if (SchemePasses(start, level, links)) {
+        return {FixAllOutcome::AlreadyPasses,
+            SchemeFix {start, 0.0, MinimumRatio(start, level, links)}, start, std::nullopt};
     }
-    Search search(start, level);
+    Search search(start, level, links);
     if (auto fix = search.nearest(false))
         return {FixAllOutcome::Fixed, fix, start, std::nullopt};
-    const BackgroundProblem problem = backgroundProblem(start[0], level);
+    const BackgroundProblem problem = backgroundProblem(start[0], level, links);
     if (auto fix = search.nearest(true))
         return {FixAllOutcome::BackgroundMoves, fix, start, problem};
     return {FixAllOutcome::NoScheme, std::nullopt, start, problem};
 }
 
-RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level, LinkMarking links)
 {
     const SchemeColors start = masked(scheme);
-    const auto rowPasses = [level](ContrastRow r, const SchemeColors &s) {
-        return CheckRow(r, s).ratio >= RowTarget(r, level);
-    };
-    if (rowPasses(row, start))
+    if (!RowCounts(row, level, links))
+        return {RowFixOutcome::NotCounted, std::nullopt, {}};
+    if (rowPasses(row, start, level))
         return {RowFixOutcome::AlreadyPasses, std::nullopt, {}};
 
     const SchemeProp prop = RowForeground(row);
     const auto slot = static_cast<std::size_t>(prop);
-    // The other passing rows this colour is part of; the rest cannot change.
+    // The other passing rows this colour is part of that count; the rest
+    // cannot change, or may.
     std::vector<ContrastRow> kept;
     for (const ContrastRow other : ContrastRows) {
         if (other != row && (RowForeground(other) == prop || RowReference(other) == prop) &&
-            rowPasses(other, start))
+            RowCounts(other, level, links) && rowPasses(other, start, level))
             kept.push_back(other);
     }
 
@@ -558,13 +573,14 @@ RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level)
     for (const TColor c : LightnessPath(start[slot])) {
         SchemeColors candidate = start;
         candidate[slot] = c;
-        if (!rowPasses(row, candidate))
+        if (!rowPasses(row, candidate, level))
             continue;
         ownReached = true;
-        if (!std::all_of(
-                kept.begin(), kept.end(), [&](ContrastRow k) { return rowPasses(k, candidate); }))
+        if (!std::all_of(kept.begin(), kept.end(),
+                [&](ContrastRow k) { return rowPasses(k, candidate, level); }))
             continue;
-        const SchemeFix fix {candidate, DeltaEOK(origin, ToOklab(c)), MinimumRatio(candidate)};
+        const SchemeFix fix {
+            candidate, DeltaEOK(origin, ToOklab(c)), MinimumRatio(candidate, level, links)};
         if (!best || better(fix, *best))
             best = fix;
     }
