@@ -117,6 +117,7 @@ private:
     // How the preview shows the scheme; not saved.
     void setVision(Vision vision);
     void showContrast();
+    void makeContrastWindow();
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
     // (a text that failed to convert stays where its colour stays).
@@ -189,6 +190,11 @@ private:
     // Made on first use.
     QPointer<ContrastWindow> m_contrastWindow;
     Vision m_vision = Vision::Normal;
+    // The contrast window's "Links are underlined", kept in the settings
+    // only once it has been turned on (so that it is written only then),
+    // and what the settings held at the start.
+    bool m_linksUnderlined = false;
+    std::optional<bool> InitLinksUnderlined;
     QUndoStack *m_undo = nullptr;
     // While a mouse button is down on a slider: the state before, so that
     // the whole gesture is one step.

@@ -4,6 +4,7 @@
 #include "tests/ProgramVersion.h"
 
 #include <QAccessible>
+#include <QPushButton>
 
 using namespace huedora;
 
@@ -204,7 +205,7 @@ private slots:
         const auto swatches = [contrast] {
             QStringList names;
             for (QWidget *child : contrast->findChildren<QWidget *>()) {
-                if (!qobject_cast<QLabel *>(child) && !qobject_cast<QAbstractButton *>(child))
+                if (child->objectName().contains("Swatch"))
                     names << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
             }
             return names.join('|');
@@ -216,6 +217,56 @@ private slots:
         QCOMPARE(swatches(),
             "Text #333333|BGColor #FFFFFF|Link #0000EE|BGColor #FFFFFF|VLink #551A8B|BGColor "
             "#FFFFFF|Link #0000EE|Text #333333|VLink #551A8B|Text #333333");
+    }
+
+    // The contrast window is a dialog to a screen reader, not a filler.
+    void contrastWindowIsADialog()
+    {
+        Editor e;
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = e.window->findChild<QWidget *>("ContrastWindow");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(contrast);
+        QCOMPARE(a->role(), QAccessible::Dialog);
+        QCOMPARE(a->text(QAccessible::Name), "Contrast");
+    }
+
+    // After Fix All the focus stays on a control that is still shown, with
+    // no stops on the Fix buttons as they go, and what Fix All did is shown
+    // as an alert.
+    void fixAllKeepsTheFocusAndIsHeard()
+    {
+        Editor e;
+        e.window->show();
+        e.paste("BGCOLOR=#FFFFFF TEXT=#777777 LINK=#8888FF VLINK=#CC88CC");
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = e.window->findChild<QWidget *>("ContrastWindow");
+        contrast->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(contrast));
+        auto *first = contrast->findChild<QPushButton *>("Fix0");
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        struct Stops final : QObject {
+            QStringList names;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::FocusIn)
+                    names << watched->objectName();
+                return false;
+            }
+        } stops;
+        for (QWidget *control : contrast->findChildren<QWidget *>())
+            control->installEventFilter(&stops);
+        e.window->findChild<QAction *>("fixAllAction")->trigger();
+        QCOMPARE(QApplication::focusWidget(), contrast->findChild<QPushButton *>("FixAll"));
+        QCOMPARE(stops.names, QStringList {"FixAll"});
+        const QString said = contrast->findChild<QLabel *>("ContrastNote")->text();
+        QVERIFY(said.startsWith("Changed the "));
+        // An alert, named by what it says: what screen readers say as it
+        // shows (the end-to-end test hears it over AT-SPI).
+        QAccessibleInterface *note =
+            QAccessible::queryAccessibleInterface(contrast->findChild<QLabel *>("ContrastNote"));
+        QCOMPARE(note->role(), QAccessible::AlertMessage);
+        QCOMPARE(note->text(QAccessible::Name), said);
     }
 
     // Whatever takes the focus, in any of the program's windows, has a name

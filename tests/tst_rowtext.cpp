@@ -111,8 +111,8 @@ private slots:
     void notes()
     {
         QCOMPARE(QString::fromStdString(LinkCueSentence()),
-            "Links told from text by colour alone also need a cue other than colour, such as an "
-            "underline, when hovered or focused.");
+            "Links also need a cue other than colour, such as an underline, when hovered or "
+            "focused.");
         QCOMPARE(QString::fromStdString(AaaLinksSentence()),
             "At AAA, links must be underlined or otherwise marked, because 7:1 on the background "
             "and 3:1 against the text cannot both hold.");

@@ -78,8 +78,8 @@ std::string RowSentence(const RowCheck &check, TargetLevel level, LinkMarking li
 
 std::string LinkCueSentence()
 {
-    return "Links told from text by colour alone also need a cue other than colour, such as an "
-           "underline, when hovered or focused.";
+    return "Links also need a cue other than colour, such as an underline, when hovered or "
+           "focused.";
 }
 
 std::string AaaLinksSentence()

@@ -36,8 +36,8 @@ std::string RowSentence(
     const RowCheck &check, TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
 
 // What links told from the text by colour alone need besides (WCAG's
-// technique G183): "Links told from text by colour alone also need a cue
-// other than colour, such as an underline, when hovered or focused."
+// technique G183): "Links also need a cue other than colour, such as an
+// underline, when hovered or focused."
 std::string LinkCueSentence();
 
 // Why the rows against the text are information only at AAA: "At AAA,
