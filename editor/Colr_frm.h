@@ -93,7 +93,8 @@ private:
     void SBPasteClick();
     // Applies a scheme text's attribute values to the scheme, property by
     // property; a value that does not convert stops it with the conversion
-    // error, keeping what earlier properties received.
+    // error, keeping what earlier properties received and the value as
+    // found.
     void ProcString(std::string_view text);
 
     void ToolBarMnuClick();

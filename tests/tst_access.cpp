@@ -132,7 +132,7 @@ private slots:
                                << "Text #ABCDEF|Link #00FF00|VLink #FF00FF";
         QTest::newRow("paste stopped by a bad value")
             << "paste LINK=#0000FF TEXT=#GGGGGG"
-            << "BGColor #000000|Text #GGGGGG|Link #008080|VLink #00FFFF"
+            << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FFFF"
             << "Text #FFFFFF|Link #008080|VLink #00FFFF";
         QTest::newRow("BGColor slider") << "RBBGColor ScrollRed 255"
                                         << "BGColor #FF0000|Text #FFFFFF|Link #008080|VLink #00FFFF"

@@ -144,8 +144,8 @@ private slots:
     // property that failed to convert stays as it is.
     void aFixChangesItsOwnValueOnly()
     {
-        Editor e;
-        e.paste("BGCOLOR=#FFFFFF TEXT=#000000 LINK=#00AAFF VLINK=#GG1A8B");
+        // As the settings file held it: a paste leaves no such text.
+        Editor e("[Colors]\nBGCOLOR=FFFFFF\nTEXT=000000\nLINK=00AAFF\nVLINK=GG1A8B\n");
         QCOMPARE(e.desktop->errors.size(), 1);
         e.click("RBText");
         QWidget *window = openContrast(e);
@@ -230,8 +230,10 @@ private slots:
         QTest::newRow("already passing")
             << "BGCOLOR=#FFFFFF TEXT=#000000 LINK=#3366CC VLINK=#9040A0" << false << false
             << passes;
+        // The settings held it: a paste leaves no such value.
         QTest::newRow("a value that failed to convert")
-            << "BGCOLOR=#FFFFFF TEXT=#777777 LINK=#QQ0000" << false << true << fixed;
+            << "[Colors]\nBGCOLOR=FFFFFF\nTEXT=777777\nLINK=QQ0000\n"
+            << false << true << fixed;
     }
     void fixAllIsOneStepOrAPlainAnswer()
     {
@@ -239,9 +241,11 @@ private slots:
         QFETCH(bool, aaa);
         QFETCH(bool, fromMenu);
         QFETCH(int, outcome);
-        Editor e;
+        const bool stored = scheme.startsWith("[Colors]");
+        Editor e(stored ? scheme.toLatin1() : QByteArray());
         e.window->show();
-        e.paste(scheme);
+        if (!stored)
+            e.paste(scheme);
         QWidget *window = openContrast(e);
         if (aaa)
             window->findChild<QRadioButton *>("LevelAAA")->click();
