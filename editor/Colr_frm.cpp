@@ -146,9 +146,9 @@ void TColor_Scan::applyDesignLook()
             control->setAccessibleDescription(control->toolTip());
     }
     for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
-             m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl,
-             m_ui->LblTextSum, m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum})
+             m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl, m_ui->VLinkLbl})
         FitFontToWidth(label);
+    fitValueStrip();
 }
 
 void TColor_Scan::changeEvent(QEvent *event)

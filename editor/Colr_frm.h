@@ -110,6 +110,7 @@ private:
     void SaveAsMnuClick();
 
     void applyDesignLook();
+    void fitValueStrip();
     void connectHandlers();
     void connectEditing();
     void setUpKeyboard();
