@@ -140,11 +140,7 @@ void TColor_Scan::applyDesignLook()
         sample->resize(std::max(sample->width(), sample->sizeHint().width()), sample->height());
     }
 
-    // Screen readers read the hints as descriptions.
-    for (QWidget *control : m_ui->ClientArea->findChildren<QWidget *>()) {
-        if (!control->toolTip().isEmpty())
-            control->setAccessibleDescription(control->toolTip());
-    }
+    setUpAccessibility();
     for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
              m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl, m_ui->VLinkLbl})
         FitFontToWidth(label);

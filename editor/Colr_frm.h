@@ -111,6 +111,8 @@ private:
 
     void applyDesignLook();
     void fitValueStrip();
+    void setUpAccessibility();
+    void nameSliders();
     void connectHandlers();
     void connectEditing();
     void setUpKeyboard();

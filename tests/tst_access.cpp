@@ -79,27 +79,41 @@ private slots:
         const struct {
             const char *control, *name, *description;
         } rows[] = {
-            {"ScrollRed", "Red", "Change Red color level."},
-            {"ScrollGreen", "Green", "Change Green color level."},
-            {"ScrollBlue", "Blue", "Change Blue color level."},
-            {"EditRedHex", "Red hexadecimal value", "Red hexadecimal value."},
-            {"EditGreenHex", "Green hexadecimal value", "Green hexadecimal value."},
-            {"EditBlueHex", "Blue hexadecimal value", "Blue hexadecimal value."},
-            {"EditRedDec", "Red decimal value", "Red decimal value."},
-            {"EditGreenDec", "Green decimal value", "Green decimal value."},
-            {"EditBlueDec", "Blue decimal value", "Blue decimal value."},
-            {"LblBGSum", "BGColor #000000", "Double-Click here to copy to clipboard!"},
-            {"LblTextSum", "Text #FFFFFF", "Double-Click here to copy to clipboard!"},
-            {"LblLinkSum", "Link #008080", "Double-Click here to copy to clipboard!"},
-            {"LblVlinkSum", "VLink #00FFFF", "Double-Click here to copy to clipboard!"},
-            {"RBBGColor", "BGColor", "Change background color."},
-            {"RBVlink", "VLink", "Change visited link color."},
-            {"SBCopy", "Copy Scheme", "Copy Color Scheme to the clipboard."},
-            {"SBPaste", "Paste Scheme", "Paste colors from clipboard."},
-            {"SBColor", "Custom Color", "View custom colors."},
-            {"SBHelp", "Help", "Help.  What's going on here?"},
-            {"SBQuit", "Quit", "Bye! Bye!"},
-            {"ColorPanel", "Preview", "Press Mouse Button here for Custom Colors!"},
+            {"ScrollRed", "BGColor red",
+                "Sets the red level of the selected colour, from 0 to 255."},
+            {"ScrollGreen", "BGColor green",
+                "Sets the green level of the selected colour, from 0 to 255."},
+            {"ScrollBlue", "BGColor blue",
+                "Sets the blue level of the selected colour, from 0 to 255."},
+            {"EditRedHex", "Red hexadecimal value",
+                "The red level in hexadecimal: type two digits and press Enter."},
+            {"EditGreenHex", "Green hexadecimal value",
+                "The green level in hexadecimal: type two digits and press Enter."},
+            {"EditBlueHex", "Blue hexadecimal value",
+                "The blue level in hexadecimal: type two digits and press Enter."},
+            {"EditRedDec", "Red decimal value",
+                "The red level in decimal: type 0 to 255 and press Enter."},
+            {"EditGreenDec", "Green decimal value",
+                "The green level in decimal: type 0 to 255 and press Enter."},
+            {"EditBlueDec", "Blue decimal value",
+                "The blue level in decimal: type 0 to 255 and press Enter."},
+            {"LblBGSum", "BGColor #000000",
+                "The background colour as copied; double-click to copy it."},
+            {"LblTextSum", "Text #FFFFFF", "The text colour as copied; double-click to copy it."},
+            {"LblLinkSum", "Link #008080", "The link colour as copied; double-click to copy it."},
+            {"LblVlinkSum", "VLink #00FFFF",
+                "The visited link colour as copied; double-click to copy it."},
+            {"RBBGColor", "BGColor", "Edit the background colour with the sliders."},
+            {"RBVlink", "VLink", "Edit the visited link colour with the sliders."},
+            {"SBCopy", "Copy Scheme",
+                "Copies the whole scheme to the clipboard as BODY attributes."},
+            {"SBPaste", "Paste Scheme",
+                "Reads a scheme from the clipboard: BODY attributes or CSS."},
+            {"SBColor", "Custom Color", "Opens the colour dialog with the sixteen custom colours."},
+            {"SBHelp", "Help", "Shows the help."},
+            {"SBQuit", "Quit", "Ends Huedora."},
+            {"ColorPanel", "Preview",
+                "The scheme's text and links on its background. Click it for the colour dialog."},
         };
         for (const auto &row : rows)
             QTest::newRow(row.control) << QByteArray(row.control) << row.name << row.description;
@@ -182,15 +196,43 @@ private slots:
         for (const char *label : {"LblBGSum", "LblTextSum", "LblLinkSum", "LblVlinkSum"})
             heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
         QCOMPARE(heard.join('|'), strip);
-        // The property's caption on the strip says the same.
+        // The strip is heard as its four values, each once: the captions
+        // beside them are left out.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(e.get("PanelDigit"));
         heard.clear();
-        for (const char *label : {"BGLbl", "TextLbl", "LinkLbl", "VLinkLbl"})
-            heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            heard << panel->child(i)->text(QAccessible::Name);
+            QCOMPARE(panel->indexOfChild(panel->child(i)), i);
+        }
         QCOMPARE(heard.join('|'), strip);
+        QCOMPARE(panel->indexOfChild(QAccessible::queryAccessibleInterface(e.get("BGLbl"))), -1);
         heard.clear();
         for (const char *label : {"LblText", "LblLink", "LblVLink"})
             heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
         QCOMPARE(heard.join('|'), samples);
+    }
+
+    // The sliders say which property they edit, and follow the selection;
+    // the hint balloons keep the design's texts.
+    void slidersNameTheirProperty()
+    {
+        Editor e;
+        const auto names = [&e] {
+            QStringList out;
+            for (const char *slider : {"ScrollRed", "ScrollGreen", "ScrollBlue"})
+                out << QAccessible::queryAccessibleInterface(e.get(slider))
+                           ->text(QAccessible::Name);
+            return out.join('|');
+        };
+        QCOMPARE(names(), "BGColor red|BGColor green|BGColor blue");
+        e.click("RBVlink");
+        QCOMPARE(names(), "VLink red|VLink green|VLink blue");
+        e.paste("TEXT=#123456");
+        QCOMPARE(names(), "VLink red|VLink green|VLink blue");
+        e.click("RBText");
+        QCOMPARE(names(), "Text red|Text green|Text blue");
+        QCOMPARE(e.get("SBQuit")->toolTip(), "Bye! Bye!");
+        QCOMPARE(e.get("ScrollRed")->toolTip(), "Change Red color level.");
     }
 
     // Each row of the contrast window shows two swatches; each names its

@@ -4,16 +4,11 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
-#include <QVariant>
+#include <utility>
 
 namespace huedora {
 
 namespace {
-
-const char *const announcementProperty = "huedoraAnnouncement";
-const char *const exposedProperty = "huedoraExposedChildren";
-
-using Exposed = QList<QPointer<QWidget>>;
 
 // Qt 6.4 has no announcements for AT-SPI; an alert that shows is what
 // screen readers say at once, wherever the focus is.
@@ -33,7 +28,10 @@ public:
 
 class ExposingInterface final : public QAccessibleWidget {
 public:
-    explicit ExposingInterface(QWidget *container) : QAccessibleWidget(container) { }
+    ExposingInterface(QWidget *container, QList<QPointer<QWidget>> children)
+        : QAccessibleWidget(container), m_children(std::move(children))
+    {
+    }
 
     int childCount() const override { return int(exposed().size()); }
     QAccessibleInterface *child(int index) const override
@@ -52,43 +50,24 @@ private:
     QList<QWidget *> exposed() const
     {
         QList<QWidget *> out;
-        for (const QPointer<QWidget> &w : widget()->property(exposedProperty).value<Exposed>()) {
-            if (w && w->isVisible())
+        for (const QPointer<QWidget> &w : m_children) {
+            if (w && !w->isHidden())
                 out << w;
         }
         return out;
     }
+
+    QList<QPointer<QWidget>> m_children;
 };
-
-QAccessibleInterface *factory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    if (widget->property(announcementProperty).toBool()) {
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            return new AnnouncementInterface(label);
-    }
-    if (widget->property(exposedProperty).isValid())
-        return new ExposingInterface(widget);
-    return nullptr;
-}
-
-void installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
-}
 
 } // namespace
 
+// Qt asks its own interface makers for a QLabel or a QFrame before any
+// installed one: the interface is registered for the widget as it is made,
+// before a screen reader asks for one.
 void MarkAsAnnouncement(QLabel *label)
 {
-    installFactory();
-    label->setProperty(announcementProperty, true);
+    QAccessible::registerAccessibleInterface(new AnnouncementInterface(label));
 }
 
 void Announce(QLabel *label, const QString &text)
@@ -106,11 +85,10 @@ void Announce(QLabel *label, const QString &text)
 
 void ExposeOnly(QWidget *container, const QList<QWidget *> &children)
 {
-    installFactory();
-    Exposed kept;
+    QList<QPointer<QWidget>> kept;
     for (QWidget *child : children)
         kept << child;
-    container->setProperty(exposedProperty, QVariant::fromValue(kept));
+    QAccessible::registerAccessibleInterface(new ExposingInterface(container, kept));
 }
 
 } // namespace huedora
