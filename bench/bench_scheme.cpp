@@ -1,6 +1,6 @@
 // The paste's reading of a scheme text (PastedScheme: upper-casing, the CSS
-// reading and the keyword searches), on texts of 1, 8 and 64 KiB. Run
-// through run-scheme.sh.
+// reading and the keyword searches), on texts of 1, 8 and 64 KiB (a
+// Tailwind v4 page head of 8 and 64 KiB). Run through run-scheme.sh.
 #include "core/paste.h"
 
 #include <QtTest>
@@ -43,6 +43,88 @@ const QByteArray cssRules =
     ".btn-primary { background-color: var(--brand); border-color: var(--brand) }\n"
     "html body { color: var(--text, black) }\n";
 
+// A Tailwind v4 page head of about the size: its style sheet as the
+// framework builds it (the layer order, the theme's palette in oklch() under
+// ":root, :host", the preflight, utilities with dark and hover variants and
+// color-mix() opacity), and a body with utility classes.
+QByteArray tailwindPage(qsizetype size)
+{
+    const char *colors[] = {"red", "orange", "amber", "yellow", "lime", "green", "emerald", "teal",
+        "cyan", "sky", "blue", "indigo", "violet", "purple", "fuchsia", "pink", "rose", "slate",
+        "gray", "zinc", "neutral", "stone"};
+    const int shades[] = {50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950};
+    const auto variable = [&](int c, int s) {
+        const double l = 98.5 - shades[s] * 0.088;
+        const double chroma = c >= 17 ? 0.006 : 0.05 + (s % 7) * 0.03;
+        return QByteArray("--color-") + colors[c] + "-" + QByteArray::number(shades[s]) +
+            ":oklch(" + QByteArray::number(l, 'f', 1) + "% " + QByteArray::number(chroma, 'f', 3) +
+            " " + QByteArray::number(c * 16.4 + s, 'f', 3) + ");";
+    };
+    const QByteArray head = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><style>"
+                            "/*! tailwindcss v4.1.11 | MIT License | https://tailwindcss.com */\n"
+                            "@layer properties;@layer theme,base,components,utilities;";
+    const QByteArray tail = "</style></head><body class=\"bg-white text-zinc-950 dark:bg-zinc-900 "
+                            "dark:text-white antialiased\">";
+    QByteArray theme = "@layer theme{:root,:host{--font-sans:ui-sans-serif,system-ui,sans-serif;"
+                       "--color-zinc-900:oklch(21% .006 285.885);--color-zinc-950:oklch(14.1% .005 "
+                       "285.823);--color-black:#000;--color-white:#fff;--spacing:.25rem;";
+    for (int c = 0; c < 22 && theme.size() < size / 8; ++c) {
+        for (int s = 0; s < 11; ++s)
+            theme += variable(c, s);
+    }
+    theme += "}}";
+    const QByteArray base =
+        "@layer base{*,:after,:before,::backdrop{box-sizing:border-box;border:0 solid;margin:0;"
+        "padding:0}::file-selector-button{box-sizing:border-box;border:0 solid;margin:0;padding:0}"
+        "html,:host{-webkit-text-size-adjust:100%;tab-size:4;line-height:1.5;font-family:var(--"
+        "default-font-family,ui-sans-serif,system-ui,sans-serif);-webkit-tap-highlight-color:"
+        "transparent}hr{height:0;color:inherit;border-top-width:1px}abbr:where([title]){-webkit-"
+        "text-decoration:underline dotted;text-decoration:underline dotted}a{color:inherit;-webkit-"
+        "text-decoration:inherit;text-decoration:inherit}b,strong{font-weight:bolder}code,kbd,samp,"
+        "pre{font-family:var(--default-mono-font-family,ui-monospace,monospace);font-size:1em}"
+        "::placeholder{opacity:1}@supports (not (-webkit-appearance:-apple-pay-button)) or "
+        "(contain-intrinsic-size:1px){::placeholder{color:currentcolor;@supports (color:color-mix("
+        "in lab, red, red)){color:color-mix(in oklab,currentcolor 50%,transparent)}}}textarea{"
+        "resize:vertical}::-webkit-search-decoration{-webkit-appearance:none}::-webkit-date-and-"
+        "time-value{min-height:1lh;text-align:inherit}:-moz-focusring{outline:auto}:-moz-ui-"
+        "invalid{box-shadow:none}[hidden]:where(:not([hidden=until-found])){display:none!important}"
+        "}";
+    QByteArray utilities = "@layer utilities{.bg-white{background-color:var(--color-white)}"
+                           ".text-zinc-950{color:var(--color-zinc-950)}.dark\\:bg-zinc-900{@media "
+                           "(prefers-color-scheme:dark){background-color:var(--color-zinc-900)}}"
+                           ".dark\\:text-white{@media (prefers-color-scheme:dark){color:var(--"
+                           "color-white)}}";
+    const qsizetype room = size - head.size() - tail.size() - theme.size() - base.size() - 1;
+    for (int k = 0; utilities.size() < room - 220; ++k) {
+        const QByteArray name =
+            QByteArray(colors[k % 22]) + "-" + QByteArray::number(shades[(k / 22) % 11]);
+        const QByteArray var = "var(--color-" + name + ")";
+        switch (k % 4) {
+        case 0:
+            utilities += ".bg-" + name + "{background-color:" + var + "}";
+            break;
+        case 1:
+            utilities +=
+                ".hover\\:text-" + name + ":hover{@media (hover:hover){color:" + var + "}}";
+            break;
+        case 2:
+            utilities += ".bg-" + name + "\\/50{background-color:color-mix(in srgb," + var +
+                " 50%,transparent);@supports (color:color-mix(in lab,red,red)){background-color:"
+                "color-mix(in oklab," +
+                var + " 50%,transparent)}}";
+            break;
+        default:
+            utilities +=
+                ".md\\:border-" + name + "{@media (width>=48rem){border-color:" + var + "}}";
+            break;
+        }
+    }
+    utilities += "}";
+    QByteArray text = head + theme + base + utilities;
+    text += QByteArray(size - text.size() - tail.size(), '\n');
+    return text + tail;
+}
+
 QByteArray filled(const QByteArray &line, qsizetype size, const QByteArray &tail = {})
 {
     QByteArray text;
@@ -74,6 +156,9 @@ private slots:
             const QByteArray tail = "</style></head>" + bodyTag;
             QTest::newRow(label + ", page head with a style block")
                 << head + filled(cssRules, size - head.size() - tail.size()) + tail << 4;
+            // Too small for a Tailwind sheet's theme and preflight.
+            if (kib >= 8)
+                QTest::newRow(label + ", Tailwind v4 page head") << tailwindPage(size) << 4;
         }
     }
     void readScheme()

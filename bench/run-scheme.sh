@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the scheme-reading benchmark of an existing build and prints the time
-# per reading for each text, then how the 64 KiB time compares with the 8 KiB
-# one (linear cost gives about 8). Each figure is the median of nine runs, so
+# per reading for each text (a Tailwind v4 page head among them), then how
+# the 64 KiB time compares with the 8 KiB one (linear cost gives about 8). Each figure is the median of nine runs, so
 # a busy machine does not skew it. Builds nothing.
 #   bench/run-scheme.sh [build folder]     (default build/release)
 set -eu

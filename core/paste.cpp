@@ -5,17 +5,22 @@
 
 namespace huedora {
 
-FoundValues PastedScheme(std::string_view clipboardText)
+FoundValues PastedScheme(std::string_view clipboardText, PreferredScheme scheme)
 {
     const std::string searchText = SchemeSearchText(clipboardText);
     // Upper-casing keeps every byte in its place: the cut text is as long.
     const std::string_view cutText = clipboardText.substr(0, searchText.size());
     // CSS first; the attribute is read only where CSS leaves the property.
-    FoundValues values = CssSchemeValues(cutText, searchText);
+    const PageReading reading = ReadPage(cutText, searchText, scheme);
+    FoundValues values = reading.css;
     for (const SchemeProp prop : SchemeProps) {
-        std::optional<std::string> &value = values[static_cast<std::size_t>(prop)];
-        if (!value)
-            value = FindSchemeValue(searchText, PropKeyword(prop));
+        const auto i = static_cast<std::size_t>(prop);
+        if (values[i])
+            continue;
+        if (reading.bodyTag)
+            values[i] = (*reading.bodyTag)[i];
+        else
+            values[i] = FindSchemeValue(searchText, PropKeyword(prop));
     }
     return values;
 }

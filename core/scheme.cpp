@@ -250,6 +250,16 @@ FoundValues FindSchemeValues(std::string_view text)
     return values;
 }
 
+std::optional<std::string> AttributeValueText(std::string_view value)
+{
+    auto text = attributeValueText(value);
+    if (text) {
+        for (char &c : *text)
+            c = AsciiUpper(c);
+    }
+    return text;
+}
+
 std::optional<std::string> LegacyColorValue(std::string_view value)
 {
     if (value.empty())

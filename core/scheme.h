@@ -86,6 +86,13 @@ using FoundValues = std::array<std::optional<std::string>, 4>;
 // not checked: converting it is the caller's step.
 std::optional<std::string> FindSchemeValue(std::string_view text, std::string_view keyword);
 
+// The value text an attribute's value gives, as FindSchemeValue reads the
+// value after "KEYWORD=": a "#" and exactly six characters are those six
+// characters, ASCII letters upper-cased, taken as they stand; any other
+// value as a browser reads a legacy colour attribute; nothing for an empty
+// value or "transparent".
+std::optional<std::string> AttributeValueText(std::string_view value);
+
 // FindSchemeValue of each property's keyword, each searched from the start of
 // the whole text.
 FoundValues FindSchemeValues(std::string_view text);

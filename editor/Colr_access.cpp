@@ -32,6 +32,7 @@ void TColor_Scan::setUpAccessibility()
         {m_ui->PanelDigit, "The scheme's four values, as they are copied."},
         {m_ui->SBCopy, "Copies the whole scheme to the clipboard as BODY attributes."},
         {m_ui->SBPaste, "Reads a scheme from the clipboard: BODY attributes or CSS."},
+        {m_ui->SBPick, "Picks the selected colour from anywhere on the screen."},
         {m_ui->SBColor, "Opens the colour dialog with the sixteen custom colours."},
         {m_ui->SBHelp, "Shows the help."},
         {m_ui->SBQuit, "Ends Huedora."},

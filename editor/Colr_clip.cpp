@@ -3,6 +3,8 @@
 
 #include "core/paste.h"
 
+#include <algorithm>
+
 namespace huedora {
 
 void TColor_Scan::SBCopyClick()
@@ -51,7 +53,12 @@ void TColor_Scan::SBPasteClick()
     // clipboard text from being converted whole.
     const std::string text =
         m_desktop->clipboardText().left(2 * qsizetype(MaxPasteText)).toStdString();
-    record(QStringLiteral("Paste"), [&] { m_model->applyValueTexts(PastedScheme(text)); });
+    const FoundValues values = PastedScheme(text, m_readAs);
+    if (std::none_of(values.begin(), values.end(), [](const auto &value) { return bool(value); })) {
+        pasteOneColor(text);
+        return;
+    }
+    record(QStringLiteral("Paste"), [&] { m_model->applyValueTexts(values); });
 }
 
 void TColor_Scan::ProcString(std::string_view text)

@@ -4,6 +4,7 @@
 #include "widgets/Guard.h"
 
 #include "editor/ContrastWindow.h"
+#include "editor/ScreenPicker.h"
 #include "storage/CustomColors.h"
 #include "widgets/FormScale.h"
 #include "widgets/LegacyFonts.h"
@@ -73,6 +74,8 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
 
     setUpUndo();
     setUpSimulate();
+    setUpRead();
+    setUpPicking();
     // Every view shows the model as it starts, and follows it from here.
     showModel(
         SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Selection | SchemeModel::Working);
@@ -88,6 +91,9 @@ TColor_Scan::~TColor_Scan()
     // The undo stack goes with the other children, after this window is no
     // longer one: it must not report to it then.
     m_undo->disconnect(this);
+    // A pick still running gives the keyboard and the pointer back while the
+    // desktop that grabbed them is still there.
+    delete m_picker;
     UnsetErrorDesktop(m_desktop.get());
 }
 

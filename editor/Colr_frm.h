@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color.h"
+#include "core/css/cascade.h"
 #include "core/scheme.h"
 #include "core/science/simulate.h"
 #include "editor/SchemeModel.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,9 @@ class TColor_Scan;
 namespace huedora {
 
 class ContrastWindow;
+class EnterColorBox;
+class Notice;
+class ScreenPicker;
 
 // The editing window. The scheme lives in its SchemeModel; the value strip,
 // the preview tile and its sample lines (as the chosen simulation sees
@@ -120,6 +125,14 @@ private:
     void setUpSimulate();
     // How the preview shows the scheme; not saved.
     void setVision(Vision vision);
+    // Options > Read Pages As: the scheme the paste reads pages in, and its
+    // settings value (nothing to write while the file never held it and
+    // Light is chosen).
+    void setUpRead();
+    void setReadAs(PreferredScheme scheme);
+    void loadReadAs(const QString &setting); // ReadAsMissing without the key
+    static inline const QString ReadAsMissing = QStringLiteral("\n");
+    std::optional<QString> readAsToSave() const;
     void showContrast();
     void makeContrastWindow();
     // A whole scheme as one undo step named by what: the value texts are
@@ -154,6 +167,28 @@ private:
     void applySlidersToActiveProp();
     TColor slidersColor() const;
     void pickCustomColor();
+
+    // Colours from anywhere: picked from the screen, one pasted, one typed.
+    void setUpPicking();
+    void pickFromScreen();
+    void pickSchemeFromScreen();
+    void enterColor();
+    void startPicking(bool wholeScheme);
+    void screenPicked(SchemeProp prop, TColor color);
+    void askPortal();
+    void portalAnswered(const Desktop::PortalAnswer &answer);
+    // A colour into a property as a slider move puts it into the selected
+    // one; the sliders go on showing the selected property.
+    void applyPick(SchemeProp prop, TColor color);
+    // The magnifier's lines: how a colour for the property reads against
+    // the scheme (during a run, against the picks before it).
+    QStringList pickLines(SchemeProp prop, TColor color) const;
+    // A paste that found no scheme: one colour into the selected property,
+    // or the notice that the clipboard has none.
+    void pasteOneColor(std::string_view text);
+    void enteredColor();
+    // A message that asks for nothing, in the window.
+    void say(const QString &text);
 
     // The controls that show one property of the scheme, and its selection
     // handler.
@@ -199,6 +234,8 @@ private:
     // and what the settings held at the start.
     bool m_linksUnderlined = false;
     std::optional<bool> InitLinksUnderlined;
+    PreferredScheme m_readAs = PreferredScheme::Light;
+    bool m_readAsSaved = false; // the settings file held the choice
     QUndoStack *m_undo = nullptr;
     // While a mouse button is down on a slider: the state before, so that
     // the whole gesture is one step.
@@ -207,6 +244,14 @@ private:
     // key presses the last step holds.
     const QObject *m_keySlider = nullptr;
     const QObject *m_keyRun = nullptr;
+    // Made on first use.
+    QPointer<ScreenPicker> m_picker;
+    QPointer<Notice> m_notice;
+    QPointer<EnterColorBox> m_enterBox;
+    // A run of picks for the whole scheme, and what it has still to ask the
+    // portal for.
+    bool m_pickingScheme = false;
+    std::vector<SchemeProp> m_portalSteps;
     QPointer<QWidget> FormSplash;
     QPointer<QWidget> HelpForm;
     QPointer<QWidget> AboutBox;

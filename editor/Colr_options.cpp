@@ -10,8 +10,8 @@ QList<QWidget *> TColor_Scan::hintControls() const
         m_ui->EditBlueHex, m_ui->EditRedDec, m_ui->EditGreenDec, m_ui->EditBlueDec, m_ui->RBBGColor,
         m_ui->RBText, m_ui->RBLink, m_ui->RBVlink, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl,
         m_ui->VLinkLbl, m_ui->LblBGSum, m_ui->LblTextSum, m_ui->LblLinkSum, m_ui->LblVlinkSum,
-        m_ui->PanelDigit, m_ui->SBCopy, m_ui->SBPaste, m_ui->SBColor, m_ui->SBHelp, m_ui->SBQuit,
-        m_ui->HexLbl, m_ui->DecLbl};
+        m_ui->PanelDigit, m_ui->SBCopy, m_ui->SBPaste, m_ui->SBPick, m_ui->SBColor, m_ui->SBHelp,
+        m_ui->SBQuit, m_ui->HexLbl, m_ui->DecLbl};
 }
 
 void TColor_Scan::ToolBarMnuClick()

@@ -65,6 +65,7 @@ void TColor_Scan::FormCreate()
         settings.readBool(OptionsSection, QStringLiteral("ToolBar"), true));
     m_ui->SaveSettings->setChecked(
         settings.readBool(OptionsSection, QStringLiteral("SaveSettings"), true));
+    loadReadAs(settings.readString(OptionsSection, QStringLiteral("ReadPagesAs"), ReadAsMissing));
     // A saved position decides where the window opens; without one the
     // desktop places it.
     m_initPlaced = !settings.readString(GeneralSection, QStringLiteral("X"), QString()).isEmpty() ||
@@ -114,6 +115,8 @@ void TColor_Scan::FormClose()
                 OptionsSection, QStringLiteral("ToolBar"), m_ui->ToolBarMnu->isChecked());
             batch.writeBool(
                 OptionsSection, QStringLiteral("SaveSettings"), m_ui->SaveSettings->isChecked());
+            if (const auto readAs = readAsToSave())
+                batch.writeString(OptionsSection, QStringLiteral("ReadPagesAs"), *readAs);
             batch.writeInt(GeneralSection, QStringLiteral("X"), x());
             batch.writeInt(GeneralSection, QStringLiteral("Y"), y());
             if (m_linksUnderlined || InitLinksUnderlined)

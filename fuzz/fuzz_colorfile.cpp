@@ -4,7 +4,8 @@
 // empty lines as a file may hold reach the line limit, and a few lines added,
 // as the colour dialog adds its slot lines, cross it: every list the writer
 // takes must open again, and a list it refuses must leave the file as it was.
-// Some runs go through real files and the file functions.
+// Some runs go through real files and the file functions, whose saves leave
+// nothing beside the files.
 
 #include "core/color.h"
 #include "core/errors.h"
@@ -155,5 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (written.error != "Too many lines" || fileBytes(path) != old) {
         std::abort();
     }
+    // Saves leave nothing beside the files.
+    const QStringList left = QDir(folder()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!left.contains(QStringLiteral("out.clr")) || left.size() > 2 ||
+        (left.size() == 2 && !left.contains(QStringLiteral("in.clr"))))
+        std::abort();
     return 0;
 }

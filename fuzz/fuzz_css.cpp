@@ -1,8 +1,10 @@
 // The CSS reading on arbitrary bytes, as any clipboard text may hold them:
 // it must give four values or nothing, never crash, hang or overflow the
-// stack. Each value it gives is six upper-case hex digits; the tokens it
-// reads step forward and their blocks close where they began or at the end.
-// The paste gives the CSS value where there is one, else the attribute.
+// stack, in both colour schemes. Each value it gives is six upper-case hex
+// digits; the tokens it reads step forward and their blocks close where
+// they began or at the end. The paste gives the CSS value where there is
+// one, else the BODY tag's own attribute when the text holds a BODY tag,
+// else what the search of the whole text finds.
 #include "core/css/cascade.h"
 #include "core/css/tokenizer.h"
 #include "core/paste.h"
@@ -13,25 +15,41 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+void checkValues(const huedora::FoundValues &values)
+{
+    for (const auto &value : values) {
+        if (value && !isSixUpperHex(*value))
+            std::abort();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace huedora;
     const std::string_view input(reinterpret_cast<const char *>(data), size);
 
     const auto values = CssSchemeValues(input);
-    for (const auto &value : values) {
-        if (value && !isSixUpperHex(*value))
-            std::abort();
-    }
+    checkValues(values);
     if (CssSchemeValues(input) != values)
         std::abort();
+    checkValues(CssSchemeValues(input, PreferredScheme::Dark));
 
-    const auto pasted = PastedScheme(input);
     const std::string searchText = SchemeSearchText(input);
+    const PageReading reading =
+        ReadPage(input.substr(0, searchText.size()), searchText, PreferredScheme::Light);
+    if (reading.css != values)
+        std::abort();
+    const auto pasted = PastedScheme(input);
     for (const SchemeProp prop : SchemeProps) {
         const auto i = static_cast<std::size_t>(prop);
-        const auto expected =
-            values[i] ? values[i] : FindSchemeValue(searchText, PropKeyword(prop));
+        std::optional<std::string> expected = values[i];
+        if (!expected)
+            expected = reading.bodyTag ? (*reading.bodyTag)[i]
+                                       : FindSchemeValue(searchText, PropKeyword(prop));
         if (pasted[i] != expected)
             std::abort();
     }

@@ -4,7 +4,8 @@
 // them every key must read as a reference says: the last value written to it
 // (trimmed, cut at its line end and to 255 characters), or else what it read
 // before; and the same batch again must change nothing. Some runs go through
-// real files and the file functions, which must agree with the devices.
+// real files and the file functions, which must agree with the devices and
+// leave nothing but the file, its mode kept.
 
 #include "core/color.h"
 #include "core/errors.h"
@@ -172,6 +173,7 @@ void throughFiles(const QByteArray &bytes, const std::vector<Write> &writes,
     const QString path = folder() + QStringLiteral("/Huedora.ini");
     if (!putFile(path, bytes))
         std::abort();
+    const QFile::Permissions mode = QFile::permissions(path);
     PrivateProfile profile(path);
     for (const Write &w : writes) {
         if (profile.readString(w.section, w.key, QStringLiteral("<none>")) !=
@@ -189,6 +191,11 @@ void throughFiles(const QByteArray &bytes, const std::vector<Write> &writes,
         std::abort();
     }
     if (fileBytes(path) != batched)
+        std::abort();
+    // The save leaves nothing beside the file, and the file's mode as it was.
+    if (QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+            QDir::NoDotAndDotDot) != QStringList {QStringLiteral("Huedora.ini")} ||
+        QFile::permissions(path) != mode)
         std::abort();
 }
 

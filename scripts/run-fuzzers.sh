@@ -17,12 +17,58 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stac
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
 
+# The longest input a target is given: past the limits and cuts its code
+# keeps, so that the fuzzer reaches them and takes the seeds whole.
+max_len() {
+    case $1 in
+    # The paste's cut: 65,536 characters of up to four bytes each.
+    fuzz_scheme | fuzz_css) echo $((4 * 65536 + 4)) ;;
+    # A settings file past its first 64 KiB read chunk, and a batch of twelve
+    # values of up to 1,100 bytes each.
+    fuzz_profile) echo $((2 * 65536)) ;;
+    # Past the 65,552 lines a colour file may hold, in lines of two bytes
+    # and a CR LF.
+    fuzz_colorfile) echo $((4 * (65552 + 48))) ;;
+    *) echo 70000 ;;
+    esac
+}
+
+# Seeds up to this size also start the second half of a run.
+SmallSeed=8192
+
+# One libFuzzer run of a target: its log goes to $corpus/<target>.log.
+run_target() {
+    local target=$1 name=$2 time=$3
+    shift 3
+    local options=(-max_total_time="$time" -timeout=10 -rss_limit_mb=2048
+        -max_len="$(max_len "$name")" -print_final_stats=1)
+    [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
+    "$target" "${options[@]}" "$@" >>"$corpus/$name.out" 2>>"$corpus/$name.log"
+}
+
+# A target with a seed corpus in fuzz/corpus/<target> (read only: what it
+# finds goes into a corpus of the run's own) spends the first half of its
+# time on it: libFuzzer mutates inputs as large as the largest it holds, so
+# the full-size seeds keep every input near their size, at a few dozen runs
+# a second. The second half starts again from the small seeds alone, where
+# inputs grow from a few bytes at thousands of runs a second. A dictionary
+# fuzz/<target>.dict is used where there is one.
 fuzz() {
-    local target=$1 name
+    local target=$1 name seeds
     name=$(basename "$target")
-    mkdir -p "$corpus/$name"
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000 \
-        -print_final_stats=1 "$corpus/$name" >"$corpus/$name.out" 2>"$corpus/$name.log"
+    seeds="$root/fuzz/corpus/$name"
+    mkdir -p "$corpus/$name" "$corpus/$name.small"
+    if [ ! -d "$seeds" ]; then
+        run_target "$target" "$name" "$seconds" "$corpus/$name"
+        return
+    fi
+    if [ "$seconds" -lt 2 ]; then
+        run_target "$target" "$name" "$seconds" "$corpus/$name" "$seeds"
+        return
+    fi
+    run_target "$target" "$name" $((seconds / 2)) "$corpus/$name" "$seeds"
+    find "$seeds" -type f -size -$((SmallSeed + 1))c -exec cp {} "$corpus/$name.small/" \;
+    run_target "$target" "$name" $((seconds - seconds / 2)) "$corpus/$name.small"
 }
 
 targets=()
@@ -37,6 +83,7 @@ fi
 slots=$(nproc)
 declare -A pids=()
 failed=0
+largest() { find "$1" -type f -printf '%s\n' | sort -n | tail -n 1 | grep . || echo 0; }
 report() {
     local name=$1 status=$2
     if [ "$status" -ne 0 ]; then
@@ -44,7 +91,12 @@ report() {
         echo "$name: finding"
         failed=$((failed + 1))
     else
-        echo "== $name fuzzed for ${seconds}s: $(grep -E 'stat::number_of_executed_units' "$corpus/$name.log" || true)"
+        local runs
+        runs=$(awk '/^stat::number_of_executed_units:/ { printf "%s%s", sep, $2; sep = " + " }' \
+            "$corpus/$name.log")
+        echo "== $name fuzzed for ${seconds}s: $runs runs;" \
+            "inputs kept up to $(largest "$corpus/$name") bytes from the seeds," \
+            "$(largest "$corpus/$name.small") bytes from small ones"
     fi
 }
 for target in "${targets[@]}"; do

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -120,6 +119,7 @@ QByteArray FormatColorLines(const QStringList &lines)
 
 QStringList ReadColorFile(const QString &path)
 {
+    RemoveSaveLeftoversBeside(path);
     // Opening a folder fails too, so it gets the same message.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -133,15 +133,14 @@ void WriteColorFile(const QString &path, const QStringList &lines)
     if (lines.size() > MaxColorLines)
         throw Error("Too many lines");
     const QByteArray bytes = FormatColorLines(lines);
-    QSaveFile file(path);
-    if (!OpenSaveFile(file, InPlace::Allow))
+    RemoveSaveLeftoversBeside(path);
+    SaveFile file(path);
+    if (!file.open(InPlace::Allow))
         throw Error("Cannot create file " + nativePath(path).toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (file.write(bytes) != bytes.size())
         throw Error("Stream write error");
-    }
     // The bytes may reach the disk only now: a full disk shows up here.
-    if (!CommitSaveFile(file))
+    if (!file.commit())
         throw Error("Stream write error");
 }
 

@@ -37,16 +37,22 @@ QStringList ParseColorLines(QIODevice &in);
 // and has no byte of its own: it is written as "?".
 QByteArray FormatColorLines(const QStringList &lines);
 
+// Reading or writing a file also removes from its folder the copies that
+// interrupted saves of this program left there (see
+// RemoveSaveLeftoversBeside).
+
 // Reads the file at path; throws huedora::Error "Cannot open file <path>" when
 // it cannot be opened (a folder included), or an error of ParseColorLines.
 QStringList ReadColorFile(const QString &path);
 
 // Replaces the file at path with these lines, atomically: on any failure the
-// file that was there stays as it was and no partial file is left. Where the
-// folder lets no new file be made but the file itself may be written, the
-// file is overwritten in place instead (see OpenSaveFile). Throws
-// huedora::Error "Too many lines" for more than MaxColorLines lines, before
-// anything is written, "Cannot create file <path>" or "Stream write error".
+// file that was there stays as it was and no partial file is left. The file
+// keeps its mode and, where it may, its owner (see SaveFile); a file that is
+// read-only to this process is refused. Where the folder lets no new file be
+// made but the file itself may be written, the file is overwritten in place
+// instead. Throws huedora::Error "Too many lines" for more than MaxColorLines
+// lines, before anything is written, "Cannot create file <path>" or
+// "Stream write error".
 void WriteColorFile(const QString &path, const QStringList &lines);
 
 } // namespace huedora

@@ -11,16 +11,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace huedora {
 
@@ -646,40 +648,35 @@ void replaceFile(const QString &path, Copy &&copy)
         throwWriteError();
 
     // A file that is there but cannot be read must not be replaced by one
-    // holding only the new values.
-    const QFileInfo info(path);
+    // holding only the new values; nor may a file that could not be looked
+    // at (an I/O error): only "no such file" says that there is none.
+    struct stat info { };
     QFile old(path);
-    const bool hasOld = info.exists();
-    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
+    const bool hasOld = ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    if (!hasOld && errno != ENOENT)
+        throwWriteError();
+    if (hasOld && (!S_ISREG(info.st_mode) || !old.open(QIODevice::ReadOnly)))
         throwWriteError();
     QIODevice *const in = hasOld ? &old : nullptr;
 
-    QSaveFile out(path);
-    if (OpenSaveFile(out, InPlace::Refuse)) {
-        if (!copy(in, out)) {
-            out.cancelWriting();
-            throwWriteError();
-        }
-        if (!CommitSaveFile(out))
+    SaveFile out(path);
+    if (out.open(InPlace::Refuse)) {
+        if (!copy(in, out) || !out.commit())
             throwWriteError();
         return;
     }
+    if (!out.folderClosed())
+        throwWriteError();
 
-    // The folder may let no new file be made while the file itself can be
+    // The folder lets no new file be made while the file itself can be
     // written over. Opening it that way empties it, so the new text is
     // made whole elsewhere first.
     QTemporaryFile staged;
     if (!staged.open() || !copy(in, staged) || !staged.flush() || !staged.seek(0))
         throwWriteError();
     old.close();
-    QSaveFile direct(path);
-    if (!OpenSaveFile(direct, InPlace::Allow))
-        throwWriteError();
-    if (!copyBytes(staged, direct, -1)) {
-        direct.cancelWriting();
-        throwWriteError();
-    }
-    if (!CommitSaveFile(direct))
+    SaveFile direct(path);
+    if (!direct.open(InPlace::Allow) || !copyBytes(staged, direct, -1) || !direct.commit())
         throwWriteError();
 }
 
@@ -790,7 +787,7 @@ void PrivateProfile::write(const Batch &batch)
 
 void PrivateProfile::removeSaveLeftovers() const
 {
-    RemoveSaveLeftovers(m_path);
+    RemoveSaveLeftoversBeside(m_path);
 }
 
 } // namespace huedora

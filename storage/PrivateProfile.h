@@ -26,7 +26,7 @@ namespace huedora {
 // CR LF, LF or CR; a UTF-8 byte order mark is skipped. Comment lines (";" or
 // "#"), lines without "=" and lines before the first section take no part.
 //
-// A write replaces the file as a whole through QSaveFile and keeps every other
+// A write replaces the file as a whole through a SaveFile and keeps every other
 // line byte for byte. A file of any size is streamed, never held whole; only
 // a batch with names of forms the program never uses ("=" in a key, "]" in a
 // section, blanks around one) is made in memory, one write after another.
@@ -88,14 +88,15 @@ public:
     // file alone. A present key is rewritten in place; a new key goes after
     // the last entry of its section, a new section at the end of the file.
     // The folder is created when missing. Throws huedora::Error "Unable to
-    // write to Huedora.ini" when the file cannot be replaced; it is then left
-    // as it was. Where the folder lets no new file be made but the file
-    // itself may be written, the file is overwritten in place (see
-    // OpenSaveFile).
+    // write to Huedora.ini" when the file cannot be replaced, and for a file
+    // that is read-only to this process; it is then left as it was. The file
+    // keeps its mode and, where it may, its owner. Where the folder lets no
+    // new file be made but the file itself may be written, the file is
+    // overwritten in place (see SaveFile).
     void write(const Batch &batch);
 
-    // Removes the complete copies of this file that saves interrupted between
-    // Qt's two steps left in its folder (see RemoveSaveLeftovers).
+    // Removes from this file's folder the copies that interrupted saves of
+    // this program left there (see RemoveSaveLeftoversBeside).
     void removeSaveLeftovers() const;
 
     // The file-free halves of the above, for any device positioned at its

@@ -109,6 +109,8 @@ private slots:
                 "Copies the whole scheme to the clipboard as BODY attributes."},
             {"SBPaste", "Paste Scheme",
                 "Reads a scheme from the clipboard: BODY attributes or CSS."},
+            {"SBPick", "Pick from Screen",
+                "Picks the selected colour from anywhere on the screen."},
             {"SBColor", "Custom Color", "Opens the colour dialog with the sixteen custom colours."},
             {"SBHelp", "Help", "Shows the help."},
             {"SBQuit", "Quit", "Ends Huedora."},

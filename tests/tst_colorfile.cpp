@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "storage/ColorFile.h"
 #include "tests/ClosedFolder.h"
+#include "tests/EndedProcess.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/TestFiles.h"
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace huedora;
 
@@ -421,6 +423,77 @@ private slots:
         else
             QCOMPARE(fileBytes(path), after);
         QCOMPARE(entries(folder), file == "none" ? QStringList() : QStringList {"colors.clr"});
+    }
+
+    // Opening or saving a file removes from its folder the copies that saves
+    // of this program left there once their process is gone, whichever file
+    // they were for; nothing else goes, and the file is read or written as
+    // ever.
+    void leftoversGo_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void leftoversGo()
+    {
+        QFETCH(bool, saving);
+        const pid_t gone = EndedPid();
+        QVERIFY(gone > 0);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("colors.clr");
+        const QByteArray old = bytes("$FFFFFF\r\nColorA=FF\r\n");
+        QVERIFY(putFile(path, old));
+        const QString copy = QStringLiteral(".%1.huedora-save-%2-0a1b2c3d");
+        const QStringList kept {"colors.clr", "colors.clr.AbCdEf", "colors.clr.bak",
+            copy.arg("colors.clr").arg(::getpid())};
+        const QStringList gones {copy.arg("colors.clr").arg(gone), copy.arg("other.clr").arg(gone)};
+        for (const QString &name : kept.mid(1) + gones)
+            QVERIFY(putFile(dir.filePath(name), "ColorA=0\r\n"));
+
+        if (saving) {
+            WriteColorFile(path, {"ColorB=1"});
+            QCOMPARE(fileBytes(path), bytes("ColorB=1\r\n"));
+        } else {
+            QCOMPARE(ReadColorFile(path), (QStringList {"$FFFFFF", "ColorA=FF"}));
+            QCOMPARE(fileBytes(path), old);
+        }
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(entries(dir.path()), expected);
+    }
+
+    // A file that is read-only to this process is not replaced, though a
+    // rename could (root passes every check of the kernel); a save keeps the
+    // file's mode.
+    void modeKept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("0644") << 0644 << true;
+        QTest::newRow("0660") << 0660 << true;
+        QTest::newRow("0444") << 0444 << false;
+        QTest::newRow("0440") << 0440 << false;
+    }
+    void modeKept()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("colors.clr");
+        const QByteArray old = bytes("ColorA=FF\r\n");
+        QVERIFY(putFile(path, old));
+        const QByteArray native = QFile::encodeName(path);
+        QCOMPARE(::chmod(native.constData(), static_cast<mode_t>(mode)), 0);
+        QCOMPARE(errorOf([&] { WriteColorFile(path, {"ColorA=0"}); }),
+            saved ? QString() : "Cannot create file " + QDir::toNativeSeparators(path));
+        QCOMPARE(fileBytes(path), saved ? bytes("ColorA=0\r\n") : old);
+        struct stat st { };
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(static_cast<int>(st.st_mode & 07777), mode);
+        QCOMPARE(entries(dir.path()), QStringList {"colors.clr"});
     }
 
     void saveNewOpenRoundTrip_data()

@@ -3,6 +3,7 @@
 // sets them. Each row gives the four results as "BG TEXT LINK VLINK", with
 // "-" where the CSS leaves a property unset.
 #include "core/css/cascade.h"
+#include "core/css/colorspace.h"
 #include "core/scheme.h"
 
 #include <QtTest>
@@ -11,10 +12,10 @@ using namespace huedora;
 
 namespace {
 
-QString reading(const QByteArray &text)
+QString reading(const QByteArray &text, PreferredScheme scheme = PreferredScheme::Light)
 {
     const auto values =
-        CssSchemeValues(std::string_view(text.constData(), std::size_t(text.size())));
+        CssSchemeValues(std::string_view(text.constData(), std::size_t(text.size())), scheme);
     QStringList parts;
     for (const auto &value : values)
         parts << (value ? QString::fromStdString(*value) : QStringLiteral("-"));
@@ -53,16 +54,21 @@ void cssWideKeywordsRows()
         {
             {"html { color: red } body { color: inherit }", "- FF0000 - -"},
             {"html { color: red } body { color: unset }", "- FF0000 - -"},
-            {"html { color: red } body { color: initial }", "- 000000 - -"},
+            // A keyword that resolves to the browser's default is no colour
+            // of the page's.
+            {"html { color: red } body { color: initial }", "- - - -"},
             {"html { color: red } body { color: revert }", "- FF0000 - -"},
             {"body { color: red } a { color: inherit }", "- FF0000 FF0000 FF0000"},
             {"body { color: red } a { color: currentcolor }", "- FF0000 FF0000 FF0000"},
-            {"body { color: red } a { color: revert }", "- FF0000 0000EE 551A8B"},
-            {"body { color: red } a { color: revert-layer }", "- FF0000 0000EE 551A8B"},
+            {"body { color: red } a { color: revert }", "- FF0000 - -"},
+            {"body { color: red } a { color: revert-layer }", "- FF0000 - -"},
+            {"a { color: inherit }", "- - - -"},
+            {"a { color: unset }", "- - - -"},
+            {"body { color: currentcolor }", "- - - -"},
             {"html { background: red } body { background: inherit }", "FF0000 - - -"},
             {"html { background: red } body { background-color: unset }", "FF0000 - - -"},
-            {"body { background: red; background: initial }", "FFFFFF - - -"},
-            {"body { color: red; background: blue; all: initial }", "FFFFFF 000000 - -"},
+            {"body { background: red; background: initial }", "- - - -"},
+            {"body { color: red; background: blue; all: initial }", "- - - -"},
             {"body { all: red }", "- - - -"},
             {"body { color: inherit red }", "- - - -"},
         });
@@ -198,7 +204,7 @@ void atRulesRows()
             {"@media print { body { color: red } }", "- - - -"},
             {"@media tv { body { color: red } }", "- - - -"},
             {"@media not screen { body { color: red } }", "- - - -"},
-            {"@media screen and (min-width: 600px) { body { color: red } }", "- - - -"},
+            {"@media screen and (min-width: 600px) { body { color: red } }", "- FF0000 - -"},
             {"@media (prefers-color-scheme: dark) { body { color: red } }", "- - - -"},
             {"@media not screen and (color) { body { color: red } }", "- - - -"},
             {"@media screen and { body { color: red } }", "- - - -"},
@@ -279,9 +285,10 @@ void backgroundsRows()
             {"body { background: #fff 10px 20px / cover padding-box content-box fixed "
              "repeat-x }",
                 "FFFFFF - - -"},
-            {"body { background: url(x.png) }", "FFFFFF - - -"},
-            {"body { background: none }", "FFFFFF - - -"},
-            {"body { background-color: red; background: url(x.png) }", "FFFFFF - - -"},
+            // No colour all the way down to the canvas: the browser's.
+            {"body { background: url(x.png) }", "- - - -"},
+            {"body { background: none }", "- - - -"},
+            {"body { background-color: red; background: url(x.png) }", "- - - -"},
             {"body { background: url(x.png); background-color: red }", "FF0000 - - -"},
             {"body { background: linear-gradient(red, blue) green }", "008000 - - -"},
             {"body { background: url(a), red }", "FF0000 - - -"},
@@ -303,11 +310,13 @@ void backgroundsRows()
             {"body { background: padding-box red content-box }", "FF0000 - - -"},
             {"body { background: url(x) url(y) red }", "- - - -"},
             {"body { background: red\\9 }", "- - - -"},
-            {"body { background: transparent }", "FFFFFF - - -"},
-            // The canvas: html's background, over white.
+            {"body { background: transparent }", "- - - -"},
+            {"html { background: transparent } body { background-color: transparent }", "- - - -"},
+            // The canvas: html's background, over white. Alpha is painted
+            // in 8 bits: 0.5 is 128/255, 255 * 127/255 = 127.
             {"html { background: #123456 }", "123456 - - -"},
-            {"html { background: rgba(255, 0, 0, 0.5) }", "FF8080 - - -"},
-            {"html { background: red } body { background: rgba(0, 0, 255, 0.5) }", "800080 - - -"},
+            {"html { background: rgba(255, 0, 0, 0.5) }", "FF7F7F - - -"},
+            {"html { background: red } body { background: rgba(0, 0, 255, 0.5) }", "7F0080 - - -"},
             {"body { background: inherit } html { background: #123456 }", "123456 - - -"},
             {"body { color: red; background: currentcolor }", "FF0000 FF0000 - -"},
             // Alpha 0x78 = 120/255: 18 * 120/255 + 135 = 143.47.
@@ -332,11 +341,13 @@ void alphaCompositingRows()
                 "000000 - - 0000FF"},
             {"html { background: #000 } body { color: rgba(255, 255, 255, 0.5) }",
                 "000000 808080 - -"},
-            {"a { color: transparent }", "- - FFFFFF FFFFFF"},
-            // A background this reading does not compute only matters under
+            // Transparent text over the browser's canvas shows the canvas.
+            {"a { color: transparent }", "- - - -"},
+            {"body { background: black } a { color: transparent }", "000000 - 000000 000000"},
+            // A background the reader's desktop decides only matters under
             // colours with alpha.
-            {"body { background: oklch(50% 0.1 200); color: rgba(0, 0, 0, 0.5) }", "- - - -"},
-            {"body { background: oklch(50% 0.1 200); color: red }", "- FF0000 - -"},
+            {"body { background: Canvas; color: rgba(0, 0, 0, 0.5) }", "- - - -"},
+            {"body { background: Canvas; color: red }", "- FF0000 - -"},
         });
 }
 
@@ -359,7 +370,9 @@ void pageTextsRows()
             {"<body><p>Hi</p><style>body { color: red }</style></body>", "- FF0000 - -"},
             {"<style media=\"print\">body { color: red }</style>", "- - - -"},
             {"<style media=\"screen\">body { color: red }</style>", "- FF0000 - -"},
-            {"<style media=\"all and (min-width: 1px)\">body { color: red }</style>", "- - - -"},
+            {"<style media=\"all and (min-width: 1px)\">body { color: red }</style>",
+                "- FF0000 - -"},
+            {"<style media=\"(max-width: 600px)\">body { color: red }</style>", "- - - -"},
             {"<style type=\"text/less\">body { color: red }</style>", "- - - -"},
             {"<style TYPE=\"TEXT/CSS\">body { color: red }</style>", "- FF0000 - -"},
             {"<style type=\"\">body { color: red }</style>", "- FF0000 - -"},
@@ -497,16 +510,15 @@ void cssAndAttributesRows()
             {"<body text=\"#123456\"><style>a { color: inherit }</style>", "- - 123456 123456"},
             {"<body text=\"#123456\"><style>body { background: currentcolor }</style>",
                 "123456 - - -"},
-            {"<body bgcolor=\"#00ff00\"><style>body { background: url(x.png) }</style>",
-                "FFFFFF - - -"},
+            {"<body bgcolor=\"#00ff00\"><style>body { background: url(x.png) }</style>", "- - - -"},
             // The attribute paints the body over html's canvas.
             {"<body bgcolor=\"#000000\"><style>html { background: red }</style>", "- - - -"},
             {"<body bgcolor=\"#ff0000\"><style>a { color: rgba(0, 0, 255, 0.5) }</style>",
-                "- - 800080 800080"},
+                "- - 7F0080 7F0080"},
             // LINK and VLINK set the browser's own link colours.
             {"<body link=\"#ff0000\" vlink=\"#00ff00\"><style>a { color: revert }</style>",
                 "- - FF0000 00FF00"},
-            {"<body text=\"#ff0000\"><style>body { color: revert }</style>", "- 000000 - -"},
+            {"<body text=\"#ff0000\"><style>body { color: revert }</style>", "- - - -"},
             {"BGCOLOR=\"#FF0000\" TEXT=\"#00FF00\"", "- - - -"},
         });
 }
@@ -526,7 +538,7 @@ void customPropertiesRows()
             {"body { --\\63: red; color: var(--c) }", "- FF0000 - -"},
             {"body { --c:   red   ; color: var( --c ) }", "- FF0000 - -"},
             {"body { --c: red !important; --c: blue; color: var(--c) }", "- FF0000 - -"},
-            {"body { color: var(--c) } body { --c: rgb(0 0 255 / .5) }", "- 8080FF - -"},
+            {"body { color: var(--c) } body { --c: rgb(0 0 255 / .5) }", "- 7F7FFF - -"},
             {"body { --r: 255; --gb: 0 0; color: rgb(var(--r) var(--gb)) }", "- FF0000 - -"},
             {":root { --img: url(x.png); --c: #abc } body { background: var(--img) var(--c) }",
                 "AABBCC - - -"},
@@ -546,9 +558,9 @@ void customPropertiesRows()
                 "008000 - - -"},
             {"html { color: green } body { --c:; color: var(--c) }", "- 008000 - -"},
             {"html { color: green } body { --k: initial; color: red; all: var(--k) }",
-                "FFFFFF 008000 - -"},
-            {"body { --a: 25; color: rgb(var(--a)5 0 0) }", "- 000000 - -"},
-            {"body { --h: #; color: var(--h)fff }", "- 000000 - -"},
+                "- 008000 - -"},
+            {"body { --a: 25; color: rgb(var(--a)5 0 0) }", "- - - -"},
+            {"body { --h: #; color: var(--h)fff }", "- - - -"},
             {"body { --a: var(--b); --b: var(--a); color: var(--a, green) }", "- 008000 - -"},
             {"body { --a: var(--a, red); color: var(--a, green) }", "- 008000 - -"},
             {"body { --a: var(--b); --b: var(--a); --c: var(--a, red); color: var(--c, green) }",
@@ -558,6 +570,604 @@ void customPropertiesRows()
             {"body { color: blue; color: var(--c red) }", "- 0000FF - -"},
             {"body { color: blue; color: var() }", "- 0000FF - -"},
         });
+}
+
+// A selector list holds selectors Chromium accepts that cannot match
+// the page's elements (a shadow host, pseudo-elements): the list still
+// applies to its other selectors. One Chromium rejects drops it whole.
+void selectorListRows()
+{
+    addRows("selector lists",
+        {
+            {":root, :host { --c: red } body { color: var(--c) }", "- FF0000 - -"},
+            {"html, :host { color: red }", "- FF0000 - -"},
+            {"body, :host(.x) { color: red }", "- FF0000 - -"},
+            {"body, :host-context(.x) { color: red }", "- FF0000 - -"},
+            {"body, ::selection { color: red }", "- FF0000 - -"},
+            {"body, ::backdrop { color: red }", "- FF0000 - -"},
+            {"body, ::placeholder { color: red }", "- FF0000 - -"},
+            {"body, ::part(x) { color: red }", "- FF0000 - -"},
+            {"body, ::slotted(p) { color: red }", "- FF0000 - -"},
+            {"body, ::-webkit-scrollbar { color: red }", "- FF0000 - -"},
+            {"body, ::-moz-selection { color: red }", "- - - -"},
+            {"body, :-moz-focusring { color: red }", "- - - -"},
+            {"body:not(:host) { color: red }", "- FF0000 - -"},
+            {"body, :host:hover { color: red }", "- FF0000 - -"},
+            {"body, :host::before { color: red }", "- FF0000 - -"},
+            {"*, ::after, ::before, ::backdrop, ::file-selector-button { --c: #123456 } a { color: "
+             "var(--c) }",
+                "- - 123456 123456"},
+            {"@layer theme { :root, :host { --color-zinc-950: oklch(14.1% .005 285.823) } } body { "
+             "color: var(--color-zinc-950) }",
+                "- 09090B - -"},
+        });
+}
+
+// @scope as Chromium applies it: its rules are relative to :scope (the
+// root, not the root itself unless they name it), its declarations are
+// :where(:scope)'s, "to" ends it, and between rules of one specificity
+// the nearer root wins.
+void scopeRows()
+{
+    addRows("@scope",
+        {
+            {"@scope (body) { body { color: red } }", "- - - -"},
+            {"@scope (body) { :scope { color: red } }", "- FF0000 - -"},
+            {"@scope (body) { & { color: red } }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body id=x class=y><style>@scope (#x) { & { color: red } } body { "
+             "color: blue }</style>",
+                "- 0000FF - -"},
+            {"<!DOCTYPE html><body id=x class=y><style>@scope (#x) { :scope { color: red } } "
+             "body.y { color: blue }</style>",
+                "- 0000FF - -"},
+            {"@scope (body) { :scope { color: red } } body { color: blue }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body id=x><style>@scope (#x) { a { color: red } } a { color: blue "
+             "}</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><body id=x><style>a { color: blue } @scope (#x) { a { color: red } "
+             "}</style>",
+                "- - FF0000 FF0000"},
+            {"@scope (html) to (body) { :scope { color: red } a { color: blue } }", "- FF0000 - -"},
+            {"@scope (html) to (body) { body { color: red } }", "- - - -"},
+            {"@scope (body) { a { color: red } } @scope (html) { a { color: blue } }",
+                "- - FF0000 FF0000"},
+            {"@scope (body) { a { color: red } } @scope (html) { :scope a { color: blue } }",
+                "- - 0000FF 0000FF"},
+            {"@scope (html) to (:scope) { a { color: red } }", "- - - -"},
+            {"@scope (body) { color: red }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body><style>@scope { a { color: red } :scope { background: blue } "
+             "}</style>",
+                "0000FF - FF0000 FF0000"},
+            {"<!DOCTYPE html><style>@scope { a { color: red } :scope { background: blue } "
+             "}</style><body>",
+                "- - - -"},
+            {"body { @scope (a) { :scope { color: red } } }", "- - FF0000 FF0000"},
+            {"@scope (html) { @scope (body) { :scope { color: red } } }", "- FF0000 - -"},
+            {"@scope (body) { @scope (html) { :scope { color: red } } }", "- - - -"},
+            {"@scope (p) { a { color: red } }", "- - - -"},
+            {"@scope (body) to (a) { :scope { color: red } a { background: blue } }",
+                "- FF0000 - -"},
+            {"@scope (body) to (a) { a { color: red } }", "- - - -"},
+            {"@scope (html) { body a { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (body) { :scope a:visited { color: red } }", "- - - FF0000"},
+            {"@scope (html, body) { a { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (.x) { a { color: red } }", "- - - -"},
+            {"@scope body { a { color: red } }", "- - - -"},
+            {"@scope (body) junk { a { color: red } }", "- - - -"},
+            {"@scope (body a) { :scope { color: red } }", "- - FF0000 FF0000"},
+            {"@scope (:root) { body { background: #123456 } }", "123456 - - -"},
+            {"@scope (html) to (body, a) { :scope { color: red } }", "- FF0000 - -"},
+            {"@scope (html) { > body { color: red } }", "- FF0000 - -"},
+            {"@layer a { @scope (body) { :scope { color: red } } } body { color: blue }",
+                "- 0000FF - -"},
+            {"@media print { @scope (body) { :scope { color: red } } }", "- - - -"},
+            {"@scope (body) { @media screen { :scope { color: red } } }", "- FF0000 - -"},
+            {"@scope (body) { a { color: red } } a:link { color: blue }", "- - 0000FF FF0000"},
+        });
+}
+
+// :lang() and :dir() by the html and body tags' lang and dir, which links
+// inherit; one identifier each, as Chromium takes them.
+void langDirRows()
+{
+    addRows(":lang and :dir",
+        {
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>:lang(en) { color: red }</style>",
+                "- FF0000 FF0000 FF0000"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>a:lang(en-US) { color: red }</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><html lang=\"en-US\"><style>body:lang(fr) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><style>body:lang(en, fr) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><style>body:lang(\"en\") { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"de-Latn-DE\"><style>body:lang(de-DE) { color: red "
+             "}</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"en\"><body lang=\"fr\"><style>body:lang(en) { color: red "
+             "} a:lang(fr) { color: blue }</style>",
+                "- - 0000FF 0000FF"},
+            {"<!DOCTYPE html><style>body:lang(en) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><style>body:not(:lang(en)) { color: red }</style>", "- FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"EN\"><style>body:lang(en) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html lang=\"\"><style>body:lang(en) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"english\"><style>body:lang(en) { color: red }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><html lang=\"zh-Hant-TW\"><style>body:lang(zh-Hant) { color: red "
+             "}</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"rtl\"><style>body:dir(rtl) { color: red } a:dir(ltr) { "
+             "color: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(ltr) { color: red } a:dir(rtl) { color: blue "
+             "}</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"rtl\"><body dir=\"ltr\"><style>body:dir(ltr) { color: red "
+             "} a:dir(rtl) { color: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(foo) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><style>body:not(:dir(foo)) { color: red }</style>", "- FF0000 - -"},
+            {"<!DOCTYPE html><style>body:dir(ltr, rtl) { color: red }</style>", "- - - -"},
+            {"<!DOCTYPE html><html dir=\"RTL\"><style>body:dir(rtl) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><html dir=\"bogus\"><style>body:dir(ltr) { color: red }</style>",
+                "- FF0000 - -"},
+        });
+}
+
+// Media features as a 1280 x 800 desktop window answers them.
+void mediaRows()
+{
+    addRows("media queries",
+        {
+            {"@media (width: 1280px) and (height: 800px) { body { color: red } }", "- FF0000 - -"},
+            {"@media (orientation: landscape) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: 80em) and (max-width: 80.01em) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@media (400px <= width <= 1300px) { body { color: red } }", "- FF0000 - -"},
+            {"@media (width > 1280px) { body { color: red } }", "- - - -"},
+            {"@media (1280px = width) { body { color: red } }", "- FF0000 - -"},
+            {"@media (aspect-ratio: 16/10) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-aspect-ratio: 2/1) { body { color: red } }", "- - - -"},
+            {"@media (resolution: 1dppx) { body { color: red } }", "- FF0000 - -"},
+            {"@media (resolution: 96dpi) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-resolution: 2dppx) { body { color: red } }", "- - - -"},
+            {"@media (-webkit-min-device-pixel-ratio: 1) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color) and (min-color: 8) { body { color: red } }", "- FF0000 - -"},
+            {"@media (monochrome) { body { color: red } }", "- - - -"},
+            {"@media (prefers-reduced-motion: no-preference) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@media (prefers-reduced-motion) { body { color: red } }", "- - - -"},
+            {"@media (prefers-contrast: no-preference) { body { color: red } }", "- FF0000 - -"},
+            {"@media (forced-colors: none) { body { color: red } }", "- FF0000 - -"},
+            {"@media (forced-colors: active) { body { color: red } }", "- - - -"},
+            {"@media (prefers-color-scheme: light) { body { color: red } }", "- FF0000 - -"},
+            {"@media (prefers-color-scheme: dark) { body { color: red } }", "- - - -"},
+            {"@media (prefers-color-scheme) { body { color: red } }", "- FF0000 - -"},
+            {"@media (scripting: enabled) { body { color: red } }", "- FF0000 - -"},
+            {"@media (display-mode: browser) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color-gamut: srgb) { body { color: red } }", "- FF0000 - -"},
+            {"@media (color-gamut: p3) { body { color: red } }", "- - - -"},
+            {"@media (inverted-colors: none) { body { color: red } }", "- - - -"},
+            {"@media (video-dynamic-range: standard) { body { color: red } }", "- - - -"},
+            {"@media (prefers-reduced-data: no-preference) { body { color: red } }", "- - - -"},
+            {"@media not (foo: bar) { body { color: red } }", "- - - -"},
+            {"@media (foo: bar) or (width: 1280px) { body { color: red } }", "- FF0000 - -"},
+            {"@media not all and (monochrome) { body { color: red } }", "- FF0000 - -"},
+            {"@media foo { body { color: red } }", "- - - -"},
+            {"@media not foo { body { color: red } }", "- FF0000 - -"},
+            {"@media screen and (color), print { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: 100) { body { color: red } }", "- - - -"},
+            {"@media (min-width: 0) { body { color: red } }", "- FF0000 - -"},
+            {"@media (width: 100vw) { body { color: red } }", "- FF0000 - -"},
+            {"@media (min-width: calc(1000px + 280px)) { body { color: red } }", "- FF0000 - -"},
+            {"@media (max-width: 1279px) { body { color: red } }", "- - - -"},
+            {"@media screen and (color) or (monochrome) { body { color: red } }", "- - - -"},
+            {"@media (width: 1280) { body { color: red } }", "- - - -"},
+            {"@media (grid: 0) and (update: fast) and (dynamic-range: standard) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"@media (min-width: 640px) { @media (min-width: 768px) { @media (min-width: 1024px) { "
+             "body { color: red } } } }",
+                "- FF0000 - -"},
+            {"@media (min-width: 1536px) { body { color: red } }", "- - - -"},
+            // A desktop window has a mouse. (Headless Chromium has none and
+            // answers hover: none and pointer: none.)
+            {"@media (hover: hover) and (pointer: fine) { body { color: red } }", "- FF0000 - -"},
+            {"@media (any-hover: hover) { body { color: red } }", "- FF0000 - -"},
+            {"@media (pointer: coarse) { body { color: red } }", "- - - -"},
+            {"@media (hover: none) { body { color: red } }", "- - - -"},
+        });
+}
+
+// What comes only from the browser's defaults is not found; a colour
+// of the page's with alpha over them is still composited.
+void defaultsRows()
+{
+    addRows("browser defaults",
+        {
+            {"html { color: red } body { color: initial }", "- - - -"},
+            {"a { color: inherit }", "- - - -"},
+            {"body { color: CanvasText; background: Canvas }", "- - - -"},
+            {"body { background: transparent } html { background-color: transparent }", "- - - -"},
+            {"body { background: url(x.png) no-repeat }", "- - - -"},
+            {"<!DOCTYPE html><body text=\"#123456\"><style>a { color: inherit }</style>",
+                "- - 123456 123456"},
+            {"body { color: var(--nope) }", "- - - -"},
+            {"body { background: var(--nope) }", "- - - -"},
+            {"body { color: red } a { color: revert }", "- FF0000 - -"},
+            {"a { color: VisitedText }", "- - - -"},
+            {"body { color: ButtonText; background: ButtonFace }", "- - - -"},
+            {"a { color: LinkText }", "- - - -"},
+            {"body { background: rgba(0, 0, 0, 0.5) }", "7F7F7F - - -"},
+            {"body { color: rgba(255, 0, 0, 0.5) }", "- FF7F7F - -"},
+        });
+}
+
+// Each text read as Light and as Dark: media queries, the page's
+// color-scheme (and its meta element), light-dark() and the canvas follow
+// the scheme.
+void lightAndDarkRows()
+{
+    const std::initializer_list<std::array<const char *, 3>> rows = {
+        {"@media (prefers-color-scheme: dark) { body { background: #121212; color: #eee } }",
+            "- - - -", "121212 EEEEEE - -"},
+        {":root { color-scheme: light dark } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"body { color: light-dark(#111, #eee) }", "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: dark } body { color: light-dark(#111, #eee) }", "- EEEEEE - -",
+            "- EEEEEE - -"},
+        {":root { color-scheme: only light } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: dark light } body { color: light-dark(#111, #eee) }",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"<!DOCTYPE html><meta name=\"color-scheme\" content=\"light dark\"><style>body { color: "
+         "light-dark(#111, #eee) }</style>",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"<!DOCTYPE html><meta name=\"color-scheme\" content=\"dark\"><style>body { background: "
+         "rgba(255, 255, 255, 0.5) }</style>",
+            "898989 - - -", "898989 - - -"},
+        {":root { color-scheme: light dark } body { background: rgba(255, 255, 255, 0.5) }",
+            "FFFFFF - - -", "898989 - - -"},
+        {":root { color-scheme: dark } body { color: rgba(255, 255, 255, 0.5) }", "- 898989 - -",
+            "- 898989 - -"},
+        {"body { color-scheme: dark; color: light-dark(red, blue) } a { color: light-dark(red, "
+         "blue) }",
+            "- 0000FF 0000FF 0000FF", "- 0000FF 0000FF 0000FF"},
+        {":root { color-scheme: light dark } a { color: color-mix(in srgb, currentcolor 50%, red) "
+         "}",
+            "- - 800000 800000", "- - FF8080 FF8080"},
+        {"@media (prefers-color-scheme: dark) { :root { --bg: #000 } } body { background: "
+         "var(--bg, #fff) }",
+            "FFFFFF - - -", "000000 - - -"},
+        {"@media not (prefers-color-scheme: dark) { body { color: red } }", "- FF0000 - -",
+            "- - - -"},
+        {"body { color-scheme: dark }", "- - - -", "- - - -"},
+        {":root { color-scheme: dark } body { background: Canvas }", "- - - -", "- - - -"},
+        {":root { color-scheme: light dark } body { background: light-dark(#fafafa, #18181b); "
+         "color: light-dark(#18181b, #fafafa) } a { color: light-dark(#2563eb, #60a5fa) }",
+            "FAFAFA 18181B 2563EB 2563EB", "18181B FAFAFA 60A5FA 60A5FA"},
+        {":root { color-scheme: dark } html { background: rgba(0, 0, 255, 0.5) }", "090989 - - -",
+            "090989 - - -"},
+        {":root { color-scheme: normal } body { color: light-dark(#111, #eee) }", "- 111111 - -",
+            "- 111111 - -"},
+        {":root { color-scheme: light dark } body { color-scheme: light; color: light-dark(#111, "
+         "#eee) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { --x: dark; color-scheme: var(--x) } body { color: light-dark(#111, #eee) }",
+            "- EEEEEE - -", "- EEEEEE - -"},
+        {":root { color-scheme: light dark } body { background: color-mix(in srgb, "
+         "light-dark(white, black) 50%, red) }",
+            "FF8080 - - -", "800000 - - -"},
+    };
+    for (const auto &[text, light, dark] : rows)
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(light)
+                            << QString::fromLatin1(dark);
+}
+
+// Colour functions over custom properties, currentcolor and @supports, as
+// pages use them.
+void colorFunctionsInPagesRows()
+{
+    addRows("colour functions in pages",
+        {
+            {":root { --brand: #0a66c2 } a { color: rgb(from var(--brand) r g b / 50%) }",
+                "- - 84B2E0 84B2E0"},
+            {":root { --brand: #0a66c2 } body { background: oklch(from var(--brand) calc(l + 0.1) "
+             "c h) }",
+                "3485E4 - - -"},
+            {":root { --a: red; --b: blue } body { color: color-mix(in oklab, var(--a) 30%, "
+             "var(--b)) }",
+                "- 5D4BC8 - -"},
+            {"body { color: #336699 } a { color: color-mix(in srgb, currentcolor 50%, white) }",
+                "- 336699 99B3CC 99B3CC"},
+            {"html { color: oklch(60% 0.2 30) } body { color: color-mix(in oklch, currentcolor, "
+             "blue) }",
+                "- AF00B4 - -"},
+            {"@supports (color: oklch(0 0 0)) { body { color: red } }", "- FF0000 - -"},
+            {"@supports (color: color-mix(in lab, red, red)) { body { color: red } }",
+                "- FF0000 - -"},
+            {"@supports (color: rgb(from red r g b)) { body { background: red } }", "FF0000 - - -"},
+            {"@supports not (color: light-dark(red, blue)) { body { color: red } }", "- - - -"},
+        });
+}
+
+// Rows of colour values and what Chromium paints for each, grouped.
+void addColorRows(
+    const char *group, const std::initializer_list<std::pair<const char *, const char *>> &rows)
+{
+    for (const auto &[value, painted] : rows)
+        QTest::addRow("%s: %s", group, value) << QByteArray(value) << QString::fromLatin1(painted);
+}
+
+// Each colour function and space as the body's color over the white page.
+// The expected values are the pixels Chromium paints for them on an sRGB
+// screen (tools/chromium_paint.py colors, as a block's background), "-"
+// where Chromium takes the value as invalid or the reader's desktop decides
+// it (system colours). Outside sRGB Chromium clips each channel.
+void colorFunctionRows()
+{
+    addColorRows("Tailwind v4 palette",
+        {
+            {"oklch(14.1% .005 285.823)", "09090B"},
+            {"oklch(98.5% 0 0)", "FAFAFA"},
+            {"oklch(63.7% 0.237 25.331)", "FB2C36"},
+            {"oklch(62.3% 0.214 259.815)", "2B7FFF"},
+            {"oklch(72.3% 0.219 149.579)", "00C950"},
+            {"oklch(79.5% 0.184 86.047)", "F0B100"},
+            {"oklch(55.8% 0.288 302.321)", "9810FA"},
+            {"oklch(21% 0.006 285.885)", "18181B"},
+            {"oklch(96.7% 0.001 286.375)", "F4F4F5"},
+            {"oklch(44.2% 0.017 285.786)", "52525C"},
+            {"oklch(27.8% 0.033 256.848)", "1E2939"},
+            {"oklch(12.9% 0.042 264.695)", "020618"},
+            {"oklch(0.705 0.213 47.604)", "FF6900"},
+            {"oklch(0.696 0.17 162.48)", "00BC7D"},
+            {"oklch(0.715 0.143 215.221)", "00B8DB"},
+            {"oklch(0.585 0.233 277.117)", "615FFF"},
+            {"oklch(0.656 0.241 354.308)", "F6339A"},
+        });
+    addColorRows("Oklab, Oklch, Lab and LCH",
+        {
+            {"oklch(none 0.1 200)", "000001"},
+            {"oklch(50% none 200)", "636363"},
+            {"oklch(70% 40% 30)", "F17260"},
+            {"oklch(0.7 0.1 200deg)", "40B1B7"},
+            {"oklch(0.7 0.1 0.5turn)", "4BB3A1"},
+            {"oklch(120% 0.1 200)", "A9FFFF"},
+            {"oklch(-10% 0 0)", "000000"},
+            {"oklch(50% -0.1 200)", "636363"},
+            {"oklab(0.5 0.1 -0.1)", "81459A"},
+            {"oklab(50% 25% -25%)", "81459A"},
+            {"oklab(0.9 0 0 / 0.5)", "EEEEEE"},
+            {"lab(100 0 0)", "FFFFFF"},
+            {"lab(50 -100 0)", "009774"},
+            {"lab(50% 50% 50%)", "DB3702"},
+            {"lch(50% 60 30)", "CA4948"},
+            {"lch(50 100% 270)", "0087FF"},
+            {"lch(80 0 0)", "C6C6C6"},
+            {"lch(50 -10 0)", "777777"},
+        });
+    addColorRows("color() spaces",
+        {
+            {"color(srgb-linear 0.2 0.4 0.6)", "7CAACB"},
+            {"color(display-p3 0.5 0.7 0.2)", "70B400"},
+            {"color(a98-rgb 0.3 0.5 0.7)", "1D80B6"},
+            {"color(a98-rgb 0.5 0.5 0.5)", "808080"},
+            {"color(prophoto-rgb 0.4 0.5 0.6)", "4597AD"},
+            {"color(rec2020 0.3 0.6 0.2)", "00AA2A"},
+            {"color(xyz 0.2 0.3 0.4)", "00A7A4"},
+            {"color(xyz-d50 0.2 0.3 0.4)", "00A8BD"},
+            {"color(xyz-d65 0.2 0.3 0.4)", "00A7A4"},
+            {"color(display-p3 1 0 0)", "FF0000"},
+            {"color(rec2020 0 1 0)", "00FF00"},
+            {"color(prophoto-rgb 0 0 1)", "0000FF"},
+            {"color(display-p3 none 1 none)", "00FF00"},
+            {"color(srgb 50% 50% 50%)", "808080"},
+            {"color(xyz 0.9505 1 1.089)", "FFFFFF"},
+        });
+    addColorRows("outside sRGB",
+        {
+            {"oklch(70% 0.4 30)", "FF0000"},
+            {"oklch(90% 0.3 140)", "4BFF00"},
+            {"oklch(50% 0.3 260)", "003EFF"},
+            {"oklch(80% 0.2 200)", "00E1F0"},
+            {"oklch(30% 0.3 300)", "5000A8"},
+            {"lab(50 150 0)", "FF0080"},
+            {"lch(90 150 100)", "D9EE00"},
+            {"color(display-p3 0 1 0)", "00FF00"},
+            {"color(rec2020 1 0 1)", "FF00FF"},
+            {"color(srgb 1.2 -0.2 0.5)", "FF0080"},
+            {"color(xyz 1 0 0)", "FF0043"},
+        });
+    addColorRows("color-mix()",
+        {
+            {"color-mix(in srgb, red, blue)", "800080"},
+            {"color-mix(in srgb, red 25%, blue)", "4000BF"},
+            {"color-mix(in srgb-linear, red, blue)", "BC00BC"},
+            {"color-mix(in oklab, red, blue)", "8C53A2"},
+            {"color-mix(in oklch, red, blue)", "BA00C2"},
+            {"color-mix(in lab, red, blue)", "C10088"},
+            {"color-mix(in lch, red, blue)", "F50086"},
+            {"color-mix(in hsl, red, blue)", "FF00FF"},
+            {"color-mix(in hwb, red, blue)", "FF00FF"},
+            {"color-mix(in xyz, red, blue)", "BC00BC"},
+            {"color-mix(in xyz-d50, red, blue)", "BC00BC"},
+            {"color-mix(in display-p3, red, blue)", "800A91"},
+            {"color-mix(in a98-rgb, red, blue)", "800080"},
+            {"color-mix(in a98-rgb, red 30%, lime)", "A3B300"},
+            {"color-mix(in a98-rgb, #336699, #cc9933)", "868069"},
+            {"color-mix(in prophoto-rgb, red, blue)", "BA039D"},
+            {"color-mix(in rec2020, red, blue)", "A21393"},
+            {"color-mix(in oklch longer hue, red, blue)", "009300"},
+            {"color-mix(in oklch increasing hue, red, blue)", "009300"},
+            {"color-mix(in oklch decreasing hue, red, blue)", "BA00C2"},
+            {"color-mix(in hsl longer hue, red, blue)", "00FF00"},
+            {"color-mix(in hsl increasing hue, red, blue)", "00FF00"},
+            {"color-mix(in hsl decreasing hue, red, blue)", "FF00FF"},
+            {"color-mix(in lch shorter hue, red, blue)", "F50086"},
+            {"color-mix(red, blue)", "8C53A2"},
+            {"color-mix(in srgb, red 30%, blue 30%)", "B366B3"},
+            {"color-mix(in srgb, red 20%, blue 60%)", "6633CC"},
+            {"color-mix(in srgb, red 150%, blue)", "-"},
+            {"color-mix(in srgb, red 0%, blue 0%)", "-"},
+            {"color-mix(in srgb, red, blue, lime)", "-"},
+            {"color-mix(in srgb, red)", "-"},
+            {"color-mix(in srgb longer hue, red, blue)", "-"},
+            {"color-mix(in oklch, white, blue)", "73A3FF"},
+            {"color-mix(in oklab, white, blue)", "74A3FF"},
+            {"color-mix(in srgb, rgb(none 0 0), blue)", "000080"},
+            {"color-mix(in oklch, oklch(none 0.2 120), oklch(60% 0.2 240))", "00A385"},
+            {"color-mix(in oklab, red 50%, transparent)", "FF7F7F"},
+            {"color-mix(in srgb, #f00 40%, #00f8)", "AD4799"},
+            {"color-mix(in oklch, red, transparent)", "FF7F7F"},
+            {"color-mix(in srgb, red calc(20% + 30%), blue)", "800080"},
+            {"color-mix(in srgb, 25% red, blue)", "4000BF"},
+            {"color-mix(in srgb, currentcolor, red)", "800000"},
+            {"color-mix(in hsl, hsl(none 100% 50%), hsl(240 100% 50%))", "0000FF"},
+            {"color-mix(in oklch, #808080, blue)", "3A64C4"},
+            {"color-mix(in srgb, red 10%, blue 10%)", "E6CCE6"},
+            {"color-mix(in srgb, color-mix(in srgb, red, blue), lime)", "408040"},
+        });
+    addColorRows("relative colours",
+        {
+            {"rgb(from red r g b)", "FF0000"},
+            {"rgb(from red r g b / 50%)", "FF7F7F"},
+            {"rgb(from #0a66c2 r g b / 0.5)", "84B2E0"},
+            {"rgb(from red calc(r / 2) g b)", "800000"},
+            {"rgb(from red b g r)", "0000FF"},
+            {"hsl(from red calc(h + 120) s l)", "00FF00"},
+            {"hwb(from red h w b)", "FF0000"},
+            {"lab(from red l a b)", "FF0000"},
+            {"lch(from red l c calc(h + 180))", "00A3FB"},
+            {"oklch(from #0a66c2 calc(l + 0.1) c h)", "3485E4"},
+            {"oklch(from red l c h / alpha)", "FF0000"},
+            {"oklch(from red l 0 h)", "888888"},
+            {"oklab(from red l 0 0)", "888888"},
+            {"color(from red srgb r g b / 0.5)", "FF7F7F"},
+            {"color(from red display-p3 r g b)", "FF0000"},
+            {"color(from red xyz x y z)", "FF0000"},
+            {"rgb(from rgb(from red r g b) r g b)", "FF0000"},
+            {"rgb(from red 255 0 0 / calc(alpha / 2))", "FF7F7F"},
+            {"rgb(from red r g b / none)", "-"},
+            {"rgb(from red x g b)", "-"},
+            {"rgb(from red r g)", "-"},
+            {"hsl(from #336699 h s calc(l * 1.5))", "6699CC"},
+            {"lch(from blue calc(l + 20) c h)", "7445FF"},
+            {"rgb(from currentcolor r g b)", "000000"},
+            {"rgb(from hsl(120 100% 50%) r g b)", "00FF00"},
+            {"hsl(from rgb(255 0 0) h s l / 0.5)", "FF7F7F"},
+            {"oklch(from color-mix(in srgb, red, blue) l c h)", "80007F"},
+        });
+    addColorRows("math functions",
+        {
+            {"rgb(calc(255) 0 0)", "FF0000"},
+            {"rgb(calc(100% - 50%) 0 0)", "800000"},
+            {"rgb(calc(50% + 10) 0 0)", "-"},
+            {"rgb(calc(infinity) 0 0)", "FF0000"},
+            {"rgb(calc(NaN) 255 0)", "00FF00"},
+            {"rgb(calc(-infinity) 0 0)", "000000"},
+            {"hsl(calc(infinity) 100% 50%)", "FF0000"},
+            {"hsl(calc(90deg * 2) 100% 50%)", "00FFFF"},
+            {"rgb(min(255, 100) max(0, 50) clamp(0, 300, 255))", "6432FF"},
+            {"rgb(round(127.6) 0 0)", "800000"},
+            {"rgb(calc(255 / 2) 0 0)", "800000"},
+            {"oklch(calc(50% + 20%) 0.1 200)", "40B1B7"},
+            {"rgb(calc(1e308 * 10) 0 0)", "FF0000"},
+            {"rgb(abs(-255) 0 0)", "FF0000"},
+            {"rgb(calc(pow(2, 8) - 1) 0 0)", "FF0000"},
+            {"hsl(atan2(1, 1) 100% 50%)", "FFBF00"},
+            {"rgb(calc(sign(-5) * -255) 0 0)", "FF0000"},
+            {"rgb(mod(300, 256) 0 0)", "2C0000"},
+            {"rgb(calc(e * 50) 0 0)", "880000"},
+            {"rgb(calc(pi * 50) 0 0)", "9D0000"},
+            {"rgb(calc(1 +2) 0 0)", "-"},
+            {"rgb(calc((100 + 155)) 0 0)", "FF0000"},
+            {"rgb(calc(255, 0, 0)", "-"},
+            {"rgb(calc(255px) 0 0)", "-"},
+            {"rgb(calc(1/0) 0 0)", "FF0000"},
+            {"rgb(sqrt(65025) 0 0)", "FF0000"},
+            {"hsl(calc(0.5turn) 100% 50%)", "00FFFF"},
+            {"rgb(round(up, 127.2, 10) 0 0)", "820000"},
+            {"rgb(255 0 0 / calc(50%))", "FF7F7F"},
+            {"rgb(rem(-300, 256) 0 0)", "000000"},
+            {"rgb(calc(exp(2) * 20) 0 0)", "940000"},
+            {"rgb(calc(log(100, 10) * 100) 0 0)", "C80000"},
+            {"hsl(calc(asin(1)) 100% 50%)", "80FF00"},
+            {"rgb(calc(255 * sin(90deg)) 0 0)", "FF0000"},
+            {"rgb(hypot(3, 4) 0 0)", "050000"},
+        });
+    addColorRows("light-dark() and contrast-color()",
+        {
+            {"light-dark(red, blue)", "FF0000"},
+            {"light-dark(red)", "-"},
+            {"light-dark(red, blue, lime)", "-"},
+            {"contrast-color(#333)", "FFFFFF"},
+            {"contrast-color(yellow)", "000000"},
+            {"contrast-color(oklch(50% 0.1 200))", "FFFFFF"},
+        });
+    addColorRows("system colours",
+        {
+            {"Canvas", "-"},
+            {"CanvasText", "-"},
+            {"LinkText", "-"},
+            {"VisitedText", "-"},
+            {"ButtonFace", "-"},
+            {"ButtonText", "-"},
+            {"Field", "-"},
+            {"GrayText", "-"},
+            {"Highlight", "-"},
+            {"Window", "-"},
+            {"WindowText", "-"},
+            {"-webkit-link", "-"},
+            {"device-cmyk(0 1 1 0)", "-"},
+        });
+    addColorRows("alpha in 8 bits",
+        {
+            {"oklch(62.8% 0.2577 29.23 / 0.5)", "FF7F7F"},
+        });
+    addColorRows("huge numbers",
+        {
+            {"rgb(1e400 0 0)", "FF0000"},
+            {"color(srgb 1e400 -1e400 0)", "FF0000"},
+        });
+    addColorRows("extremes",
+        {
+            {"oklch(100% 0.3 30)", "FF9777"},
+            {"oklch(0% 0.3 30)", "160100"},
+            {"oklch(99% 0.3 30)", "FF9374"},
+            {"oklch(1% 0.3 30)", "1A0000"},
+            {"lab(100 150 0)", "FF00FF"},
+            {"lab(0 150 0)", "8A0012"},
+            {"lch(100 100 0)", "FF98FF"},
+            {"oklab(1 0.3 0)", "FF90F7"},
+            {"color-mix(in display-p3, #336699, #cc9933)", "82806C"},
+            {"color-mix(in prophoto-rgb, #336699, #cc9933)", "91806F"},
+            {"color-mix(in rec2020, #336699, #cc9933)", "89806D"},
+            {"color(a98-rgb 0.5 0.5 0.5)", "808080"},
+            {"color-mix(in srgb-linear, #336699, #cc9933)", "998374"},
+            {"color-mix(in xyz, #336699, #cc9933)", "998374"},
+            {"hsl(calc(1e300) 100% 50%)", "FF0000"},
+            {"hsl(1e300 100% 50%)", "FF0000"},
+            {"hsl(calc(-infinity) 100% 50%)", "FF0000"},
+        });
+}
+
+// Whether two value texts are equal within one step per channel: Chromium's
+// single-precision arithmetic rounds some channels the other way.
+bool withinOneStep(const QString &actual, const QString &expected)
+{
+    if (actual.size() != 6 || expected.size() != 6)
+        return actual == expected;
+    for (int k = 0; k < 6; k += 2) {
+        if (std::abs(actual.mid(k, 2).toInt(nullptr, 16) - expected.mid(k, 2).toInt(nullptr, 16)) >
+            1)
+            return false;
+    }
+    return true;
 }
 
 // Whatever the text, an answer in linear time: no crash, no hang, no
@@ -598,9 +1208,54 @@ void badInputRows()
     }() << "- 008000 - -";
     QTest::newRow("bad input: 10,000 var() in a value")
         << "body { --c: 0; color: rgb(" + repeated("var(--c) ", 10'000) + ") }"
-        << "- 000000 - -";
+        << "- - - -";
     QTest::newRow("bad input: 10,000 custom properties")
         << "body { " + repeated("--c: var(--c); ", 4'000) + "color: var(--c, red) }"
+        << "- FF0000 - -";
+    // Colours nested past any real style sheet are refused; chains are
+    // read in one pass. (The paste reads 64 KiB: as deep as fits in it.)
+    QTest::newRow("bad input: 2,000 nested color-mix()")
+        << "body { color: " + repeated("color-mix(red, ", 2'000) + "blue" + QByteArray(2'000, ')') +
+            " } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 3,000 nested relative colours")
+        << "body { color: " + repeated("rgb(from ", 3'000) + "red" + repeated(" r g b)", 3'000) +
+            " } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested light-dark()")
+        << "body { color: " + repeated("light-dark(red, ", 10'000) + "blue" +
+            QByteArray(10'000, ')') + " }"
+        << "- - - -";
+    QTest::newRow("bad input: 10,000 nested calc()") << "body { color: rgb(" +
+            repeated("calc(", 10'000) + "255" + QByteArray(10'000, ')') + " 0 0) }"
+                                                     << "- - - -";
+    QTest::newRow("bad input: 10,000 nested ( in calc()") << "body { color: rgb(calc(" +
+            QByteArray(10'000, '(') + "255" + QByteArray(10'000, ')') + ") 0 0) }"
+                                                          << "- - - -";
+    QTest::newRow("bad input: a calc() chain of 12,000 terms")
+        << "body { color: rgb(calc(" + repeated("1 + ", 12'000) + "1) 0 0) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 10,000 unclosed color-mix(")
+        << "body { color: " + repeated("color-mix(in srgb, red, ", 10'000) << "- - - -";
+    QTest::newRow("bad input: an unclosed colour function at the end")
+        << QByteArray("body { color: color-mix(in srgb, red, blue") << "- 800080 - -";
+    QTest::newRow("bad input: an unclosed relative colour at the end")
+        << QByteArray("body { color: oklch(from red l c h / 0.5") << "- FF7F7F - -";
+    QTest::newRow("bad input: NaN, infinity and huge numbers in channels")
+        << QByteArray("body { color: rgb(calc(NaN) calc(infinity) 1e400) } a { color: "
+                      "oklch(calc(-infinity) 1e400 calc(0 / 0)) }")
+        << "- 00FFFF 000000 000000";
+    // Each scope's html is no element inside the one around it, as in
+    // Chromium: nothing matches, the rule after the scopes still applies.
+    QTest::newRow("bad input: 4,000 nested @scope") << repeated("@scope(html){", 4'000) +
+            ":scope { color: red }" + QByteArray(4'000, '}') + " a { color: blue }"
+                                                    << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested ( in a media query")
+        << "@media " + QByteArray(10'000, '(') + "width: 1280px" + QByteArray(10'000, ')') +
+            " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 8,000 media queries")
+        << "@media " + repeated("print, ", 8'000) + "screen { body { color: red } }"
         << "- FF0000 - -";
     QTest::newRow("bad input: 64 KiB of !important") << repeated("!important", 6'553) << "- - - -";
     QTest::newRow("bad input: a value of 64 KiB of !important")
@@ -677,12 +1332,13 @@ private slots:
             {"rgba(none, 255, 0)", "-"},
             {"rgb(255 0 0 0.5)", "-"},
             {"rgb(255, 0 0)", "-"},
-            {"rgb(255 0 0 / 50%)", "FF8080"},
+            // Chromium paints alpha in 8 bits: 50% is 128/255.
+            {"rgb(255 0 0 / 50%)", "FF7F7F"},
             // 255 * 0.75 = 191.25.
             {"rgba(0, 0, 255, 0.25)", "BFBFFF"},
             {"rgba(1, 2, 3)", "010203"},
             {"rgb(0 0 0 / 2)", "000000"},
-            {"rgb(0 0 0 / -1)", "FFFFFF"},
+            {"rgb(0 0 0 / -1)", "-"},
             {"hsl(120, 100%, 50%)", "00FF00"},
             {"hsl(120deg 100% 25%)", "008000"},
             {"hsl(0.5turn 100% 50%)", "00FFFF"},
@@ -692,28 +1348,25 @@ private slots:
             {"hsl(480 100% 50%)", "00FF00"},
             {"hsl(120, 100, 50)", "-"},
             {"hsl(120 100 50)", "00FF00"},
-            {"hsla(240, 100%, 50%, 0.5)", "8080FF"},
+            {"hsla(240, 100%, 50%, 0.5)", "7F7FFF"},
             {"hsl(0 150% 50%)", "FF0000"},
             {"hsl(0 -50% 50%)", "808080"},
             {"hsl(none 0% 100%)", "FFFFFF"},
             {"hsl(120deg, 100%, 50)", "-"},
             {"hwb(120 20% 30%)", "33B333"},
             {"hwb(0 60% 60%)", "808080"},
-            {"hwb(240 0% 0% / 0.5)", "8080FF"},
+            {"hwb(240 0% 0% / 0.5)", "7F7FFF"},
             {"hwb(0, 0%, 0%)", "-"},
             {"color(srgb 1 0.5 0)", "FF8000"},
             {"color(srgb 150% 0 0)", "FF0000"},
-            {"color(srgb 0 0 1 / 0.5)", "8080FF"},
+            {"color(srgb 0 0 1 / 0.5)", "7F7FFF"},
             {"color(nonsense 1 0 0)", "-"},
             {"RebeccaPurple", "663399"},
             {"WHITE", "FFFFFF"},
-            {"transparent", "FFFFFF"},
-            // Text in currentcolor is its parent's colour: html's initial
-            // black.
-            {"currentcolor", "000000"},
-            {"CanvasText", "000000"},
-            {"Canvas", "FFFFFF"},
-            {"LinkText", "0000EE"},
+            // Transparent text shows the browser's canvas; currentcolor
+            // is the parent's, here html's default: neither is the page's.
+            {"transparent", "-"},
+            {"currentcolor", "-"},
             {"bluish", "-"},
             {"red blue", "-"},
             {"\"red\"", "-"},
@@ -721,13 +1374,7 @@ private slots:
             // Standards mode: no hex digits without "#".
             {"333", "-"},
             // Valid, but nothing this reading computes.
-            {"color(display-p3 1 0 0)", "-"},
-            {"oklch(70% 0.1 200)", "-"},
-            {"lab(50% 40 30)", "-"},
-            {"rgb(calc(255) 0 0)", "-"},
-            {"rgb(from red r g b)", "-"},
             {"env(--text)", "-"},
-            {"Highlight", "-"},
         };
         for (const auto &[value, text] : rows)
             QTest::newRow(value) << QByteArray(value) << QString::fromLatin1(text);
@@ -737,6 +1384,91 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, text);
         QCOMPARE(reading("body { color: " + value + " }"), "- " + text + " - -");
+    }
+
+    // The colour functions of CSS Color 4 and 5, as Chromium paints them.
+    void colorFunctions_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("painted");
+        colorFunctionRows();
+    }
+    void colorFunctions()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, painted);
+        const QString text = reading("body { color: " + value + " }").section(' ', 1, 1);
+        QVERIFY2(withinOneStep(text, painted), qPrintable(text + " for " + painted));
+    }
+
+    // Oklab from XYZ (D65) as its published test values give it, to their
+    // three decimals.
+    void oklabSampleValues_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("l");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("white") << 0.950 << 1.000 << 1.089 << 1.000 << 0.000 << 0.000;
+        QTest::newRow("X") << 1.000 << 0.000 << 0.000 << 0.450 << 1.236 << -0.019;
+        QTest::newRow("Y") << 0.000 << 1.000 << 0.000 << 0.922 << -0.671 << 0.263;
+        QTest::newRow("Z") << 0.000 << 0.000 << 1.000 << 0.153 << -1.415 << -0.449;
+    }
+    void oklabSampleValues()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, z);
+        QFETCH(double, l);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        const css::SpaceColor oklab =
+            css::ConvertColor({css::ColorSpace::XyzD65, {x, y, z}, 1, 0}, css::ColorSpace::Oklab);
+        QVERIFY(std::abs(oklab.c[0] - l) < 0.0015);
+        QVERIFY(std::abs(oklab.c[1] - a) < 0.0015);
+        QVERIFY(std::abs(oklab.c[2] - b) < 0.0015);
+    }
+
+    // Every space and back gives the sRGB colour it started from, and sRGB
+    // white is each space's white.
+    void everySpaceRoundTrips_data()
+    {
+        QTest::addColumn<int>("space");
+        const char *names[] = {"srgb", "srgb-linear", "display-p3", "display-p3-linear", "a98-rgb",
+            "prophoto-rgb", "rec2020", "xyz-d50", "xyz-d65", "lab", "lch", "oklab", "oklch", "hsl",
+            "hwb"};
+        for (int k = 0; k < 15; ++k)
+            QTest::newRow(names[k]) << k;
+    }
+    void everySpaceRoundTrips()
+    {
+        QFETCH(int, space);
+        const auto to = static_cast<css::ColorSpace>(space);
+        for (int r = 0; r <= 255; r += 51) {
+            for (int g = 0; g <= 255; g += 51) {
+                for (int b = 0; b <= 255; b += 51) {
+                    const css::SpaceColor srgb = css::SrgbColor(r, g, b);
+                    const css::SpaceColor back =
+                        css::ConvertColor(css::ConvertColor(srgb, to), css::ColorSpace::Srgb);
+                    for (std::size_t k = 0; k < 3; ++k)
+                        QVERIFY2(std::abs(back.c[k] - srgb.c[k]) < 1e-6,
+                            qPrintable(QString("%1 %2 %3").arg(r).arg(g).arg(b)));
+                }
+            }
+        }
+        const css::SpaceColor white = css::ConvertColor(css::SrgbColor(255, 255, 255), to);
+        if (to == css::ColorSpace::Lab)
+            QVERIFY(std::abs(white.c[0] - 100) < 1e-4 && std::abs(white.c[1]) < 1e-4);
+        if (to == css::ColorSpace::Oklab)
+            QVERIFY(std::abs(white.c[0] - 1) < 1e-4 && std::abs(white.c[1]) < 1e-4);
+        if (to == css::ColorSpace::XyzD65)
+            QVERIFY(
+                std::abs(white.c[0] - 0.3127 / 0.3290) < 1e-4 && std::abs(white.c[1] - 1) < 1e-4);
+        // A grey has no hue.
+        if (css::IsPolar(to))
+            QVERIFY(white.isMissing(css::HueIndex(to)));
     }
 
     // What the CSS of a text gives, by topic.
@@ -756,6 +1488,12 @@ private slots:
         quirksModeRows();
         cssAndAttributesRows();
         customPropertiesRows();
+        selectorListRows();
+        scopeRows();
+        langDirRows();
+        mediaRows();
+        defaultsRows();
+        colorFunctionsInPagesRows();
         badInputRows();
     }
     void cssReading()
@@ -763,6 +1501,24 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, expected);
         QCOMPARE(reading(text), expected);
+    }
+
+    // The same text read as Light and as Dark, each as Chromium paints it
+    // when its reader prefers that scheme.
+    void lightAndDark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("dark");
+        lightAndDarkRows();
+    }
+    void lightAndDark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, light);
+        QFETCH(QString, dark);
+        QCOMPARE(reading(text), light);
+        QCOMPARE(reading(text, PreferredScheme::Dark), dark);
     }
 
     // Copy as CSS, then Paste, gives the same four colours back, also after

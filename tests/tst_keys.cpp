@@ -453,7 +453,7 @@ private slots:
             {"300 typed", "EditBlueDec", false, "300", "30"},
             {"256 typed", "EditBlueDec", false, "256", "25"},
             {"-1 typed into decimal", "EditGreenDec", false, "-1", "1"},
-            {"300 pasted", "EditBlueDec", true, "300", "0"},
+            {"25600 pasted", "EditBlueDec", true, "25600", "0"},
             {"-1 pasted", "EditRedDec", true, "-1", "0"},
             {"hex with a non-hex digit pasted", "EditRedHex", true, "1G", "00"},
             {"blanks around a value pasted", "EditRedHex", true, " ff ", "00"},

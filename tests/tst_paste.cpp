@@ -1,5 +1,6 @@
 // What a paste applies for a clipboard text: the CSS's colours first, then
-// the BODY tag's attributes, each property on its own. Each row gives the
+// the BODY tag's attributes (that tag's own, when the text holds one), each
+// property on its own. Each row gives the
 // four results as "BG TEXT LINK VLINK", "-" for a property not found.
 #include "core/paste.h"
 #include "core/scheme.h"
@@ -10,9 +11,10 @@ using namespace huedora;
 
 namespace {
 
-QString pasted(const QByteArray &text)
+QString pasted(const QByteArray &text, PreferredScheme scheme = PreferredScheme::Light)
 {
-    const auto values = PastedScheme(std::string_view(text.constData(), std::size_t(text.size())));
+    const auto values =
+        PastedScheme(std::string_view(text.constData(), std::size_t(text.size())), scheme);
     QStringList parts;
     for (const auto &value : values)
         parts << (value ? QString::fromStdString(*value) : QStringLiteral("-"));
@@ -54,9 +56,36 @@ private slots:
         QTest::newRow("invalid CSS value")
             << QByteArray("<body bgcolor=#00ff00><style>body { background: bogus }</style>")
             << "00FF00 - - -";
-        QTest::newRow("CSS colour not computed")
-            << QByteArray("<body text=#111111><style>body { color: oklch(50% 0.1 200) }</style>")
+        QTest::newRow("CSS colour the desktop decides")
+            << QByteArray("<body text=#111111><style>body { color: CanvasText }</style>")
             << "- 111111 - -";
+        // A text with a BODY tag gives that tag's own attributes: a table's
+        // colours are not the page's.
+        QTest::newRow("BODY tag without colours, a table with one")
+            << QByteArray("<body><table bgcolor=\"#f6f6ef\"><tr><td>") << "- - - -";
+        QTest::newRow("BODY tag and a table")
+            << QByteArray("<body bgcolor=\"#ff6600\"><table bgcolor=\"#f6f6ef\">")
+            << "FF6600 - - -";
+        QTest::newRow("a table before the BODY tag")
+            << QByteArray("<table bgcolor=\"#f6f6ef\"></table><body text=#123456>")
+            << "- 123456 - -";
+        QTest::newRow("BODY tag with named and short colours")
+            << QByteArray("<body bgcolor=\"white\" text=\"#333\" link=blue>")
+            << "FFFFFF 333333 0000FF -";
+        QTest::newRow("BODY tag with a character reference")
+            << QByteArray("<body bgcolor=\"&#35;ff0000\">") << "FF0000 - - -";
+        QTest::newRow("a second BODY tag adds what the first lacks")
+            << QByteArray("<body text=#111111><body text=#222222 vlink=#333333>")
+            << "- 111111 - 333333";
+        QTest::newRow("BODY tag in a template is no BODY tag")
+            << QByteArray("<template><body bgcolor=#123456></template>") << "123456 - - -";
+        // Without a BODY tag the text is searched as before.
+        QTest::newRow("a table without a BODY tag")
+            << QByteArray("<table bgcolor=\"#f6f6ef\"><tr>") << "F6F6EF - - -";
+        QTest::newRow("a BODY tag cut off by the end of the text")
+            << QByteArray("<body bgcolor=#abc") << "AABBCC - - -";
+        QTest::newRow("BODY tag value that will not convert")
+            << QByteArray("<BODY BGCOLOR=\"#ZZZZZZ\" TEXT=\"#00ff00\">") << "ZZZZZZ 00FF00 - -";
         // "#" and six characters are taken as they stand, for the conversion
         // to report.
         QTest::newRow("attribute value that will not convert")
@@ -87,6 +116,38 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, expected);
         QCOMPARE(pasted(text), expected);
+    }
+
+    // Read as Dark, a page's dark colours come first; what its CSS does
+    // not set still comes from the BODY tag.
+    void pastedInDark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("dark");
+        QTest::newRow("dark media query over the attributes")
+            << QByteArray("<style>@media (prefers-color-scheme: dark) { body { background: #111; "
+                          "color: #eee } }</style><body bgcolor=#ffffff text=#000000 link=#0000ff>")
+            << "FFFFFF 000000 0000FF -"
+            << "111111 EEEEEE 0000FF -";
+        QTest::newRow("light-dark() in a page that offers both")
+            << QByteArray(
+                   "<style>:root { color-scheme: light dark } a { color: light-dark(#2563eb, "
+                   "#60a5fa) }</style>")
+            << "- - 2563EB 2563EB"
+            << "- - 60A5FA 60A5FA";
+        QTest::newRow("the program's own copy")
+            << QByteArray("BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\" LINK=\"#008080\" VLINK=\"#00FFFF\"")
+            << "000000 FFFFFF 008080 00FFFF"
+            << "000000 FFFFFF 008080 00FFFF";
+    }
+    void pastedInDark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, light);
+        QFETCH(QString, dark);
+        QCOMPARE(pasted(text), light);
+        QCOMPARE(pasted(text, PreferredScheme::Dark), dark);
     }
 };
 

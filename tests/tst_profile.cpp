@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "storage/PrivateProfile.h"
 #include "tests/ClosedFolder.h"
+#include "tests/EndedProcess.h"
 #include "tests/FileSizeLimit.h"
 #include "tests/TestFiles.h"
 
@@ -636,66 +637,56 @@ private slots:
                        "a\n"));
     }
 
-    // Names in the settings folder, and whether a start leaves them there.
-    void saveLeftoversRemoved_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("a temporary copy") << "Huedora.ini.AbCdEf"
-                                          << "file" << false;
-        QTest::newRow("lower-case letters") << "Huedora.ini.qwerty"
-                                            << "file" << false;
-        QTest::newRow("upper-case letters") << "Huedora.ini.QWERTY"
-                                            << "file" << false;
-        QTest::newRow("empty copy") << "Huedora.ini.Abcdef"
-                                    << "empty" << false;
-        QTest::newRow("five letters") << "Huedora.ini.AbCdE"
-                                      << "file" << true;
-        QTest::newRow("seven letters") << "Huedora.ini.AbCdEfG"
-                                       << "file" << true;
-        QTest::newRow("a digit") << "Huedora.ini.AbCd3f"
-                                 << "file" << true;
-        QTest::newRow("a non-ASCII letter")
-            << QString::fromUtf8("Huedora.ini.AbCd\u00E9f") << "file" << true;
-        QTest::newRow("another case") << "huedora.ini.AbCdEf"
-                                      << "file" << true;
-        QTest::newRow("more after it") << "Huedora.ini.AbCdEf.bak"
-                                       << "file" << true;
-        QTest::newRow("another file's copy") << "colors.clr.AbCdEf"
-                                             << "file" << true;
-        QTest::newRow("no dot") << "Huedora.iniAbCdEf"
-                                << "file" << true;
-        QTest::newRow("a folder") << "Huedora.ini.AbCdEf"
-                                  << "folder" << true;
-        QTest::newRow("a link") << "Huedora.ini.AbCdEf"
-                                << "link" << true;
-    }
+    // Only the copies that saves of this program left, once their process
+    // is gone, go from the settings folder; a user's own files of any name
+    // stay, and so do the copies that earlier versions left under Qt's
+    // names, which look just like a user's backups.
     void saveLeftoversRemoved()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(bool, kept);
+        const pid_t gone = EndedPid();
+        QVERIFY(gone > 0);
+        const QString ours = QStringLiteral(".Huedora.ini.huedora-save-%1-k3j9x2qa");
+        const QStringList kept {"Huedora.ini", "Huedora.ini.ABCDEF", "Huedora.ini.backup",
+            "Huedora.ini.before", "Huedora.ini.pretty", ours.arg(::getpid())};
         QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=1\n"));
-        QVERIFY(putFile(m_dir->filePath("target"), "mine"));
-        const QString path = m_dir->filePath(name);
-        if (kind == "file")
-            QVERIFY(putFile(path, "[Colors]\nBGCOLOR=2\n"));
-        else if (kind == "empty")
-            QVERIFY(putFile(path, QByteArray()));
-        else if (kind == "folder")
-            QVERIFY(QDir(m_dir->path()).mkdir(name));
-        else
-            QVERIFY(QFile::link(m_dir->filePath("target"), path));
+        for (const QString &name : kept.mid(1) + QStringList {ours.arg(gone)})
+            QVERIFY(putFile(m_dir->filePath(name), "[Colors]\nBGCOLOR=2\n"));
 
         PrivateProfile(m_path).removeSaveLeftovers();
-        QStringList expected {"Huedora.ini", "target"};
-        if (kept)
-            expected << name;
+        QStringList expected = kept;
         expected.sort();
         QCOMPARE(folderEntries(m_dir->path()), expected);
         QCOMPARE(fileBytes(m_path), QByteArray("[Colors]\nBGCOLOR=1\n"));
-        QCOMPARE(fileBytes(m_dir->filePath("target")), QByteArray("mine"));
+    }
+
+    // A file that is read-only to this process is not replaced, though a
+    // rename could (root passes every check of the kernel); a write keeps
+    // the file's mode.
+    void modeKept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("0644") << 0644 << QString();
+        QTest::newRow("0640") << 0640 << QString();
+        QTest::newRow("0600") << 0600 << QString();
+        QTest::newRow("0444") << 0444 << WriteError;
+        QTest::newRow("0400") << 0400 << WriteError;
+    }
+    void modeKept()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, error);
+        const QByteArray old = "[Colors]\nBGCOLOR=1\n";
+        QVERIFY(putFile(m_path, old));
+        const QByteArray native = QFile::encodeName(m_path);
+        QCOMPARE(::chmod(native.constData(), static_cast<mode_t>(mode)), 0);
+        PrivateProfile profile(m_path);
+        QCOMPARE(errorOf([&] { writeString(profile, u"Colors", u"BGCOLOR", u"2"); }), error);
+        QCOMPARE(fileBytes(m_path), error.isEmpty() ? QByteArray("[Colors]\nBGCOLOR=2\n") : old);
+        struct stat st { };
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(static_cast<int>(st.st_mode & 07777), mode);
+        QCOMPARE(folderEntries(m_dir->path()), QStringList {"Huedora.ini"});
     }
 
     // In a folder that lets no file be made, a file the user may write is

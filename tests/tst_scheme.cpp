@@ -468,6 +468,28 @@ private slots:
         QCOMPARE(found(LegacyColorValue(view(input))), value);
     }
 
+    // A BODY tag's own attribute value as the paste reads it: "#" and six
+    // characters as they stand (upper-cased), anything else as a browser.
+    void attributeValueText_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("six digits") << QByteArray("#f6f6ef") << QByteArray("F6F6EF");
+        QTest::newRow("six that will not convert") << QByteArray("#zzzzzz") << QByteArray("ZZZZZZ");
+        QTest::newRow("three digits") << QByteArray("#abc") << QByteArray("AABBCC");
+        QTest::newRow("seven characters") << QByteArray("#1234567") << QByteArray("124570");
+        QTest::newRow("name") << QByteArray("White") << QByteArray("FFFFFF");
+        QTest::newRow("hashless") << QByteArray("ff0000") << QByteArray("FF0000");
+        QTest::newRow("empty") << QByteArray() << none;
+        QTest::newRow("transparent") << QByteArray("transparent") << none;
+    }
+    void attributeValueText()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, text);
+        QCOMPARE(found(AttributeValueText(view(value))), text);
+    }
+
     void namedColor_data()
     {
         QTest::addColumn<QByteArray>("name");

@@ -1,4 +1,5 @@
 #include "tests/EditorFixture.h"
+#include "tests/EndedProcess.h"
 
 #include "tests/FileSizeLimit.h"
 #include "tests/TestFiles.h"
@@ -86,7 +87,7 @@ private slots:
             if (!w->toolTip().isEmpty())
                 withHints << w;
         }
-        QCOMPARE(withHints.size(), 33);
+        QCOMPARE(withHints.size(), 34);
         for (QWidget *w : withHints)
             QVERIFY2(showsHint(w), qPrintable(w->objectName()));
         auto *hints = e.window->findChild<QAction *>("HlpHints");
@@ -306,8 +307,8 @@ private slots:
                 "[Options]\nHints=1\nSaveSettings=0\n");
     }
 
-    // The copies that interrupted saves left go at the start; nothing else
-    // in the folder does.
+    // The copies that interrupted saves of this program left go at the
+    // start once their process is gone; nothing else in the folder does.
     void leftoversOfInterruptedSavesGo()
     {
         QTemporaryDir config;
@@ -315,10 +316,12 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         const QByteArray ini = "[Colors]\nBGCOLOR=102030\n";
         QVERIFY(putFile(config.filePath("Huedora.ini"), ini));
-        const QStringList kept {"Huedora.ini", "Huedora.ini.AbCd3f", "colors.clr",
-            "colors.clr.AbCdEf", "huedora.ini.AbCdEf"};
-        for (const QString &name :
-            kept.mid(1) + QStringList {"Huedora.ini.AbCdEf", "Huedora.ini.xyzXYZ"})
+        const pid_t gone = EndedPid();
+        QVERIFY(gone > 0);
+        const QString copy = QStringLiteral(".Huedora.ini.huedora-save-%1-abcd1234");
+        const QStringList kept {copy.arg(::getpid()), "Huedora.ini", "Huedora.ini.AbCdEf",
+            "Huedora.ini.backup", "colors.clr", "colors.clr.AbCdEf"};
+        for (const QString &name : kept.mid(2) + QStringList {kept.first(), copy.arg(gone)})
             QVERIFY(putFile(config.filePath(name), "[Colors]\nBGCOLOR=FFFFFF\n"));
 
         TColor_Scan window(std::make_unique<FakeDesktop>());

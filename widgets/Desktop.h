@@ -1,9 +1,12 @@
 #pragma once
 
 #include "storage/CustomColors.h"
+#include "widgets/ScreenGrab.h"
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -11,8 +14,9 @@ class QWidget;
 namespace huedora {
 
 // Everything modal or system-wide the main window needs: message boxes,
-// the colour and file dialogs, the clipboard. Widget tests replace it with
-// a scripted fake, so they need no real dialogs and no display.
+// the colour and file dialogs, the clipboard, the screen's pixels and the
+// desktop portal. Widget tests replace it with a scripted fake, so they need
+// no real dialogs, no display, no screen grab and no portal.
 class Desktop {
 public:
     struct ColorChoice {
@@ -20,6 +24,25 @@ public:
         huedora::TColor color = 0;
         SlotColors slotColors {};
     };
+
+    // How a program picks a colour from the screen here: by reading the
+    // screen's pixels itself (X11), or by asking the desktop portal, whose
+    // picker the desktop shows (Wayland, where no program may read them).
+    enum class ScreenPicking { ReadPixels, Portal };
+
+    struct PortalAnswer {
+        enum class Outcome {
+            Picked,
+            Cancelled,
+            // An error, or an answer that is not a colour.
+            Failed,
+            // No portal answers on the session bus, or it has no colour picker.
+            Unavailable,
+        };
+        Outcome outcome = Outcome::Failed;
+        huedora::TColor color = 0;
+    };
+    using PortalAnswered = std::function<void(const PortalAnswer &)>;
 
     virtual ~Desktop() = default;
 
@@ -37,6 +60,16 @@ public:
     // Plain text of the system clipboard.
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
+
+    virtual ScreenPicking screenPicking() = 0;
+    // Grabs the keyboard and the pointer for a shown window of ours, its
+    // events going to that window; nothing when another program holds
+    // either.
+    virtual std::unique_ptr<ScreenGrab> grabScreen(QWidget *window) = 0;
+    // Asks the desktop portal for a colour picked on the screen; the answer
+    // comes later, once, unless a later request replaced this one. A portal
+    // that never answers only leaves the request waiting.
+    virtual void pickPortalColor(QWidget *parent, PortalAnswered answered) = 0;
 };
 
 } // namespace huedora

@@ -1,7 +1,9 @@
 #include "widgets/QtDesktop.h"
 
+#include "widgets/ColorPortal.h"
 #include "widgets/DialogSlots.h"
 #include "widgets/WidgetColors.h"
+#include "widgets/X11ScreenGrab.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +45,9 @@ std::optional<QString> askFileName(
 }
 
 } // namespace
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::showError(QWidget *parent, const QString &text)
 {
@@ -104,6 +109,34 @@ void QtDesktop::setClipboardText(const QString &text)
     QClipboard *clipboard = QApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     clipboard->setText(text, QClipboard::Clipboard);
+}
+
+Desktop::ScreenPicking QtDesktop::screenPicking()
+{
+    // An X11 program in a Wayland session (XWayland) sees only its own
+    // windows' pixels: there, too, only the portal can pick.
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !wayland
+        ? ScreenPicking::ReadPixels
+        : ScreenPicking::Portal;
+}
+
+std::unique_ptr<ScreenGrab> QtDesktop::grabScreen(QWidget *window)
+{
+    return GrabX11Screen(window);
+}
+
+void QtDesktop::pickPortalColor(QWidget *parent, PortalAnswered answered)
+{
+    if (!m_portal)
+        m_portal = std::make_unique<ColorPortal>();
+    // The portal's picker belongs to the window, where the desktop can say
+    // so ("x11:" and its id; a Wayland surface needs an exported handle).
+    QString window;
+    if (parent && QGuiApplication::platformName() == QLatin1String("xcb"))
+        window = QStringLiteral("x11:%1").arg(quint64(parent->window()->winId()), 0, 16);
+    m_portal->pick(window, std::move(answered));
 }
 
 } // namespace huedora

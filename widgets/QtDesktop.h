@@ -2,11 +2,19 @@
 
 #include "widgets/Desktop.h"
 
+#include <memory>
+
 namespace huedora {
 
-// The real desktop: QMessageBox, QColorDialog, QFileDialog, QClipboard.
+class ColorPortal;
+
+// The real desktop: QMessageBox, QColorDialog, QFileDialog, QClipboard; the
+// screen through xcb on X11, else the desktop portal over D-Bus.
 class QtDesktop final : public Desktop {
 public:
+    QtDesktop();
+    ~QtDesktop() override;
+
     void showError(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
     ColorChoice pickColor(
@@ -15,6 +23,13 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &proposed) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
+    ScreenPicking screenPicking() override;
+    std::unique_ptr<ScreenGrab> grabScreen(QWidget *window) override;
+    void pickPortalColor(QWidget *parent, PortalAnswered answered) override;
+
+private:
+    // Made on first use.
+    std::unique_ptr<ColorPortal> m_portal;
 };
 
 } // namespace huedora

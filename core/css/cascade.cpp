@@ -1,12 +1,14 @@
 #include "core/css/cascade.h"
 
 #include "core/color.h"
+#include "core/css/colorspace.h"
 #include "core/css/common.h"
 #include "core/css/htmlscan.h"
 #include "core/css/stylesheet.h"
 #include "core/css/tokenizer.h"
 #include "core/css/values.h"
 #include "core/scheme.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,55 +37,75 @@ bool beats(const CascadeRank &a, const CascadeRank &b, const std::vector<int> &r
     }
     if (a.specificity != b.specificity)
         return a.specificity > b.specificity;
+    if (a.proximity != b.proximity)
+        return a.proximity < b.proximity;
     return a.order > b.order;
 }
 
 struct Shown {
     bool known = true;
-    Rgba color;
+    SpaceColor color;
     bool fromCss = false; // a CSS declaration decided it
+    // The page gives the colour (its CSS or its BODY attributes), not the
+    // browser's defaults alone.
+    bool fromPage = false;
 };
 
-const Rgba black {0, 0, 0, 1};
-const Rgba white {255, 255, 255, 1};
-const Rgba transparent {0, 0, 0, 0};
-// The browser's own link colours.
-const Rgba linkDefault {0, 0, 0xEE, 1};
-const Rgba visitedDefault {0x55, 0x1A, 0x8B, 1};
+// The browser's own colours, as Chromium paints them in its light and its
+// dark scheme (measured from its screenshots: the canvas, CanvasText, an
+// unvisited and a visited link).
+struct Defaults {
+    SpaceColor canvas;
+    SpaceColor text;
+    SpaceColor link;
+    SpaceColor visited;
+};
+const Defaults lightDefaults {SrgbColor(255, 255, 255), SrgbColor(0, 0, 0), SrgbColor(0, 0, 0xEE),
+    SrgbColor(0x55, 0x1A, 0x8B)};
+const Defaults darkDefaults {SrgbColor(0x12, 0x12, 0x12), SrgbColor(255, 255, 255),
+    SrgbColor(0x9E, 0x9E, 0xFF), SrgbColor(0xD0, 0xAD, 0xF0)};
 
+// The colour as painted over what lies under it (BlendOver).
 Shown over(const Shown &top, const Shown &under)
 {
     if (!top.known)
         return top;
-    if (top.color.a >= 1)
+    const PaintedColor t = Painted(top.color);
+    if (t.a >= 1)
         return top;
     if (!under.known)
-        return {false, {}, top.fromCss};
-    const double a = top.color.a;
-    const double rest = 1.0 - a;
-    return {true,
-        {top.color.r * a + under.color.r * rest, top.color.g * a + under.color.g * rest,
-            top.color.b * a + under.color.b * rest, 1.0},
-        top.fromCss};
+        return {false, {}, top.fromCss, false};
+    const bool seen = std::round(t.a * 255) > 0;
+    return {true, BlendOver(t, Painted(under.color)), top.fromCss,
+        (top.fromPage && seen) || under.fromPage};
 }
 
-// What the BODY tag's attributes give, read as the paste reads them and
-// then as a browser reads such a value.
-std::array<std::optional<Rgba>, 4> attributeHints(std::string_view searchText)
+std::optional<SpaceColor> legacyColor(std::string_view value)
 {
-    std::array<std::optional<Rgba>, 4> hints;
+    const auto legacy = LegacyColorValue(value);
+    if (!legacy)
+        return std::nullopt;
+    return HexColor(*legacy);
+}
+
+// The BODY tag's colour attributes as a browser reads them; for a text
+// without one, what the paste's search finds, read the same way.
+std::array<std::optional<SpaceColor>, 4> attributeHints(
+    const PageText &page, std::string_view searchText)
+{
+    std::array<std::optional<SpaceColor>, 4> hints;
     for (const SchemeProp prop : SchemeProps) {
-        const auto value = FindSchemeValue(searchText, PropKeyword(prop));
-        if (!value)
-            continue;
-        const auto legacy = LegacyColorValue("#" + *value);
-        if (!legacy)
-            continue;
-        Rgba c;
-        c.r = HexDigitValue((*legacy)[0]) * 16 + HexDigitValue((*legacy)[1]);
-        c.g = HexDigitValue((*legacy)[2]) * 16 + HexDigitValue((*legacy)[3]);
-        c.b = HexDigitValue((*legacy)[4]) * 16 + HexDigitValue((*legacy)[5]);
-        hints[static_cast<std::size_t>(prop)] = c;
+        auto &hint = hints[static_cast<std::size_t>(prop)];
+        if (page.bodyTag) {
+            std::string name(PropKeyword(prop));
+            std::transform(name.begin(), name.end(), name.begin(), AsciiLower<char>);
+            for (const auto &[attribute, value] : page.bodyAttributes) {
+                if (attribute == name)
+                    hint = legacyColor(value);
+            }
+        } else if (const auto value = FindSchemeValue(searchText, PropKeyword(prop))) {
+            hint = legacyColor("#" + *value);
+        }
     }
     return hints;
 }
@@ -91,10 +113,9 @@ std::array<std::optional<Rgba>, 4> attributeHints(std::string_view searchText)
 // The scheme as the cascade leaves it.
 class Scheme {
 public:
-    // The BODY attributes are searched only if the CSS leaves a property
-    // to them.
-    Scheme(const Declarations &declarations, std::string_view searchText, bool quirksMode)
-        : m_searchText(searchText), m_quirks(quirksMode)
+    Scheme(const Declarations &declarations, const PageText &page, std::string_view searchText,
+        PreferredScheme preferred)
+        : m_page(page), m_searchText(searchText), m_preferred(preferred)
     {
         const std::vector<int> &rank = declarations.layerRanks;
         for (const Candidate &c : declarations.candidates) {
@@ -107,52 +128,60 @@ public:
             if (!best || beats(c.rank, best->rank, rank))
                 best = &c;
         }
+        if (page.metaColorScheme) {
+            const Tokens t(*page.metaColorScheme);
+            m_metaSchemes = ColorSchemeValue(t, 0, t.size() - 1).value_or(0);
+        }
     }
 
     FoundValues values() const
     {
         const Shown bodyBackground = background(BodyNode);
         const Shown htmlBackground = background(HtmlNode);
-        Shown page {true, white, false};
+        const Shown page {true, defaults(HtmlNode).canvas, false, false};
         Shown bg;
-        bool bgFromCss = false;
-        if (bodyBackground.fromCss) {
+        if (bodyBackground.fromCss)
             bg = over(bodyBackground, over(htmlBackground, page));
-            bgFromCss = true;
-        } else if (hint(SchemeProp::BGColor)) {
+        else if (hint(SchemeProp::BGColor))
             bg = bodyBackground;
-        } else if (htmlBackground.fromCss) {
+        else if (htmlBackground.fromCss)
             bg = over(htmlBackground, page);
-            bgFromCss = true;
-        } else {
+        else
             bg = page;
-        }
+        const bool bgFromCss =
+            bodyBackground.fromCss || (!hint(SchemeProp::BGColor) && htmlBackground.fromCss);
 
         const Shown text = color(BodyNode);
         const Shown link = color(LinkNode);
         Shown visited = color(VisitedNode);
         if (visited.known && link.known)
-            visited.color.a = link.color.a;
+            visited.color = ConvertColor(visited.color, ColorSpace::Srgb);
+        if (visited.known && link.known)
+            visited.color.alpha = Painted(link.color).a;
         else
             visited.known = false;
 
         FoundValues out;
-        if (bgFromCss)
+        if (bgFromCss && bg.fromPage)
             out[0] = valueText(bg);
         const std::array<const Shown *, 3> fore = {&text, &link, &visited};
         for (std::size_t k = 0; k < fore.size(); ++k) {
-            if (fore[k]->fromCss)
-                out[k + 1] = valueText(over(*fore[k], bg));
+            const Shown shown = over(*fore[k], bg);
+            if (fore[k]->fromCss && shown.fromPage)
+                out[k + 1] = valueText(shown);
         }
         return out;
     }
 
 private:
-    std::array<std::array<const Candidate *, 2>, NodeCount> m_winner {};
+    std::array<std::array<const Candidate *, PropCount>, NodeCount> m_winner {};
     std::array<std::map<std::string_view, const CustomCandidate *>, NodeCount> m_customWinner;
-    std::string_view m_searchText; // where the BODY attributes are searched
-    bool m_quirks;
-    mutable std::optional<std::array<std::optional<Rgba>, 4>> m_hints;
+    const PageText &m_page;
+    std::string_view m_searchText; // where a text without a BODY tag finds its hints
+    PreferredScheme m_preferred;
+    std::uint8_t m_metaSchemes = 0;
+    mutable std::optional<std::array<std::optional<SpaceColor>, 4>> m_hints;
+    mutable std::array<std::optional<Shown>, NodeCount> m_colors;
 
     // A custom property's value on a node: its text with every var() in it
     // substituted, or nothing when it is invalid (unset, in a cycle, too
@@ -261,27 +290,31 @@ private:
         return out;
     }
 
-    // The value a declaration has on a node: a Pending one with its var()
-    // substituted, and unset when that fails ("invalid at computed-value
-    // time": the declaration still wins the cascade).
-    Value effective(const Candidate &c, Node node) const
+    // The value a declaration has on a node: var() substituted and a
+    // colour that needs the element computed for it; unset when the
+    // substitution fails ("invalid at computed-value time": the
+    // declaration still wins the cascade).
+    Value effective(const Candidate &c, Node node, const ColorContext &context) const
     {
-        if (c.value.kind != ValueKind::Pending)
+        if (c.value.kind != ValueKind::Pending && c.value.kind != ValueKind::Contextual)
             return c.value;
-        const auto text = substitute(c.text, node, 0);
-        if (!text)
-            return {ValueKind::Unset, {}};
-        const Tokens t(*text);
-        const auto value = ParseValue(c.property, t, 0, t.size() - 1, m_quirks);
-        if (!value || value->kind == ValueKind::Pending)
-            return {ValueKind::Unset, {}};
+        std::optional<std::string> substituted;
+        if (c.value.kind == ValueKind::Pending) {
+            substituted = substitute(c.text, node, 0);
+            if (!substituted)
+                return {ValueKind::Unset, {}, 0};
+        }
+        const Tokens t(substituted ? std::string_view(*substituted) : c.text);
+        const auto value = ParseValue(c.property, t, 0, t.size() - 1, m_page.quirks, context);
+        if (!value || value->kind == ValueKind::Pending || value->kind == ValueKind::Contextual)
+            return {ValueKind::Unset, {}, 0};
         return *value;
     }
 
-    const std::optional<Rgba> &hint(SchemeProp prop) const
+    const std::optional<SpaceColor> &hint(SchemeProp prop) const
     {
         if (!m_hints)
-            m_hints = attributeHints(m_searchText);
+            m_hints = attributeHints(m_page, m_searchText);
         return (*m_hints)[static_cast<std::size_t>(prop)];
     }
 
@@ -289,70 +322,136 @@ private:
     {
         if (!s.known)
             return std::nullopt;
+        const PaintedColor p = Painted(s.color);
         std::string text;
-        for (const double channel : {s.color.r, s.color.g, s.color.b})
+        for (const double channel : {p.r, p.g, p.b})
             text += HexText(std::lround(std::clamp(channel, 0.0, 255.0)), 2);
         return text;
     }
 
+    // The node's color-scheme: the schemes it lists, inherited where
+    // nothing sets it.
+    std::uint8_t colorScheme(Node node) const
+    {
+        const int parent = ParentOf[node];
+        const auto inherited = [&] { return parent >= 0 ? colorScheme(Node(parent)) : 0; };
+        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::ColorScheme)];
+        if (!w)
+            return static_cast<std::uint8_t>(inherited());
+        const Value value = effective(*w, node, {});
+        switch (value.kind) {
+        case ValueKind::Color:
+            return value.schemes;
+        case ValueKind::Inherit:
+        case ValueKind::Unset:
+            return static_cast<std::uint8_t>(inherited());
+        default:
+            return 0;
+        }
+    }
+
+    // Whether the node is shown in the dark scheme: it (or, for "normal",
+    // the page's meta element) lists dark, and the reader prefers dark or
+    // the node does not list light.
+    bool usedDark(Node node) const
+    {
+        std::uint8_t schemes = colorScheme(node);
+        if (schemes == 0)
+            schemes = m_metaSchemes;
+        return (schemes & DarkScheme) &&
+            (m_preferred == PreferredScheme::Dark || !(schemes & LightScheme));
+    }
+
+    const Defaults &defaults(Node node) const
+    {
+        return usedDark(node) ? darkDefaults : lightDefaults;
+    }
+
+    ColorContext context(Node node, const Shown &current) const
+    {
+        return {true, current.known ? current.color : SpaceColor {}, usedDark(node)};
+    }
+
+    Shown color(Node node) const
+    {
+        auto &memo = m_colors[node];
+        if (!memo)
+            memo = computeColor(node);
+        return *memo;
+    }
+
     // The color property of a node: what it is where no CSS sets it, and
     // what each value gives.
-    Shown color(Node node) const
+    Shown computeColor(Node node) const
     {
         const int parent = ParentOf[node];
         const auto inherited = [&](bool fromCss) {
-            Shown s = parent >= 0 ? color(Node(parent)) : Shown {true, black, false};
+            Shown s =
+                parent >= 0 ? color(Node(parent)) : Shown {true, defaults(node).text, false, false};
             s.fromCss = fromCss || s.fromCss;
             return s;
         };
         // The LINK and VLINK attributes set the browser's own link colours
         // (so "revert" keeps them); TEXT is a presentational hint like any.
         const auto browserDefault = [&](bool fromCss) {
+            const auto own = [&](SchemeProp prop, const SpaceColor &fallback) {
+                const auto &h = hint(prop);
+                return Shown {true, h.value_or(fallback), fromCss, h.has_value()};
+            };
             if (node == LinkNode)
-                return Shown {true, hint(SchemeProp::Link).value_or(linkDefault), fromCss};
+                return own(SchemeProp::Link, defaults(node).link);
             if (node == VisitedNode)
-                return Shown {true, hint(SchemeProp::VLink).value_or(visitedDefault), fromCss};
+                return own(SchemeProp::VLink, defaults(node).visited);
             return inherited(fromCss);
         };
         const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Color)];
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::Text))
-                return {true, *hint(SchemeProp::Text), false};
+                return {true, *hint(SchemeProp::Text), false, true};
             return browserDefault(false);
         }
-        const Value value = effective(*w, node);
+        // currentcolor in color is the inherited colour.
+        const Shown parentColor = inherited(false);
+        const Value value = effective(*w, node, context(node, parentColor));
         switch (value.kind) {
         case ValueKind::Color:
-            return {true, value.color, true};
+            if (w->value.kind == ValueKind::Contextual && !parentColor.known)
+                break;
+            return {true, value.color, true, true};
         case ValueKind::CurrentColor:
         case ValueKind::Inherit:
         case ValueKind::Unset:
-            return parent >= 0 ? inherited(true) : Shown {true, black, true};
+            return inherited(true);
         case ValueKind::Initial:
-            return {true, black, true};
+            return {true, defaults(node).text, true, false};
         case ValueKind::Revert:
             return browserDefault(true);
         case ValueKind::Pending:
+        case ValueKind::Contextual:
         case ValueKind::Unknown:
             break;
         }
-        return {false, {}, true};
+        return {false, {}, true, false};
     }
 
     Shown background(Node node) const
     {
+        const SpaceColor transparent = SrgbColor(0, 0, 0, 0);
         const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Background)];
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::BGColor))
-                return {true, *hint(SchemeProp::BGColor), false};
-            return {true, transparent, false};
+                return {true, *hint(SchemeProp::BGColor), false, true};
+            return {true, transparent, false, false};
         }
-        const Value value = effective(*w, node);
+        const Shown current = color(node);
+        const Value value = effective(*w, node, context(node, current));
         switch (value.kind) {
         case ValueKind::Color:
-            return {true, value.color, true};
+            if (w->value.kind == ValueKind::Contextual && !current.known)
+                break;
+            return {true, value.color, true, true};
         case ValueKind::CurrentColor: {
-            Shown s = color(node);
+            Shown s = current;
             s.fromCss = true;
             return s;
         }
@@ -362,35 +461,49 @@ private:
                 s.fromCss = true;
                 return s;
             }
-            return {true, transparent, true};
+            return {true, transparent, true, false};
         case ValueKind::Initial:
         case ValueKind::Unset:
         case ValueKind::Revert:
-            return {true, transparent, true};
+            return {true, transparent, true, false};
         case ValueKind::Pending:
+        case ValueKind::Contextual:
         case ValueKind::Unknown:
             break;
         }
-        return {false, {}, true};
+        return {false, {}, true, false};
     }
 };
 
 } // namespace
 
-FoundValues CssSchemeValues(std::string_view clipboardText)
+FoundValues CssSchemeValues(std::string_view clipboardText, PreferredScheme scheme)
 {
     const std::string searchText = SchemeSearchText(clipboardText);
     // Upper-casing keeps every byte in its place: the cut text is as long.
-    return CssSchemeValues(clipboardText.substr(0, searchText.size()), searchText);
+    return ReadPage(clipboardText.substr(0, searchText.size()), searchText, scheme).css;
 }
 
-FoundValues CssSchemeValues(std::string_view cutText, std::string_view searchText)
+PageReading ReadPage(std::string_view cutText, std::string_view searchText, PreferredScheme scheme)
 {
+    PageReading reading;
     const PageText page = ScanPage(cutText);
-    const Declarations declarations = ReadDeclarations(page);
-    if (declarations.candidates.empty())
-        return {};
-    return Scheme(declarations, searchText, page.quirks).values();
+    if (page.bodyTag) {
+        FoundValues tag;
+        for (const SchemeProp prop : SchemeProps) {
+            std::string name(PropKeyword(prop));
+            std::transform(name.begin(), name.end(), name.begin(), AsciiLower<char>);
+            for (const auto &[attribute, value] : page.bodyAttributes) {
+                if (attribute == name)
+                    tag[static_cast<std::size_t>(prop)] = AttributeValueText(value);
+            }
+        }
+        reading.bodyTag = tag;
+    }
+    const Declarations declarations = ReadDeclarations(page, scheme);
+    if (!declarations.candidates.empty())
+        reading.css = Scheme(declarations, page, searchText, scheme).values();
+    return reading;
 }
 
 } // namespace huedora

@@ -178,6 +178,8 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     int m_templateDepth = 0;
+    // A BODY tag, or an element that only the body holds, has begun it.
+    bool m_inBody = false;
     std::vector<Attribute> m_attributes;
     // The attributes the HTML and BODY elements have so far.
     std::unordered_set<std::string> m_htmlNames;
@@ -455,6 +457,10 @@ private:
             if (m_templateDepth > 0)
                 return true;
             const bool html = name == "html";
+            if (!html) {
+                page.bodyTag = true;
+                m_inBody = true;
+            }
             auto &merged = html ? page.htmlAttributes : page.bodyAttributes;
             auto &names = html ? m_htmlNames : m_bodyNames;
             std::optional<std::string> &style = html ? page.htmlStyle : page.bodyStyle;
@@ -475,7 +481,7 @@ private:
             if (m_templateDepth == 0 && css) {
                 const Attribute *media = attribute("media");
                 page.sheets.push_back({m_text.substr(m_pos, end - m_pos),
-                    media ? DecodeCharacterReferences(media->value) : std::string()});
+                    media ? DecodeCharacterReferences(media->value) : std::string(), m_inBody});
             }
             m_pos = end;
             return true;
@@ -490,7 +496,27 @@ private:
         }
         if (name == "template")
             ++m_templateDepth;
+        if (name == "meta")
+            metaTag(page);
+        else if (!isHeadElement(name))
+            m_inBody = true;
         return name != "plaintext";
+    }
+
+    static bool isHeadElement(std::string_view name)
+    {
+        return name == "head" || name == "meta" || name == "link" || name == "base" ||
+            name == "template";
+    }
+
+    void metaTag(PageText &page) const
+    {
+        const Attribute *name = attribute("name");
+        const Attribute *content = attribute("content");
+        if (page.metaColorScheme || m_templateDepth > 0 || !name || !content ||
+            !EqualsIgnoringAsciiCase(DecodeCharacterReferences(name->value), "color-scheme"))
+            return;
+        page.metaColorScheme = DecodeCharacterReferences(content->value);
     }
 };
 

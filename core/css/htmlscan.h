@@ -16,6 +16,10 @@ struct StyleSheetText {
     std::string_view text;
     // The style element's media attribute, decoded; empty when it had none.
     std::string media;
+    // Whether the style element is in the body (else in the head, or a
+    // style sheet of its own): a prelude-less @scope is rooted at its
+    // parent.
+    bool inBody = false;
 };
 
 struct PageText {
@@ -30,6 +34,11 @@ struct PageText {
     std::vector<std::pair<std::string, std::string>> bodyAttributes;
     std::optional<std::string> htmlStyle;
     std::optional<std::string> bodyStyle;
+    // Whether a BODY start tag occurs (outside templates, comments and raw
+    // text): then bodyAttributes are its own.
+    bool bodyTag = false;
+    // The content of the first <meta name="color-scheme">, decoded.
+    std::optional<std::string> metaColorScheme;
 };
 
 // The text counts as HTML when a start tag, end tag or doctype occurs in it

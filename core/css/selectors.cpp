@@ -37,12 +37,13 @@ bool knownPseudoClass(std::string_view name)
             "indeterminate", "interest-source", "interest-target", "invalid", "last-child",
             "last-of-type", "link", "modal", "only-child", "only-of-type", "open", "optional",
             "out-of-range", "past", "picture-in-picture", "placeholder-shown", "popover-open",
-            "read-only", "read-write", "required", "root", "scope", "target", "target-after",
-            "target-before", "target-current", "user-invalid", "user-valid", "valid", "visited",
-            "xr-overlay", "-webkit-any-link", "-webkit-autofill", "-webkit-drag",
-            "-webkit-full-page-media", "-webkit-full-screen", "-webkit-full-screen-ancestor",
-            "horizontal", "vertical", "decrement", "increment", "start", "end", "double-button",
-            "single-button", "no-button", "corner-present", "window-inactive"});
+            "read-only", "read-write", "required", "root", "scope", "host", "target",
+            "target-after", "target-before", "target-current", "user-invalid", "user-valid",
+            "valid", "visited", "xr-overlay", "-webkit-any-link", "-webkit-autofill",
+            "-webkit-drag", "-webkit-full-page-media", "-webkit-full-screen",
+            "-webkit-full-screen-ancestor", "horizontal", "vertical", "decrement", "increment",
+            "start", "end", "double-button", "single-button", "no-button", "corner-present",
+            "window-inactive"});
 }
 
 bool knownFunctionalPseudoClass(std::string_view name)
@@ -92,6 +93,9 @@ PseudoClassMatch pseudoClassNodes(std::string_view name)
         return {NodeBit(HtmlNode), false};
     if (IsOneOf(name, {"defined", "read-only"}))
         return {AllNodes, false};
+    // A shadow tree's host: no element of the page itself.
+    if (EqualsIgnoringAsciiCase(name, "host"))
+        return {0, false};
     // States the resting page is not in, and form states its elements
     // never have.
     if (IsOneOf(name,
@@ -211,9 +215,10 @@ public:
     // A nested rule's own selectors are relative to the parent; those
     // inside :is(), :where() and :not() are not.
     SelectorReader(const Tokens &tokens, const PageElements &pageElements,
-        const Matched *parentRule, int nestingDepth = 0, bool relativeSelectors = true)
-        : m_tokens(tokens), m_page(pageElements), m_parent(parentRule), m_depth(nestingDepth),
-          m_relative(relativeSelectors && parentRule)
+        const Matched *parentRule, const ScopeContext *scope, int nestingDepth = 0,
+        bool relativeSelectors = true)
+        : m_tokens(tokens), m_page(pageElements), m_parent(parentRule), m_scope(scope),
+          m_depth(nestingDepth), m_relative(relativeSelectors && parentRule)
     {
     }
 
@@ -254,6 +259,7 @@ private:
     const Tokens &m_tokens;
     const PageElements &m_page;
     const Matched *m_parent;
+    const ScopeContext *m_scope;
     int m_depth;
     bool m_relative;
     bool m_nestingUsed = false;
@@ -502,8 +508,11 @@ private:
         const bool isNot = EqualsIgnoringAsciiCase(name, "not");
         const bool isWhere = EqualsIgnoringAsciiCase(name, "where");
         if (!isNot && !isWhere && !EqualsIgnoringAsciiCase(name, "is")) {
-            c.mask = 0;
-            c.uncertain = true;
+            const auto m = otherPseudoClass(function);
+            if (!m)
+                return false;
+            c.mask &= m->mask;
+            c.uncertain = c.uncertain || m->uncertain;
             c.specificity = addSpecificity(c.specificity, classSpecificity);
             return true;
         }
@@ -511,7 +520,7 @@ private:
         constexpr int maxDepth = 16;
         if (m_depth >= maxDepth)
             return false;
-        SelectorReader inner(m_tokens, m_page, m_parent, m_depth + 1, false);
+        SelectorReader inner(m_tokens, m_page, m_parent, m_scope, m_depth + 1, false);
         const auto matched = inner.list(function + 1, m_tokens.closer(function), !isNot);
         if (!matched)
             return false;
@@ -524,6 +533,69 @@ private:
         if (!isWhere)
             c.specificity = addSpecificity(c.specificity, matched->amp);
         return true;
+    }
+
+    // The functional pseudo-classes but :is(), :where() and :not(): :lang()
+    // and :dir() by the html and body tags' attributes (links and the
+    // elements between take the body's), :host() and :host-context() never
+    // (the page is no shadow tree's host), the others (:has(), :nth-child()
+    // and the like) need more of the page than the model holds. Nothing
+    // when the argument is invalid.
+    std::optional<PseudoClassMatch> otherPseudoClass(std::size_t function) const
+    {
+        const std::string_view name = m_tokens.value(function);
+        const bool lang = EqualsIgnoringAsciiCase(name, "lang");
+        if (!lang && !EqualsIgnoringAsciiCase(name, "dir")) {
+            if (IsOneOf(name, {"host", "host-context"}))
+                return PseudoClassMatch {0, false};
+            return PseudoClassMatch {0, true};
+        }
+        // One identifier, as Chromium takes them: no list, no string.
+        const ComponentList args = Components(m_tokens, function + 1, m_tokens.closer(function));
+        if (args.size() != 1 || m_tokens.type(args[0]) != TokenType::Ident)
+            return std::nullopt;
+        const std::string_view wanted = m_tokens.value(args[0]);
+        NodeMask mask = 0;
+        bool uncertain = false;
+        for (int n = 0; n < NodeCount; ++n) {
+            if (lang) {
+                const std::string *value =
+                    inherited(n, "lang", [](const std::string &) { return true; });
+                // "en" matches "en" and "en-US".
+                if (value && !value->empty() &&
+                    (EqualsIgnoringAsciiCase(*value, wanted) ||
+                        (value->size() > wanted.size() && (*value)[wanted.size()] == '-' &&
+                            EqualsIgnoringAsciiCase(
+                                std::string_view(*value).substr(0, wanted.size()), wanted))))
+                    mask |= static_cast<NodeMask>(1u << n);
+                continue;
+            }
+            const std::string *value = inherited(n, "dir", [](const std::string &v) {
+                return IsOneOf(v, {"ltr", "rtl", "auto"});
+            });
+            if (value && EqualsIgnoringAsciiCase(*value, "auto")) {
+                // The text decides: unknown here.
+                uncertain = true;
+                continue;
+            }
+            const std::string_view direction = value ? std::string_view(*value) : "ltr";
+            if (EqualsIgnoringAsciiCase(direction, wanted))
+                mask |= static_cast<NodeMask>(1u << n);
+        }
+        return PseudoClassMatch {mask, uncertain};
+    }
+
+    // The value of an attribute that the node has, or its nearest ancestor
+    // among html and body, where the value passes the test.
+    template<class Test>
+    const std::string *inherited(int node, std::string_view name, const Test &test) const
+    {
+        for (int n = node; n >= 0; n = ParentOf[static_cast<std::size_t>(n)]) {
+            const std::string *value = m_page.attribute(n, name);
+            if (value && test(*value))
+                return value;
+        }
+        return nullptr;
     }
 
     // One compound selector from i (leaving i after it).
@@ -646,6 +718,12 @@ private:
             c.specificity = addSpecificity(c.specificity, typeSpecificity);
         } else if (function) {
             valid = knownFunctionalPseudoClass(name) && logicalPseudoClass(n, c);
+        } else if (m_scope && EqualsIgnoringAsciiCase(name, "scope")) {
+            // A scoped selector that names :scope is not relative to it.
+            valid = true;
+            c.mask &= m_scope->roots;
+            c.specificity = addSpecificity(c.specificity, classSpecificity);
+            m_nestingUsed = true;
         } else if (knownPseudoClass(name)) {
             valid = true;
             const PseudoClassMatch m = pseudoClassNodes(name);
@@ -663,9 +741,9 @@ private:
 } // namespace
 
 std::optional<Matched> MatchSelectorList(const Tokens &t, std::size_t begin, std::size_t end,
-    const PageElements &page, const Matched *parent)
+    const PageElements &page, const Matched *parent, const ScopeContext *scope)
 {
-    return SelectorReader(t, page, parent).list(begin, end);
+    return SelectorReader(t, page, parent, scope).list(begin, end);
 }
 
 } // namespace huedora::css

@@ -43,6 +43,33 @@ struct Matched {
     bool uncertain = false;
     std::array<Specificity, NodeCount> specificity {};
     Specificity amp = 0;
+    // Generations from the node up to the root of the @scope the rule is
+    // in (NoScope outside any): the nearer wins a tie of specificity.
+    std::array<std::uint8_t, NodeCount> proximity {NoScope, NoScope, NoScope, NoScope, NoScope};
+    static constexpr std::uint8_t NoScope = 255;
+};
+
+// Generations from html down to the node.
+inline constexpr std::array<int, NodeCount> DepthOf = {0, 1, 2, 3, 3};
+
+// The nodes at or below a node.
+constexpr NodeMask SubtreeOf(int node)
+{
+    NodeMask out = 0;
+    for (int n = 0; n < NodeCount; ++n) {
+        for (int a = n; a >= 0; a = ParentOf[static_cast<std::size_t>(a)]) {
+            if (a == node)
+                out |= static_cast<NodeMask>(1u << n);
+        }
+    }
+    return out;
+}
+
+// An @scope's rules: their :scope, and the nodes in the scope (its roots
+// and what lies below them, short of its limits).
+struct ScopeContext {
+    NodeMask roots = 0;
+    NodeMask inScope = 0;
 };
 
 // What the copied HTML says of its HTML and BODY elements, for the
@@ -95,8 +122,10 @@ private:
 // The selector list in the tokens [begin, end) (a rule's prelude, the
 // argument of selector()), or nothing when it is invalid. A nested rule's
 // list builds on its parent's: "&" is the parent, and a selector without
-// one is relative to it; without a parent "&" is the root.
+// one (or, in an @scope, without :scope) is relative to it; without a
+// parent "&" is the root. In an @scope :scope is its roots; elsewhere the
+// root.
 std::optional<Matched> MatchSelectorList(const Tokens &t, std::size_t begin, std::size_t end,
-    const PageElements &page, const Matched *parent);
+    const PageElements &page, const Matched *parent, const ScopeContext *scope = nullptr);
 
 } // namespace huedora::css

@@ -1,6 +1,7 @@
 #include "core/css/stylesheet.h"
 
 #include "core/css/common.h"
+#include "core/css/media.h"
 #include "core/css/tokenizer.h"
 #include "core/text.h"
 
@@ -9,46 +10,6 @@
 namespace huedora::css {
 
 namespace {
-
-// A media query list as a screen of unknown size answers it: "all" and
-// "screen" match, other types do not, and a query with a feature test
-// is passed over, negated or not.
-bool mediaMatches(const Tokens &t, std::size_t begin, std::size_t end)
-{
-    const ComponentList all = Components(t, begin, end);
-    if (all.empty())
-        return true;
-    std::vector<std::size_t> query;
-    for (std::size_t k = 0; k <= all.size(); ++k) {
-        if (k < all.size() && t.type(all[k]) != TokenType::Comma) {
-            query.push_back(all[k]);
-            continue;
-        }
-        bool valid = !query.empty();
-        for (const std::size_t q : query)
-            valid = valid && t.type(q) == TokenType::Ident;
-        if (valid) {
-            std::size_t at = 0;
-            bool negate = false;
-            if (t.is(query[0], TokenType::Ident, "not")) {
-                negate = true;
-                at = 1;
-            } else if (t.is(query[0], TokenType::Ident, "only")) {
-                at = 1;
-            }
-            if (at + 1 == query.size()) {
-                const std::string_view type = t.value(query[at]);
-                if (!IsOneOf(type, {"only", "not", "and", "or", "layer"})) {
-                    const bool screen = IsOneOf(type, {"all", "screen"});
-                    if (screen != negate)
-                        return true;
-                }
-            }
-        }
-        query.clear();
-    }
-    return false;
-}
 
 // The cascade layers named so far, as a tree.
 class Layers {
@@ -104,8 +65,9 @@ private:
 // the declarations that reach the nodes.
 class StyleSheetReader {
 public:
-    explicit StyleSheetReader(const PageText &page)
-        : m_quirks(page.quirks), m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
+    StyleSheetReader(const PageText &page, PreferredScheme scheme)
+        : m_quirks(page.quirks), m_scheme(scheme),
+          m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
     {
     }
 
@@ -116,16 +78,18 @@ public:
         return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks()};
     }
 
-    void styleSheet(std::string_view text, const std::string &media)
+    void styleSheet(const StyleSheetText &sheet)
     {
-        if (!media.empty()) {
-            const Tokens mediaTokens(media);
-            if (!mediaMatches(mediaTokens, 0, mediaTokens.size() - 1))
+        if (!sheet.media.empty()) {
+            const Tokens mediaTokens(sheet.media);
+            if (!MediaQueryListMatches(mediaTokens, 0, mediaTokens.size() - 1, m_scheme))
                 return;
         }
-        const Tokens t(text);
+        const Tokens t(sheet.text);
         m_rules.clear();
-        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0}};
+        m_scopes.clear();
+        m_sheetInBody = sheet.inBody;
+        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0, -1}};
         while (!stack.empty())
             step(t, stack);
     }
@@ -182,15 +146,19 @@ private:
         bool top;
         int rule; // into rules, -1 outside style rules
         int layer;
+        int scope; // into scopes, -1 outside @scope
     };
 
     bool m_quirks;
+    PreferredScheme m_scheme;
+    bool m_sheetInBody = false;
     PageElements m_elements;
     std::vector<Candidate> m_candidates;
     std::vector<CustomCandidate> m_customCandidates;
     Layers m_layers;
     std::uint32_t m_order = 0; // of the declarations, as they appear
     std::vector<Matched> m_rules; // of the style sheet being read
+    std::vector<ScopeContext> m_scopes; // of the style sheet being read
 
     void step(const Tokens &t, std::vector<Frame> &stack)
     {
@@ -302,9 +270,10 @@ private:
             t.is(last, TokenType::Ident, "important");
         const std::size_t valueEnd = important ? beforeLast : end;
         const auto rankAt = [&](int k) {
-            const Specificity specificity =
-                rule ? rule->specificity[static_cast<std::size_t>(k)] : 0;
-            return CascadeRank {important, inlineStyle, layer, specificity, m_order};
+            const auto at = static_cast<std::size_t>(k);
+            const Specificity specificity = rule ? rule->specificity[at] : 0;
+            const std::uint8_t proximity = rule ? rule->proximity[at] : Matched::NoScope;
+            return CascadeRank {important, inlineStyle, layer, specificity, proximity, m_order};
         };
         if (IsCustomPropertyName(n)) {
             customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
@@ -320,13 +289,16 @@ private:
             property = Property::Background;
         else if (EqualsIgnoringAsciiCase(n, "all"))
             property = Property::All;
+        else if (EqualsIgnoringAsciiCase(n, "color-scheme"))
+            property = Property::ColorScheme;
         else
             return;
         const auto value = ParseValue(property, t, begin, valueEnd, m_quirks);
         if (!value)
             return;
-        const std::string_view text =
-            value->kind == ValueKind::Pending ? t.source(begin, valueEnd) : std::string_view();
+        const bool later =
+            value->kind == ValueKind::Pending || value->kind == ValueKind::Contextual;
+        const std::string_view text = later ? t.source(begin, valueEnd) : std::string_view();
         const auto add = [&](Prop prop, NodeMask allowed) {
             for (int k = 0; k < NodeCount; ++k) {
                 if (nodes & allowed & (1u << k))
@@ -335,6 +307,10 @@ private:
         };
         ++m_order;
         const NodeMask backgrounds = NodeBit(HtmlNode) | NodeBit(BodyNode);
+        if (property == Property::ColorScheme || property == Property::All)
+            add(Prop::ColorScheme, AllNodes);
+        if (property == Property::ColorScheme)
+            return;
         if (property == Property::Color || property == Property::All)
             add(Prop::Color, AllNodes);
         if (property != Property::Color)
@@ -368,14 +344,124 @@ private:
     {
         const Frame f = stack.back();
         const Matched *parent = f.rule >= 0 ? &m_rules[static_cast<std::size_t>(f.rule)] : nullptr;
-        const auto matched = MatchSelectorList(t, prelude, block, m_elements, parent);
+        const ScopeContext *scope =
+            f.scope >= 0 ? &m_scopes[static_cast<std::size_t>(f.scope)] : nullptr;
+        auto matched = MatchSelectorList(t, prelude, block, m_elements, parent, scope);
+        if (matched && scope) {
+            matched->mask &= scope->inScope;
+            matched->proximity = proximities(scope->roots, matched->mask);
+        }
         // A rule that matches none of the nodes cannot hold a nested rule
         // that does: every nested selector builds on its parent.
         if (!matched || matched->mask == 0)
             return;
         m_rules.push_back(*matched);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(m_rules.size() - 1), f.layer});
+            static_cast<int>(m_rules.size() - 1), f.layer, f.scope});
+    }
+
+    // Each node's generations below its nearest root.
+    static std::array<std::uint8_t, NodeCount> proximities(NodeMask roots, NodeMask nodes)
+    {
+        std::array<std::uint8_t, NodeCount> out;
+        out.fill(Matched::NoScope);
+        for (int n = 0; n < NodeCount; ++n) {
+            if (!(nodes & (1u << n)))
+                continue;
+            for (int a = n; a >= 0; a = ParentOf[static_cast<std::size_t>(a)]) {
+                if (roots & (1u << a)) {
+                    out[static_cast<std::size_t>(n)] =
+                        static_cast<std::uint8_t>(DepthOf[static_cast<std::size_t>(n)] -
+                            DepthOf[static_cast<std::size_t>(a)]);
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    // @scope [(start)] [to (end)] { ... }: the start's nodes are the roots
+    // (without one, the parent rule's nodes or the style element's parent),
+    // and the scope runs from each root down to, not into, the end's nodes
+    // below it. Its block holds declarations (for :where(:scope)) and rules
+    // relative to :scope.
+    void scopeRule(const Tokens &t, std::vector<Frame> &stack, std::size_t begin, std::size_t end,
+        std::size_t block)
+    {
+        const Frame f = stack.back();
+        const ComponentList parts = Components(t, begin, end);
+        std::optional<std::size_t> start;
+        std::optional<std::size_t> limit;
+        std::size_t k = 0;
+        if (k < parts.size() && t.type(parts[k]) == TokenType::OpenParen)
+            start = parts[k++];
+        if (k < parts.size()) {
+            if (!t.is(parts[k], TokenType::Ident, "to") || k + 2 != parts.size() ||
+                t.type(parts[k + 1]) != TokenType::OpenParen)
+                return;
+            limit = parts[k + 1];
+        }
+        const Matched *parent = f.rule >= 0 ? &m_rules[static_cast<std::size_t>(f.rule)] : nullptr;
+        const ScopeContext *outer =
+            f.scope >= 0 ? &m_scopes[static_cast<std::size_t>(f.scope)] : nullptr;
+        NodeMask roots = 0;
+        if (start) {
+            const auto m =
+                MatchSelectorList(t, *start + 1, t.closer(*start), m_elements, parent, outer);
+            if (!m)
+                return;
+            roots = outer ? m->mask & outer->inScope : m->mask;
+        } else if (parent) {
+            roots = parent->mask;
+        } else if (!outer && m_sheetInBody) {
+            roots = NodeBit(BodyNode);
+        }
+        ScopeContext scope {roots, 0};
+        for (int r = 0; r < NodeCount; ++r) {
+            if (roots & (1u << r))
+                scope.inScope |= SubtreeOf(r);
+        }
+        if (limit) {
+            Matched rootRule;
+            rootRule.mask = roots;
+            const auto m =
+                MatchSelectorList(t, *limit + 1, t.closer(*limit), m_elements, &rootRule, &scope);
+            if (!m)
+                return;
+            scope.inScope = inScopeBelow(roots, m->mask);
+        }
+        if (outer)
+            scope.inScope &= outer->inScope;
+        m_scopes.push_back(scope);
+        // The block's own declarations apply to :where(:scope).
+        Matched rootRule;
+        rootRule.mask = roots & scope.inScope;
+        rootRule.proximity = proximities(roots, rootRule.mask);
+        m_rules.push_back(rootRule);
+        stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
+            static_cast<int>(m_rules.size() - 1), f.layer, static_cast<int>(m_scopes.size() - 1)});
+    }
+
+    // The nodes at or below a root with no limit between it and them (the
+    // limit itself included).
+    static NodeMask inScopeBelow(NodeMask roots, NodeMask limits)
+    {
+        NodeMask out = 0;
+        for (int n = 0; n < NodeCount; ++n) {
+            for (int r = n; r >= 0; r = ParentOf[static_cast<std::size_t>(r)]) {
+                if (!(roots & (1u << r)))
+                    continue;
+                bool limited = false;
+                for (int a = n; a >= 0 && !limited; a = ParentOf[static_cast<std::size_t>(a)]) {
+                    limited = limits & (1u << a);
+                    if (a == r)
+                        break;
+                }
+                if (!limited)
+                    out |= static_cast<NodeMask>(1u << n);
+            }
+        }
+        return out;
     }
 
     void atRule(const Tokens &t, std::vector<Frame> &stack, std::size_t i)
@@ -395,11 +481,14 @@ private:
         const std::string_view name = t.value(i);
         const FrameKind kind = f.kind;
         const auto enter = [&](int layer) {
-            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer});
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer, f.scope});
         };
         if (EqualsIgnoringAsciiCase(name, "media")) {
-            if (hasBlock && mediaMatches(t, i + 1, p))
+            if (hasBlock && MediaQueryListMatches(t, i + 1, p, m_scheme))
                 enter(f.layer);
+        } else if (EqualsIgnoringAsciiCase(name, "scope")) {
+            if (hasBlock)
+                scopeRule(t, stack, i + 1, p, p);
         } else if (EqualsIgnoringAsciiCase(name, "supports")) {
             if (hasBlock) {
                 const auto result = supportsCondition(t, i + 1, p, 0);
@@ -528,11 +617,11 @@ private:
 
 } // namespace
 
-Declarations ReadDeclarations(const PageText &page)
+Declarations ReadDeclarations(const PageText &page, PreferredScheme scheme)
 {
-    StyleSheetReader reader(page);
+    StyleSheetReader reader(page, scheme);
     for (const StyleSheetText &sheet : page.sheets)
-        reader.styleSheet(sheet.text, sheet.media);
+        reader.styleSheet(sheet);
     if (page.htmlStyle)
         reader.styleAttribute(*page.htmlStyle, HtmlNode);
     if (page.bodyStyle)

@@ -5,6 +5,7 @@
 // them (@media for a screen, @supports, cascade layers, nesting), into the
 // declarations that reach the scheme's elements.
 
+#include "core/css/cascade.h"
 #include "core/css/htmlscan.h"
 #include "core/css/selectors.h"
 #include "core/css/values.h"
@@ -16,7 +17,8 @@
 
 namespace huedora::css {
 
-enum class Prop : std::uint8_t { Color, Background };
+enum class Prop : std::uint8_t { Color, Background, ColorScheme };
+inline constexpr std::size_t PropCount = 3;
 
 // Where a declaration stands in the cascade.
 struct CascadeRank {
@@ -24,6 +26,7 @@ struct CascadeRank {
     bool inlineStyle;
     int layer;
     Specificity specificity;
+    std::uint8_t proximity; // to its @scope's root, Matched::NoScope outside
     std::uint32_t order;
 };
 
@@ -32,7 +35,8 @@ struct Candidate {
     Prop prop;
     CascadeRank rank;
     Value value;
-    // For a Pending value: the property and the text to substitute into.
+    // For a Pending or Contextual value: the property and the text to
+    // substitute into or to compute for the element.
     Property property;
     std::string_view text;
 };
@@ -58,7 +62,7 @@ struct Declarations {
 };
 
 // The page's style elements in order, then the style attributes of its
-// HTML and BODY tags.
-Declarations ReadDeclarations(const PageText &page);
+// HTML and BODY tags; media queries answered in the preferred scheme.
+Declarations ReadDeclarations(const PageText &page, PreferredScheme scheme);
 
 } // namespace huedora::css

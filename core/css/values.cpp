@@ -1,6 +1,7 @@
 #include "core/css/values.h"
 
 #include "core/color.h"
+#include "core/css/calc.h"
 #include "core/css/common.h"
 #include "core/scheme.h"
 #include "core/text.h"
@@ -15,18 +16,9 @@ namespace huedora::css {
 
 namespace {
 
-// The arguments of a function token at i.
-ComponentList arguments(const Tokens &t, std::size_t i)
-{
-    return Components(t, i + 1, t.closer(i));
-}
-
 bool isMathFunction(std::string_view name)
 {
-    return IsOneOf(name,
-        {"calc", "-webkit-calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan",
-            "asin", "acos", "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign",
-            "progress", "sibling-index", "sibling-count", "random"});
+    return IsMathFunction(name);
 }
 
 // Functions whose value depends on the page's environment or its elements'
@@ -36,105 +28,9 @@ bool isOtherSubstitution(std::string_view name)
     return IsOneOf(name, {"env", "attr", "if", "inherit"});
 }
 
-// Valid colours this reading does not compute.
-bool isOtherColorFunction(std::string_view name)
+Value colorValue(const SpaceColor &c)
 {
-    return IsOneOf(
-        name, {"lab", "lch", "oklab", "oklch", "color-mix", "light-dark", "contrast-color"});
-}
-
-// #RGB, #RGBA, #RRGGBB, #RRGGBBAA.
-std::optional<Rgba> hexColor(std::string_view digits)
-{
-    const std::size_t n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8)
-        return std::nullopt;
-    std::array<int, 8> v {};
-    for (std::size_t i = 0; i < n; ++i) {
-        v[i] = HexDigitValue(digits[i]);
-        if (v[i] < 0)
-            return std::nullopt;
-    }
-    const bool shortForm = n <= 4;
-    const auto channel = [&](std::size_t k) {
-        return shortForm ? v[k] * 17 : v[2 * k] * 16 + v[2 * k + 1];
-    };
-    Rgba c {double(channel(0)), double(channel(1)), double(channel(2)), 1.0};
-    if (n == 4 || n == 8)
-        c.a = channel(3) / 255.0;
-    return c;
-}
-
-struct SystemColor {
-    std::string_view name;
-    std::string_view value; // empty: depends on the platform or the user
-};
-
-// The system colours as a browser shows them in its light scheme.
-constexpr std::array<SystemColor, 42> systemColors = {{
-    {"accentcolor", ""},
-    {"accentcolortext", ""},
-    {"activeborder", "000000"},
-    {"activecaption", "FFFFFF"},
-    {"activetext", "FF0000"},
-    {"appworkspace", "FFFFFF"},
-    {"background", "FFFFFF"},
-    {"buttonborder", "000000"},
-    {"buttonface", "EFEFEF"},
-    {"buttonhighlight", "EFEFEF"},
-    {"buttonshadow", "EFEFEF"},
-    {"buttontext", "000000"},
-    {"canvas", "FFFFFF"},
-    {"canvastext", "000000"},
-    {"captiontext", "000000"},
-    {"field", "FFFFFF"},
-    {"fieldtext", "000000"},
-    {"graytext", "808080"},
-    {"highlight", ""},
-    {"highlighttext", ""},
-    {"inactiveborder", "000000"},
-    {"inactivecaption", "FFFFFF"},
-    {"inactivecaptiontext", "808080"},
-    {"infobackground", "FFFFFF"},
-    {"infotext", "000000"},
-    {"linktext", "0000EE"},
-    {"mark", "FFFF00"},
-    {"marktext", "000000"},
-    {"menu", "FFFFFF"},
-    {"menutext", "000000"},
-    {"scrollbar", "FFFFFF"},
-    {"selecteditem", ""},
-    {"selecteditemtext", ""},
-    {"threeddarkshadow", "000000"},
-    {"threedface", "EFEFEF"},
-    {"threedhighlight", "000000"},
-    {"threedlightshadow", "000000"},
-    {"threedshadow", "000000"},
-    {"visitedtext", "551A8B"},
-    {"window", "FFFFFF"},
-    {"windowframe", "000000"},
-    {"windowtext", "000000"},
-}};
-
-Value colorValue(Rgba c)
-{
-    return {ValueKind::Color, c};
-}
-
-std::optional<Value> keywordColor(std::string_view ident)
-{
-    if (EqualsIgnoringAsciiCase(ident, "currentcolor"))
-        return Value {ValueKind::CurrentColor, {}};
-    if (EqualsIgnoringAsciiCase(ident, "transparent"))
-        return colorValue({0, 0, 0, 0});
-    if (const auto named = NamedColorValue(ident))
-        return colorValue(*hexColor(*named));
-    for (const SystemColor &s : systemColors) {
-        if (EqualsIgnoringAsciiCase(ident, s.name))
-            return s.value.empty() ? Value {ValueKind::Unknown, {}}
-                                   : colorValue(*hexColor(s.value));
-    }
-    return std::nullopt;
+    return {ValueKind::Color, c, 0};
 }
 
 // The hashless hex colour quirk: 333 is #000333, 00ff00 (a number and a
@@ -159,289 +55,25 @@ std::optional<Value> quirkyColor(const Tokens &t, std::size_t i)
     }
     if (digits.size() != 3 && digits.size() != 6)
         return std::nullopt;
-    if (const auto c = hexColor(digits))
+    if (const auto c = HexColor(digits))
         return colorValue(*c);
     return std::nullopt;
 }
 
-enum class Arg { Number, Percentage, Angle, None, Other };
-
-struct ArgValue {
-    Arg kind = Arg::Other;
-    double value = 0; // an angle in degrees
-};
-
-ArgValue argValue(const Tokens &t, std::size_t i)
-{
-    const Token &token = t[i];
-    switch (token.type) {
-    case TokenType::Number:
-        return {Arg::Number, t.number(i)};
-    case TokenType::Percentage:
-        return {Arg::Percentage, t.number(i)};
-    case TokenType::Dimension: {
-        const std::string_view unit = t.value(i);
-        if (EqualsIgnoringAsciiCase(unit, "deg"))
-            return {Arg::Angle, t.number(i)};
-        if (EqualsIgnoringAsciiCase(unit, "grad"))
-            return {Arg::Angle, t.number(i) * 0.9};
-        if (EqualsIgnoringAsciiCase(unit, "rad"))
-            return {Arg::Angle, t.number(i) * 180.0 / 3.14159265358979323846};
-        if (EqualsIgnoringAsciiCase(unit, "turn"))
-            return {Arg::Angle, t.number(i) * 360.0};
-        return {};
-    }
-    case TokenType::Ident:
-        if (EqualsIgnoringAsciiCase(t.value(i), "none"))
-            return {Arg::None, 0};
-        return {};
-    default:
-        return {};
-    }
-}
-
-// The channels and alpha of a colour function in one of its two syntaxes:
-// "a, b, c[, alpha]" (legacy) or "a b c[ / alpha]".
-struct ColorArgs {
-    std::array<ArgValue, 3> channel;
-    std::optional<ArgValue> alpha;
-    bool legacy = false;
-};
-
-std::optional<ColorArgs> splitArguments(const Tokens &t, const ComponentList &args)
-{
-    ColorArgs out;
-    const auto isComma = [&](std::size_t k) { return t.type(args[k]) == TokenType::Comma; };
-    if ((args.size() == 5 || args.size() == 7) && isComma(1)) {
-        if (!isComma(3) || (args.size() == 7 && !isComma(5)))
-            return std::nullopt;
-        out.legacy = true;
-        for (std::size_t k = 0; k < 3; ++k)
-            out.channel[k] = argValue(t, args[2 * k]);
-        if (args.size() == 7)
-            out.alpha = argValue(t, args[6]);
-        return out;
-    }
-    if (args.size() != 3 && !(args.size() == 5 && t.isDelim(args[3], '/')))
-        return std::nullopt;
-    for (std::size_t k = 0; k < 3; ++k)
-        out.channel[k] = argValue(t, args[k]);
-    if (args.size() == 5)
-        out.alpha = argValue(t, args[4]);
-    return out;
-}
-
-bool isNumberOrPercentage(const ArgValue &v)
-{
-    return v.kind == Arg::Number || v.kind == Arg::Percentage;
-}
-
-// The alpha argument, or nothing when it is not one (legacy syntax has no
-// "none").
-std::optional<double> alphaOf(const ColorArgs &args)
-{
-    if (!args.alpha)
-        return 1.0;
-    const ArgValue &v = *args.alpha;
-    if (v.kind == Arg::None && !args.legacy)
-        return 0.0;
-    if (v.kind == Arg::Number)
-        return std::clamp(v.value, 0.0, 1.0);
-    if (v.kind == Arg::Percentage)
-        return std::clamp(v.value / 100.0, 0.0, 1.0);
-    return std::nullopt;
-}
-
-std::optional<Rgba> rgbFunction(const ColorArgs &args)
-{
-    if (args.legacy) {
-        const Arg kind = args.channel[0].kind;
-        if (!isNumberOrPercentage(args.channel[0]))
-            return std::nullopt;
-        for (const ArgValue &v : args.channel) {
-            if (v.kind != kind)
-                return std::nullopt;
-        }
-    }
-    std::array<double, 3> c {};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const ArgValue &v = args.channel[k];
-        if (v.kind == Arg::Number)
-            c[k] = std::clamp(v.value, 0.0, 255.0);
-        else if (v.kind == Arg::Percentage)
-            c[k] = std::clamp(v.value * 255.0 / 100.0, 0.0, 255.0);
-        else if (v.kind != Arg::None)
-            return std::nullopt;
-    }
-    const auto alpha = alphaOf(args);
-    if (!alpha)
-        return std::nullopt;
-    return Rgba {c[0], c[1], c[2], *alpha};
-}
-
-// The hue in degrees, or nothing.
-std::optional<double> hueOf(const ArgValue &v, bool legacy)
-{
-    if (v.kind == Arg::Number || v.kind == Arg::Angle)
-        return v.value;
-    if (v.kind == Arg::None && !legacy)
-        return 0.0;
-    return std::nullopt;
-}
-
-// Saturation, lightness, whiteness, blackness: a percentage, or in the
-// space-separated syntax also a number or none. Clamped to 0-100.
-std::optional<double> percentOf(const ArgValue &v, bool legacy)
-{
-    if (v.kind == Arg::Percentage || (!legacy && v.kind == Arg::Number))
-        return std::clamp(v.value, 0.0, 100.0);
-    if (v.kind == Arg::None && !legacy)
-        return 0.0;
-    return std::nullopt;
-}
-
-std::array<double, 3> hslToRgb(double hue, double saturation, double lightness)
-{
-    hue = std::fmod(hue, 360.0);
-    if (hue < 0)
-        hue += 360.0;
-    const double s = saturation / 100.0;
-    const double l = lightness / 100.0;
-    const auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        const double a = s * std::min(l, 1.0 - l);
-        return l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
-    };
-    return {f(0) * 255.0, f(8) * 255.0, f(4) * 255.0};
-}
-
-std::optional<Rgba> hslFunction(const ColorArgs &args)
-{
-    const auto hue = hueOf(args.channel[0], args.legacy);
-    const auto s = percentOf(args.channel[1], args.legacy);
-    const auto l = percentOf(args.channel[2], args.legacy);
-    const auto alpha = alphaOf(args);
-    if (!hue || !s || !l || !alpha || !std::isfinite(*hue))
-        return std::nullopt;
-    const auto c = hslToRgb(*hue, *s, *l);
-    return Rgba {c[0], c[1], c[2], *alpha};
-}
-
-std::optional<Rgba> hwbFunction(const ColorArgs &args)
-{
-    if (args.legacy)
-        return std::nullopt;
-    const auto hue = hueOf(args.channel[0], false);
-    const auto white = percentOf(args.channel[1], false);
-    const auto black = percentOf(args.channel[2], false);
-    const auto alpha = alphaOf(args);
-    if (!hue || !white || !black || !alpha || !std::isfinite(*hue))
-        return std::nullopt;
-    const double w = *white / 100.0;
-    const double b = *black / 100.0;
-    if (w + b >= 1.0) {
-        const double grey = w / (w + b) * 255.0;
-        return Rgba {grey, grey, grey, *alpha};
-    }
-    auto c = hslToRgb(*hue, 100.0, 50.0);
-    for (double &channel : c)
-        channel = channel * (1.0 - w - b) + w * 255.0;
-    return Rgba {c[0], c[1], c[2], *alpha};
-}
-
-// color(srgb r g b [/ alpha]); other colour spaces are valid but not
-// computed here.
-std::optional<Value> colorFunction(const Tokens &t, const ComponentList &args)
-{
-    if (args.empty() || t.type(args[0]) != TokenType::Ident)
-        return std::nullopt;
-    const std::string_view space = t.value(args[0]);
-    const bool srgb = EqualsIgnoringAsciiCase(space, "srgb");
-    if (!srgb &&
-        !IsOneOf(space,
-            {"srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020",
-                "xyz", "xyz-d50", "xyz-d65"}))
-        return std::nullopt;
-    const ComponentList rest(args.begin() + 1, args.end());
-    const auto split = splitArguments(t, rest);
-    if (!split || split->legacy)
-        return std::nullopt;
-    std::array<double, 3> c {};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const ArgValue &v = split->channel[k];
-        if (v.kind == Arg::Number)
-            c[k] = v.value;
-        else if (v.kind == Arg::Percentage)
-            c[k] = v.value / 100.0;
-        else if (v.kind != Arg::None)
-            return std::nullopt;
-    }
-    const auto alpha = alphaOf(*split);
-    if (!alpha)
-        return std::nullopt;
-    if (!srgb)
-        return Value {ValueKind::Unknown, {}};
-    // Outside the sRGB gamut the screen shows the nearest colour it can.
-    for (double &channel : c)
-        channel = std::clamp(channel, 0.0, 1.0) * 255.0;
-    return colorValue({c[0], c[1], c[2], *alpha});
-}
-
-std::optional<Value> functionColor(const Tokens &t, std::size_t i)
-{
-    const std::string_view name = t.value(i);
-    const ComponentList args = arguments(t, i);
-    if (isOtherColorFunction(name))
-        return Value {ValueKind::Unknown, {}};
-    const bool rgb = IsOneOf(name, {"rgb", "rgba"});
-    const bool hsl = IsOneOf(name, {"hsl", "hsla"});
-    const bool hwb = EqualsIgnoringAsciiCase(name, "hwb");
-    const bool color = EqualsIgnoringAsciiCase(name, "color");
-    if (!rgb && !hsl && !hwb && !color)
-        return std::nullopt;
-    // Relative colours ("rgb(from red r g b)") and math functions in the
-    // arguments need a computation this reading does not make.
-    if (!args.empty() && t.is(args[0], TokenType::Ident, "from"))
-        return Value {ValueKind::Unknown, {}};
-    for (const std::size_t a : args) {
-        if (t.type(a) == TokenType::Function) {
-            if (isMathFunction(t.value(a)))
-                return Value {ValueKind::Unknown, {}};
-            return std::nullopt;
-        }
-    }
-    if (color)
-        return colorFunction(t, args);
-    const auto split = splitArguments(t, args);
-    if (!split)
-        return std::nullopt;
-    std::optional<Rgba> c =
-        rgb ? rgbFunction(*split) : (hsl ? hslFunction(*split) : hwbFunction(*split));
-    if (!c)
-        return std::nullopt;
-    // These older forms keep whole channel values, as browsers store them.
-    c->r = std::round(c->r);
-    c->g = std::round(c->g);
-    c->b = std::round(c->b);
-    return colorValue(*c);
-}
-
 // One component value as a <color>.
-std::optional<Value> color(const Tokens &t, std::size_t i, bool quirky)
+std::optional<Value> color(const Tokens &t, std::size_t i, bool quirky, const ColorContext &context)
 {
-    switch (t.type(i)) {
-    case TokenType::Hash:
-        if (const auto c = hexColor(t.value(i)))
-            return colorValue(*c);
-        break;
-    case TokenType::Ident:
-        if (const auto v = keywordColor(t.value(i)))
-            return v;
-        break;
-    case TokenType::Function:
-        return functionColor(t, i);
-    default:
-        break;
+    if (const auto c = ParseColor(t, i, context)) {
+        switch (c->kind) {
+        case ColorKind::Color:
+            return colorValue(c->color);
+        case ColorKind::CurrentColor:
+            return Value {ValueKind::CurrentColor, {}, 0};
+        case ColorKind::Contextual:
+            return Value {ValueKind::Contextual, {}, 0};
+        case ColorKind::Unknown:
+            return Value {ValueKind::Unknown, {}, 0};
+        }
     }
     if (quirky)
         return quirkyColor(t, i);
@@ -482,8 +114,8 @@ Substitution substitutions(const Tokens &t, std::size_t begin, std::size_t end)
 // The pieces of one layer of the background shorthand.
 class BackgroundLayer {
 public:
-    BackgroundLayer(const Tokens &tokens, const ComponentList &parts)
-        : m_tokens(tokens), m_parts(parts)
+    BackgroundLayer(const Tokens &tokens, const ComponentList &parts, const ColorContext &context)
+        : m_tokens(tokens), m_parts(parts), m_context(context)
     {
     }
 
@@ -512,7 +144,7 @@ public:
                 continue;
             if (!finalLayer || m_colorValue)
                 return false;
-            m_colorValue = color(m_tokens, i, false);
+            m_colorValue = color(m_tokens, i, false, m_context);
             if (!m_colorValue)
                 return false;
             ++m_next;
@@ -525,6 +157,7 @@ public:
 private:
     const Tokens &m_tokens;
     const ComponentList &m_parts;
+    const ColorContext &m_context;
     std::size_t m_next = 0;
     bool m_seenImage = false;
     bool m_seenPosition = false;
@@ -715,7 +348,8 @@ private:
     }
 };
 
-std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &parts)
+std::optional<Value> backgroundShorthand(
+    const Tokens &t, const ComponentList &parts, const ColorContext &context)
 {
     std::vector<ComponentList> layers(1);
     for (const std::size_t i : parts) {
@@ -726,7 +360,7 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &p
     }
     std::optional<Value> result;
     for (std::size_t l = 0; l < layers.size(); ++l) {
-        BackgroundLayer layer(t, layers[l]);
+        BackgroundLayer layer(t, layers[l], context);
         const bool finalLayer = l + 1 == layers.size();
         if (!layer.read(finalLayer))
             return std::nullopt;
@@ -734,13 +368,50 @@ std::optional<Value> backgroundShorthand(const Tokens &t, const ComponentList &p
             result = layer.namedColor();
     }
     // Naming no colour, the shorthand sets it to transparent.
-    return result ? result : colorValue({0, 0, 0, 0});
+    return result ? result : colorValue(SrgbColor(0, 0, 0, 0));
 }
 
 } // namespace
 
-std::optional<Value> ParseValue(
-    Property property, const Tokens &tokens, std::size_t begin, std::size_t end, bool quirks)
+std::optional<std::uint8_t> ColorSchemeValue(
+    const Tokens &tokens, std::size_t begin, std::size_t end)
+{
+    const ComponentList parts = Components(tokens, begin, end);
+    if (parts.empty())
+        return std::nullopt;
+    for (const std::size_t i : parts) {
+        if (tokens.type(i) != TokenType::Ident)
+            return std::nullopt;
+    }
+    if (parts.size() == 1 && tokens.is(parts[0], TokenType::Ident, "normal"))
+        return std::uint8_t(0);
+    std::uint8_t schemes = 0;
+    std::size_t names = 0;
+    bool only = false;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::string_view word = tokens.value(parts[k]);
+        if (EqualsIgnoringAsciiCase(word, "only")) {
+            // Once, first or last.
+            if (only || (k != 0 && k + 1 != parts.size()))
+                return std::nullopt;
+            only = true;
+            continue;
+        }
+        if (IsOneOf(word, {"normal", "none", "default"}) || CssWideKeyword(word))
+            return std::nullopt;
+        ++names;
+        if (EqualsIgnoringAsciiCase(word, "light"))
+            schemes |= LightScheme;
+        else if (EqualsIgnoringAsciiCase(word, "dark"))
+            schemes |= DarkScheme;
+    }
+    if (names == 0)
+        return std::nullopt;
+    return schemes;
+}
+
+std::optional<Value> ParseValue(Property property, const Tokens &tokens, std::size_t begin,
+    std::size_t end, bool quirks, const ColorContext &context)
 {
     const ComponentList parts = Components(tokens, begin, end);
     if (parts.empty())
@@ -764,9 +435,13 @@ std::optional<Value> ParseValue(
     case Property::BackgroundColor:
         if (parts.size() != 1)
             return std::nullopt;
-        return color(tokens, parts[0], quirks);
+        return color(tokens, parts[0], quirks, context);
     case Property::Background:
-        return backgroundShorthand(tokens, parts);
+        return backgroundShorthand(tokens, parts, context);
+    case Property::ColorScheme:
+        if (const auto schemes = ColorSchemeValue(tokens, begin, end))
+            return Value {ValueKind::Color, {}, *schemes};
+        return std::nullopt;
     case Property::All:
         break;
     }

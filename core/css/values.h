@@ -1,23 +1,17 @@
 #pragma once
 
-// The values of the colour properties: every sRGB colour syntax, the
-// CSS-wide keywords, the background shorthand's grammar (so that an invalid
-// one is dropped as a browser drops it) and the hashless hex colour quirk.
+// The values of the colour properties: every colour syntax, the CSS-wide
+// keywords, the background shorthand's grammar (so that an invalid one is
+// dropped as a browser drops it), the hashless hex colour quirk and
+// color-scheme.
 
+#include "core/css/colorsyntax.h"
 #include "core/css/tokenizer.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace huedora::css {
-
-// Channels 0-255 and alpha 0-1, unrounded.
-struct Rgba {
-    double r = 0;
-    double g = 0;
-    double b = 0;
-    double a = 1;
-};
 
 enum class ValueKind : std::uint8_t {
     Color,
@@ -29,24 +23,40 @@ enum class ValueKind : std::uint8_t {
     // Holds var(): known once the custom properties it names are, for the
     // element it applies to.
     Pending,
-    // A valid value this reading does not compute: env(), a colour space
-    // outside sRGB, a math function, a platform-dependent system colour.
+    // A colour that needs the element it applies to (ColorContext).
+    Contextual,
+    // A valid value this reading does not compute: env(), a math function
+    // it does not know, a system colour (the reader's desktop decides it).
     Unknown,
+};
+
+// color-scheme: the schemes listed (none for "normal").
+enum SchemeBits : std::uint8_t {
+    LightScheme = 1,
+    DarkScheme = 2,
 };
 
 struct Value {
     ValueKind kind = ValueKind::Unknown;
-    Rgba color;
+    SpaceColor color;
+    std::uint8_t schemes = 0; // color-scheme only
 };
 
-enum class Property : std::uint8_t { Color, BackgroundColor, Background, All };
+enum class Property : std::uint8_t { Color, BackgroundColor, Background, All, ColorScheme };
 
 // The value of a declaration of the property, from its tokens [begin, end)
 // (whitespace included, "!important" already taken off); nothing when the
 // declaration is invalid. Quirks mode accepts hex digits without "#" in
 // color and background-color. A value with var() is Pending: valid as long
-// as each var() names a custom property.
-std::optional<Value> ParseValue(
-    Property property, const Tokens &tokens, std::size_t begin, std::size_t end, bool quirks);
+// as each var() names a custom property. A colour that needs the element
+// is Contextual unless the context resolves it.
+std::optional<Value> ParseValue(Property property, const Tokens &tokens, std::size_t begin,
+    std::size_t end, bool quirks, const ColorContext &context = {});
+
+// The schemes of a color-scheme value ("light dark", "only dark", "normal"),
+// or nothing when it is not one. Also the content of a color-scheme meta
+// element.
+std::optional<std::uint8_t> ColorSchemeValue(
+    const Tokens &tokens, std::size_t begin, std::size_t end);
 
 } // namespace huedora::css

@@ -1,0 +1,107 @@
+#include "core/pastecolor.h"
+
+#include "core/css/tokenizer.h"
+#include "core/scheme.h"
+#include "core/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace huedora {
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && IsAsciiWhitespace(text[first]))
+        ++first;
+    std::size_t end = text.size();
+    while (end > first && IsAsciiWhitespace(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+bool dropFinalSemicolon(std::string_view &text)
+{
+    if (text.empty() || text.back() != ';')
+        return false;
+    text = trimmed(text.substr(0, text.size() - 1));
+    return true;
+}
+
+bool dropQuotes(std::string_view &text)
+{
+    if (text.size() < 2 || (text.front() != '"' && text.front() != '\'') ||
+        text.back() != text.front())
+        return false;
+    text = trimmed(text.substr(1, text.size() - 2));
+    return true;
+}
+
+// The colour's own text: blanks, one pair of quotes and one final ";" off,
+// in either order ("'#abc';" and "'#abc;'").
+std::string_view colorPart(std::string_view text)
+{
+    text = trimmed(text);
+    const bool semicolon = dropFinalSemicolon(text);
+    if (dropQuotes(text) && !semicolon)
+        dropFinalSemicolon(text);
+    return text;
+}
+
+bool bareHex(std::string_view text)
+{
+    return (text.size() == 3 || text.size() == 6) &&
+        std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiHexDigit(c); });
+}
+
+int channel(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+} // namespace
+
+std::optional<css::SpaceColor> PastedColor(std::string_view clipboardText)
+{
+    // The blanks around are ASCII, one character a byte, and the colour text
+    // is at most MaxText characters of at most four bytes: a longer text is
+    // known at once to be longer than the paste reads.
+    if (clipboardText.size() > MaxPasteText + 3 * MaxText)
+        return std::nullopt;
+    const std::string_view rest = trimmed(clipboardText);
+    // Longer than any text the program handles: not a colour a tool copies.
+    if (rest.empty() || rest.size() > 4 * MaxText)
+        return std::nullopt;
+    const std::size_t characters = CharacterPrefix(rest, MaxText + 1).characters;
+    // The text's length in characters: its blanks' and the rest's.
+    if (characters > MaxText || clipboardText.size() - rest.size() + characters > MaxPasteText)
+        return std::nullopt;
+    const std::string_view part = colorPart(rest);
+    if (part.empty())
+        return std::nullopt;
+    // Bare hex digits read as the hex colour they write, as the colour tools
+    // mean them (the style sheets' hashless quirk would read "123" as
+    // #000123).
+    const std::string text = bareHex(part) ? "#" + std::string(part) : std::string(part);
+    const css::Tokens tokens(text);
+    const std::optional<css::Value> value =
+        css::ParseValue(css::Property::Color, tokens, 0, tokens.size() - 1, false);
+    if (!value || value->kind != css::ValueKind::Color)
+        return std::nullopt;
+    return value->color;
+}
+
+TColor OverColor(const css::SpaceColor &color, TColor under)
+{
+    const Channels below = ChannelsOf(under);
+    const css::PaintedColor painted = css::Painted(css::BlendOver(
+        css::Painted(color), {double(below.red), double(below.green), double(below.blue), 1}));
+    return SliderColor(channel(painted.r), channel(painted.g), channel(painted.b));
+}
+
+} // namespace huedora

@@ -1,0 +1,127 @@
+#!/bin/bash
+# Picking through the desktop portal, as on Wayland, against a stand-in
+# portal on a private session bus (no portal backend of Debian answers
+# PickColor without a desktop session): no portal at all, an answer, a
+# cancel, a failure and malformed answers that change nothing, a portal that
+# never answers, and a whole scheme in four answers, one undo step. The
+# notices are read over AT-SPI, as a screen reader hears them, and the Enter
+# Color box is used by keyboard alone.
+# usage: portal.sh PATH_TO_HUEDORA
+if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
+    export HUEDORA_E2E_DBUS=1
+    exec timeout --kill-after=5 100 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A Wayland session's X11 program: only the portal can pick there.
+export XDG_SESSION_TYPE=wayland
+hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
+portal_log="$E2E_TMP/portal.log"
+answers="$E2E_TMP/answers"
+: >"$portal_log"
+
+start_display
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
+    fail "cannot pass the display to the session bus"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
+start_huedora "$1"
+
+copied() {
+    menu_item e c
+    clipboard
+}
+expect_scheme() {
+    local got
+    got=$(copied)
+    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
+}
+requests() { grep -c '^PickColor' "$portal_log" || true; }
+requests_above() { [ "$(requests)" -gt "$1" ]; }
+# Asks for one pick (or the scheme's, with ctrl+shift+h) and waits until
+# the portal has the request.
+ask() {
+    local before
+    before=$(requests)
+    focus_window "$MAIN"
+    xdotool key "$1"
+    wait_until 10 requests_above "$before" || fail "no request reached the portal after $1"
+}
+
+# No portal on the bus: the plain message, heard as the window shows it.
+focus_window "$MAIN"
+hear event "Picking from the screen needs the desktop portal, which this desktop does not offer." \
+    -- xdotool key ctrl+shift+p || fail "no notice of the missing portal"
+expect_scheme 'BGCOLOR="#000000" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "without a portal"
+
+/usr/bin/python3 "$(dirname "$0")/portal.py" "$portal_log" "$answers" &
+PORTAL_PID=$!
+trap 'stop_process "$PORTAL_PID"; e2e_cleanup' EXIT
+wait_until 10 grep -q '^ready' "$portal_log" || fail "the stand-in portal did not start"
+
+# An answer: 0.1 0.2 0.3 is #1A334D, for BGColor, the selected property.
+echo "answer 0.1 0.2 0.3" >"$answers"
+ask ctrl+shift+p
+grep -q '^PickColor parent=x11:[0-9a-f]* ' "$portal_log" || fail "the request named no window"
+expect_scheme 'BGCOLOR="#1A334D" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "the answer"
+
+# A cancel changes nothing and says nothing.
+echo cancel >"$answers"
+ask ctrl+shift+p
+sleep 0.5
+expect_scheme 'BGCOLOR="#1A334D" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "the cancel"
+
+# A failure, an error and every malformed answer change nothing.
+printf '%s\n' other error nocolor wrongtype twodoubles badsignal "answer 1.5 0 0" \
+    "answer -0.1 0 0" "answer nan 0 0" >"$answers"
+for _ in 1 2 3 4 5 6 7 8 9; do
+    ask ctrl+shift+p
+    sleep 0.3
+done
+[ ! -s "$answers" ] || fail "not every answer was asked for: $(cat "$answers")"
+expect_scheme 'BGCOLOR="#1A334D" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "bad answers"
+focus_window "$MAIN"
+echo error >"$answers"
+hear event "The desktop portal gave no colour." -- xdotool key ctrl+shift+p ||
+    fail "no notice of the portal's failure"
+
+# A portal that never answers: the program goes on, and the item asks again
+# (the request left waiting is closed).
+echo silent >"$answers"
+ask ctrl+shift+p
+expect_scheme 'BGCOLOR="#1A334D" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "a silent portal"
+echo "answer 1 1 1" >"$answers"
+ask ctrl+shift+p
+wait_until 5 grep -q '^Close ' "$portal_log" || fail "the request left waiting was not closed"
+expect_scheme 'BGCOLOR="#FFFFFF" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "asked again"
+
+# A whole scheme in four answers, one undo step.
+printf '%s\n' "answer 1 1 1" "answer 0 0 0" "answer 0 0 0.8" "answer 0.4 0 0.4" >"$answers"
+ask ctrl+shift+h
+wait_until 10 test ! -s "$answers" || fail "the scheme run did not ask four times"
+sleep 0.5
+expect_scheme 'BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#0000CC" VLINK="#660066"' "the scheme run"
+focus_window "$MAIN"
+xdotool key ctrl+z
+expect_scheme 'BGCOLOR="#FFFFFF" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "undo of the run"
+
+# A paste that finds no colour says so; one colour pastes; the Enter Color
+# box by keyboard alone, each of its controls named.
+printf '%s' 'nothing here' | xclip -selection clipboard -i
+focus_window "$MAIN"
+hear event "No colours found in the clipboard." -- xdotool key ctrl+v ||
+    fail "no notice of an empty paste"
+printf '%s' ' "#1a2b3c"; ' | xclip -selection clipboard -i
+menu_item e p
+expect_scheme 'BGCOLOR="#1A2B3C" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "one colour"
+focus_window "$MAIN"
+xdotool key ctrl+e
+box=$(wait_until 10 window_titled "Enter Color") || fail "no Enter Color box"
+hear focusable "Enter Color" || fail "a control of the Enter Color box without a name"
+xdotool type --delay 30 'rgb(0 128 0)'
+xdotool key Return
+wait_until 10 window_gone "$box" || fail "the Enter Color box stayed after Enter"
+expect_scheme 'BGCOLOR="#008000" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "an entered colour"
+
+exit_huedora
+echo "PASS"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+#include <optional>
+#include <vector>
+
+namespace huedora {
+
+// A screen of the desktop: where it lies in the windows' (logical)
+// coordinates and how many device pixels one of them holds. Its device
+// pixels start at the same top-left point, as Qt places screens.
+struct ScreenArea {
+    QRect logical;
+    qreal ratio = 1;
+};
+
+// The screen's place in device pixels.
+QRect DeviceRect(const ScreenArea &screen);
+// The screen that shows a device pixel; none for a pixel between screens.
+const ScreenArea *ScreenAt(const std::vector<ScreenArea> &screens, QPoint device);
+// A device pixel's place in the windows' coordinates on its screen.
+QPointF LogicalPoint(const ScreenArea &screen, QPoint device);
+// The device pixel at a point of the windows' coordinates, on the screen
+// that holds it; none between screens.
+std::optional<QPoint> DevicePoint(const std::vector<ScreenArea> &screens, QPointF logical);
+// The desktop's screens as Qt has them now.
+std::vector<ScreenArea> DesktopScreens();
+
+// While one lives, the keyboard and the pointer go to one window of ours
+// and to no other program; destroying it gives them back. Points and
+// rectangles are in device pixels of the whole desktop.
+class ScreenGrab : public QObject {
+    Q_OBJECT
+
+public:
+    virtual QPoint pointer() = 0;
+    virtual void movePointer(QPoint device) = 0;
+    // The screen's pixels; a pixel outside the desktop is transparent.
+    virtual QImage pixels(const QRect &device) = 0;
+    virtual std::vector<ScreenArea> screens() = 0;
+
+Q_SIGNALS:
+    // The desktop took the grab back (the window was hidden or unmapped):
+    // the keyboard and the pointer are no longer ours.
+    void lost();
+};
+
+} // namespace huedora
