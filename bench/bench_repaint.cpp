@@ -139,13 +139,14 @@ int main(int argc, char *argv[])
     const double f = median(plain);
     const double a = median(without);
     const double b = median(with);
-    std::printf("%s\n", underX ? "under X: the key to the slider, until its paint has reached the X server"
-                               : "off screen: the key to the slider, until the paint is done");
+    std::printf("%s\n",
+        underX ? "under X: the key to the slider, until its paint has reached the X server"
+               : "off screen: the key to the slider, until the paint is done");
     std::printf("key to repainted tile, plain scroll bar (floor): %.1f us\n", f);
-    std::printf("key to repainted preview, contrast window closed: %.1f us, ratio %.2f\n", a,
-        a / f);
-    std::printf("key to repainted preview, contrast window open:   %.1f us, ratio %.2f\n", b,
-        b / f);
+    std::printf(
+        "key to repainted preview, contrast window closed: %.1f us, ratio %.2f\n", a, a / f);
+    std::printf(
+        "key to repainted preview, contrast window open:   %.1f us, ratio %.2f\n", b, b / f);
     std::printf("goal: both ratios within 1.2\n");
     return 0;
 }

@@ -67,18 +67,19 @@ int main(int argc, char *argv[])
         return window.findChild<QAction *>(QString::fromLatin1(name));
     };
     action("checkContrastAction")->trigger();
-    const char *visions[] = {"SimulateNormalvision", "SimulateProtanopia",
-        "SimulateDeuteranopia", "SimulateTritanopia", "SimulateAchromatopsia"};
+    const char *visions[] = {"SimulateNormalvision", "SimulateProtanopia", "SimulateDeuteranopia",
+        "SimulateTritanopia", "SimulateAchromatopsia"};
     QUndoStack *stack = window.undoStack();
     int cycle = 0;
     const auto run = [&] {
         // Schemes that differ from cycle to cycle, as a user's pastes do.
         const unsigned seed = 2654435761u * unsigned(cycle + 1);
-        QGuiApplication::clipboard()->setText(QStringLiteral("BGCOLOR=#%1 TEXT=#%2 LINK=#%3 VLINK=#%4")
-                              .arg(seed & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                              .arg((seed >> 3) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                              .arg((seed >> 7) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                              .arg((seed >> 11) & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("BGCOLOR=#%1 TEXT=#%2 LINK=#%3 VLINK=#%4")
+                .arg(seed & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                .arg((seed >> 3) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                .arg((seed >> 7) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                .arg((seed >> 11) & 0xFFFFFF, 6, 16, QLatin1Char('0')));
         action("PasteScheme1")->trigger();
         action("fixAllAction")->trigger();
         stack->undo();
@@ -96,11 +97,13 @@ int main(int argc, char *argv[])
         run();
     const long later = residentKb();
     const long laterHeld = heldKb();
-    std::printf("undo stack full (%d steps) after %d cycles: resident %ld kB (heap in use %ld kB)\n",
+    std::printf(
+        "undo stack full (%d steps) after %d cycles: resident %ld kB (heap in use %ld kB)\n",
         stack->count(), filled, full, fullHeld);
-    std::printf("after %d more cycles: resident %ld kB (heap in use %ld kB)\n", after, later,
-        laterHeld);
-    std::printf("growth: resident %ld kB, %.2f kB a cycle (goal under 200 kB); heap in use %ld kB\n",
+    std::printf(
+        "after %d more cycles: resident %ld kB (heap in use %ld kB)\n", after, later, laterHeld);
+    std::printf(
+        "growth: resident %ld kB, %.2f kB a cycle (goal under 200 kB); heap in use %ld kB\n",
         later - full, double(later - full) / after, laterHeld - fullHeld);
     return 0;
 }
