@@ -63,7 +63,9 @@ void TColor_Scan::SBPasteClick()
 
 void TColor_Scan::ProcString(std::string_view text)
 {
-    m_model->applyValueTexts(FindSchemeValues(text));
+    // At the start a stored value that does not convert stays as the file
+    // held it.
+    m_model->applyValueTexts(FindSchemeValues(text), SchemeModel::Stopped::KeepsFoundText);
 }
 
 } // namespace huedora

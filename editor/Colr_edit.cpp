@@ -151,19 +151,14 @@ void TColor_Scan::showModel(SchemeModel::Parts parts)
 
 // The value strip holds the value texts as they stand (what is copied and
 // saved); a screen reader hears each as its property and value, "BGColor
-// #000000", on the label and on its title.
+// #000000" (its caption is left out of what a screen reader meets).
 void TColor_Scan::showValueTexts()
 {
-    const std::pair<SchemeProp, QLabel *> titles[] = {{SchemeProp::BGColor, m_ui->BGLbl},
-        {SchemeProp::Text, m_ui->TextLbl}, {SchemeProp::Link, m_ui->LinkLbl},
-        {SchemeProp::VLink, m_ui->VLinkLbl}};
-    for (const auto &[prop, title] : titles) {
+    for (const SchemeProp prop : SchemeProps) {
         QLabel *value = controls(prop).valueLabel;
         setTextIfNew(value, m_model->valueText(prop));
-        const QString name =
-            QString::fromLatin1(PropName(prop)) + QStringLiteral(" #") + m_model->valueText(prop);
-        rename(title, name);
-        rename(value, name);
+        rename(value,
+            QString::fromLatin1(PropName(prop)) + QStringLiteral(" #") + m_model->valueText(prop));
     }
 }
 
@@ -197,6 +192,7 @@ void TColor_Scan::showSelection()
     QRadioButton *radio = controls(m_model->selected()).radio;
     if (!radio->isChecked())
         radio->setChecked(true);
+    nameSliders();
 }
 
 void TColor_Scan::showPreview()

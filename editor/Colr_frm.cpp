@@ -146,15 +146,11 @@ void TColor_Scan::applyDesignLook()
         sample->resize(std::max(sample->width(), sample->sizeHint().width()), sample->height());
     }
 
-    // Screen readers read the hints as descriptions.
-    for (QWidget *control : m_ui->ClientArea->findChildren<QWidget *>()) {
-        if (!control->toolTip().isEmpty())
-            control->setAccessibleDescription(control->toolTip());
-    }
+    setUpAccessibility();
     for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
-             m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl,
-             m_ui->LblTextSum, m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum})
+             m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl, m_ui->VLinkLbl})
         FitFontToWidth(label);
+    fitValueStrip();
 }
 
 void TColor_Scan::changeEvent(QEvent *event)
@@ -349,14 +345,47 @@ bool TColor_Scan::eventFilter(QObject *watched, QEvent *event)
 
 void TColor_Scan::showContrast()
 {
-    if (!m_contrastWindow) {
-        m_contrastWindow = new ContrastWindow(*m_model, m_vision, this);
-        connect(m_contrastWindow, &ContrastWindow::schemeChosen, this,
-            [this](const SchemeColors &scheme, const QString &what, bool changedTextsOnly) {
-                Guarded(this, [&] { applyScheme(scheme, what, changedTextsOnly); });
-            });
-    }
+    if (!m_contrastWindow)
+        makeContrastWindow();
     openBeside(m_contrastWindow);
+}
+
+// The contrast window applies its fixes here, and takes this window's
+// commands for the scheme and the help with their keys.
+void TColor_Scan::makeContrastWindow()
+{
+    m_contrastWindow = new ContrastWindow(*m_model, m_vision, this);
+    m_contrastWindow->setLinksUnderlined(m_linksUnderlined);
+    connect(m_contrastWindow, &ContrastWindow::schemeChosen, this,
+        [this](const SchemeColors &scheme, const QString &what, bool changedTextsOnly) {
+            Guarded(this, [&] { applyScheme(scheme, what, changedTextsOnly); });
+        });
+    connect(m_contrastWindow, &ContrastWindow::linksUnderlinedChanged, this,
+        [this](bool underlined) { m_linksUnderlined = underlined; });
+    m_contrastWindow->addActions({findChild<QAction *>(QStringLiteral("UndoAction")),
+        findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1,
+        m_ui->HlpUsage});
+    // Beside this window where there is room, as wide as the room allows
+    // down to its narrowest; where there is none, clear of the menu bar.
+    // Never larger than the screen.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (area.isValid()) {
+        const QRect frame = frameGeometry();
+        const QSize border = frame.size() - size();
+        const int gap = 8;
+        const int room = std::max(frame.left() - area.left(), area.right() - frame.right()) - gap -
+            border.width();
+        int wide = area.width() - border.width();
+        int high = area.height() - border.height();
+        if (room >= m_contrastWindow->minimumWidth()) {
+            wide = room;
+        } else {
+            const QRect menu(m_ui->MainMenu->mapToGlobal(QPoint(0, 0)), m_ui->MainMenu->size());
+            high = std::max(area.bottom() - menu.bottom(), menu.top() - area.top()) - gap -
+                border.height();
+        }
+        m_contrastWindow->resize(m_contrastWindow->sizeWithin(wide, high));
+    }
 }
 
 // Fix all says what it did in the contrast window, at the level chosen there.

@@ -98,7 +98,8 @@ private:
     void SBPasteClick();
     // Applies a scheme text's attribute values to the scheme, property by
     // property; a value that does not convert stops it with the conversion
-    // error, keeping what earlier properties received.
+    // error, keeping what earlier properties received and the value as
+    // found.
     void ProcString(std::string_view text);
 
     void ToolBarMnuClick();
@@ -114,6 +115,9 @@ private:
     void SaveAsMnuClick();
 
     void applyDesignLook();
+    void fitValueStrip();
+    void setUpAccessibility();
+    void nameSliders();
     void connectHandlers();
     void connectEditing();
     void setUpKeyboard();
@@ -130,6 +134,7 @@ private:
     static inline const QString ReadAsMissing = QStringLiteral("\n");
     std::optional<QString> readAsToSave() const;
     void showContrast();
+    void makeContrastWindow();
     // A whole scheme as one undo step named by what: the value texts are
     // rebuilt from the colours, or only those of the colours that change
     // (a text that failed to convert stays where its colour stays).
@@ -224,6 +229,11 @@ private:
     // Made on first use.
     QPointer<ContrastWindow> m_contrastWindow;
     Vision m_vision = Vision::Normal;
+    // The contrast window's "Links are underlined", kept in the settings
+    // only once it has been turned on (so that it is written only then),
+    // and what the settings held at the start.
+    bool m_linksUnderlined = false;
+    std::optional<bool> InitLinksUnderlined;
     PreferredScheme m_readAs = PreferredScheme::Light;
     bool m_readAsSaved = false; // the settings file held the choice
     QUndoStack *m_undo = nullptr;

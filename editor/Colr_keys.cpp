@@ -17,9 +17,13 @@ void TColor_Scan::setUpKeyboard()
     } rows[] = {{m_ui->ScrollRed, m_ui->EditRedHex, m_ui->EditRedDec},
         {m_ui->ScrollGreen, m_ui->EditGreenHex, m_ui->EditGreenDec},
         {m_ui->ScrollBlue, m_ui->EditBlueHex, m_ui->EditBlueDec}};
+    // A box's Ctrl+C without a selection and its Ctrl+V of a text it does
+    // not take are the scheme's, as from the Edit menu.
     for (const auto &row : rows) {
-        new ValueBox(row.hexBox, row.slider, ChannelBase::Hex);
-        new ValueBox(row.decBox, row.slider, ChannelBase::Dec);
+        new ValueBox(row.hexBox, row.slider, ChannelBase::Hex, *m_desktop, m_ui->CopyScheme1,
+            m_ui->PasteScheme1);
+        new ValueBox(row.decBox, row.slider, ChannelBase::Dec, *m_desktop, m_ui->CopyScheme1,
+            m_ui->PasteScheme1);
     }
     // The Property group is one tab stop, at the checked button, as Qt makes
     // it once a button of the group has had the focus.

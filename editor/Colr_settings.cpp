@@ -17,6 +17,7 @@ namespace {
 const QString ColorsSection = QStringLiteral("Colors");
 const QString OptionsSection = QStringLiteral("Options");
 const QString GeneralSection = QStringLiteral("General");
+const QString LinksUnderlinedKey = QStringLiteral("LinksUnderlined");
 
 QString keyword(SchemeProp prop)
 {
@@ -74,6 +75,10 @@ void TColor_Scan::FormCreate()
             settings.readInt(GeneralSection, QStringLiteral("Y"), 0));
     }
     InitHints = m_ui->HlpHints->isChecked();
+    // The contrast window's link marking: written only once turned on.
+    if (!settings.readString(OptionsSection, LinksUnderlinedKey, QString()).isEmpty())
+        InitLinksUnderlined = settings.readBool(OptionsSection, LinksUnderlinedKey, false);
+    m_linksUnderlined = InitLinksUnderlined.value_or(false);
     // As the file holds them, so that a close that keeps them writes the same
     // bytes.
     for (const SchemeProp prop : SchemeProps)
@@ -114,6 +119,8 @@ void TColor_Scan::FormClose()
                 batch.writeString(OptionsSection, QStringLiteral("ReadPagesAs"), *readAs);
             batch.writeInt(GeneralSection, QStringLiteral("X"), x());
             batch.writeInt(GeneralSection, QStringLiteral("Y"), y());
+            if (m_linksUnderlined || InitLinksUnderlined)
+                batch.writeBool(OptionsSection, LinksUnderlinedKey, m_linksUnderlined);
         } else {
             // Only the option itself outlives the run; "ToolBar" keeps what
             // it held.
@@ -128,6 +135,8 @@ void TColor_Scan::FormClose()
             batch.writeBool(OptionsSection, QStringLiteral("Hints"), InitHints);
             batch.writeBool(
                 OptionsSection, QStringLiteral("SaveSettings"), m_ui->SaveSettings->isChecked());
+            if (InitLinksUnderlined)
+                batch.writeBool(OptionsSection, LinksUnderlinedKey, *InitLinksUnderlined);
         }
         settings.write(batch);
     });

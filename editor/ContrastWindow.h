@@ -4,16 +4,18 @@
 #include "core/science/simulate.h"
 #include "core/science/solver.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
 #include <optional>
 #include <utility>
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace huedora {
 class SchemeModel;
@@ -21,9 +23,11 @@ class SchemeModel;
 // The contrast of the whole scheme, live: text and links on the background
 // against the WCAG levels, and links against the text. A failing row offers
 // the nearest passing colour, and Fix all the nearest passing scheme, at the
-// level chosen here. It shows the model's scheme and asks for a fix with
-// schemeChosen, which the editor applies as one undo step.
-class ContrastWindow final : public QWidget {
+// level chosen here and with the links marked as chosen here. It shows the
+// model's scheme and asks for a fix with schemeChosen, which the editor
+// applies as one undo step. A modeless dialog: it can be resized, its rows
+// wrap to its width, and it scrolls where the screen is too small for it.
+class ContrastWindow final : public QDialog {
     Q_OBJECT
 
 public:
@@ -34,8 +38,16 @@ public:
     // Asks for the nearest passing scheme, and says what it did.
     void fixAll();
     TargetLevel level() const;
+    LinkMarking links() const;
+    // Whether links are underlined, so that the rows against the text count
+    // for nothing; off at first.
+    void setLinksUnderlined(bool underlined);
     // How the preview shows the scheme: the simulation's sentences follow.
     void setVision(Vision vision);
+    // The size the window opens at, at most maxWidth wide and maxHeight
+    // high (frame excluded): rows wrapped to the width, taller than that
+    // scrolled.
+    QSize sizeWithin(int maxWidth, int maxHeight) const;
 
 Q_SIGNALS:
     // A fix: the whole scheme, named by what for the undo step; with
@@ -43,9 +55,12 @@ Q_SIGNALS:
     // rebuilt.
     void schemeChosen(
         const huedora::SchemeColors &scheme, const QString &what, bool changedTextsOnly);
+    // The user turned "Links are underlined" on or off.
+    void linksUnderlinedChanged(bool underlined);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class Swatch;
@@ -53,22 +68,33 @@ private:
         Swatch *foreground;
         Swatch *other;
         QLabel *sentence;
-        QLabel *levels; // none for the rows against Text
+        // Under a row on the background its WCAG levels, under a row
+        // against the text what links also need; none at first.
+        QLabel *detail;
         QPushButton *fix;
         // The colours the row shows; none at first.
         std::pair<huedora::TColor, huedora::TColor> shown {-1, -1};
     };
 
-    void addRows(QGridLayout *grid, int &line);
-    void addLevelChoice(QGridLayout *grid, int &line);
+    QWidget *buildRows();
+    void addRow(QGridLayout *grid, int line, ContrastRow row);
+    QWidget *buildChoices();
     QLabel *addNote(QGridLayout *grid, int &line, const QString &name);
     void fix(huedora::ContrastRow row);
     void applyOffer();
     void showSimulation();
+    void showNote(const QString &text);
+    // The focus off a Fix button that is about to go, so that it stays on
+    // a control that is shown (Fix All, or the next Fix that stays).
+    void keepFocus(const std::array<bool, 5> &fixShown);
 
     const SchemeModel &m_model;
     Vision m_vision;
     std::array<Row, 5> m_rows {};
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_choices = nullptr;
+    QCheckBox *m_underlined = nullptr;
+    QLabel *m_levelNote = nullptr;
     QRadioButton *m_levelAA = nullptr;
     QRadioButton *m_levelAAA = nullptr;
     QPushButton *m_fixAllButton = nullptr;
@@ -76,6 +102,7 @@ private:
     QLabel *m_note = nullptr;
     QLabel *m_simulation = nullptr;
     TargetLevel m_shownLevel = TargetLevel::LevelAA;
+    LinkMarking m_shownLinks = LinkMarking::ColorAlone;
     // The scheme Fix all offers with the background moving, until the
     // scheme changes.
     std::optional<SchemeColors> m_offer;

@@ -1,8 +1,10 @@
 #include "editor/KeyEntry.h"
 
 #include "core/color.h"
+#include "widgets/Desktop.h"
 #include "widgets/Guard.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
@@ -19,8 +21,10 @@ QString ChannelBoxPattern(ChannelBase base)
                                     : QStringLiteral("[0-9]{1,2}|[01][0-9]{2}|2[0-4][0-9]|25[0-5]");
 }
 
-ValueBox::ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base)
-    : QObject(box), m_box(box), m_slider(slider), m_base(base)
+ValueBox::ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop &desktop,
+    QAction *copyScheme, QAction *pasteScheme)
+    : QObject(box), m_box(box), m_slider(slider), m_base(base), m_desktop(desktop),
+      m_copyScheme(copyScheme), m_pasteScheme(pasteScheme)
 {
     setObjectName(box->objectName() + QStringLiteral("Value"));
     m_box->setValidator(
@@ -56,6 +60,48 @@ void ValueBox::revert()
         m_box->setModified(false);
 }
 
+bool ValueBox::accepts(const QString &text) const
+{
+    if (!m_box || text.isEmpty())
+        return false;
+    QString typed = m_box->text();
+    if (m_box->hasSelectedText())
+        typed.replace(m_box->selectionStart(), m_box->selectedText().size(), text);
+    else
+        typed.insert(m_box->cursorPosition(), text);
+    int at = 0;
+    return typed.size() <= m_box->maxLength() && m_box->validator() &&
+        m_box->validator()->validate(typed, at) != QValidator::Invalid;
+}
+
+// The clipboard keys; true when the key was one of them.
+bool ValueBox::clipboardKey(const QKeyEvent *key)
+{
+    if (key->matches(QKeySequence::Copy)) {
+        if (m_box->hasSelectedText())
+            m_desktop.setClipboardText(m_box->selectedText());
+        else if (m_copyScheme)
+            m_copyScheme->trigger();
+        return true;
+    }
+    if (key->matches(QKeySequence::Cut)) {
+        if (m_box->hasSelectedText()) {
+            m_desktop.setClipboardText(m_box->selectedText());
+            m_box->del();
+        }
+        return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+        const QString text = m_desktop.clipboardText();
+        if (accepts(text))
+            m_box->insert(text);
+        else if (m_pasteScheme)
+            m_pasteScheme->trigger();
+        return true;
+    }
+    return false;
+}
+
 bool ValueBox::eventFilter(QObject *watched, QEvent *event)
 {
     // Closing the window drops a text typed but not entered, before the
@@ -67,7 +113,21 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_box)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        // The box takes its clipboard keys before the window's shortcuts.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
+            key->matches(QKeySequence::Paste)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        bool handled = false;
+        Guarded(m_box->window(), [&] { handled = clipboardKey(static_cast<QKeyEvent *>(event)); });
+        if (handled)
+            return true;
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -83,6 +143,7 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         break;
+    }
     case QEvent::FocusOut: {
         // A menu, another window or a message box takes the focus for a
         // while and gives it back: that is not leaving the box.

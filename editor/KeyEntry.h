@@ -5,38 +5,57 @@
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QFocusFrame;
+class QKeyEvent;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
 
 namespace huedora {
 
+class Desktop;
+
 // Lets a slider's box take a typed value. Its validator lets in only what
-// can still become a value, so nothing typed or pasted can raise an error;
+// can still become a value, so nothing typed into it can raise an error;
 // Enter, or leaving the box, moves the slider to the value as a user's move
 // would, so the slider's own notification brings the boxes, the value strip
 // and the preview along; Esc, or closing the window, puts back what the
 // slider shows.
+//
+// The clipboard keys work as in a text field and then some, through the
+// desktop's clipboard: Ctrl+C copies the selected text, or the whole scheme
+// (copyScheme) when nothing is selected; Ctrl+X cuts the selected text;
+// Ctrl+V types a text the box accepts where the selection is, and hands any
+// other text to pasteScheme, as Edit > Paste Scheme does.
 class ValueBox final : public QObject {
     Q_OBJECT
 
 public:
-    ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base);
+    ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop &desktop,
+        QAction *copyScheme, QAction *pasteScheme);
 
     // The box's text for the slider's position: "0F" or "15".
     QString shownText() const;
     void apply();
     void revert();
 
+    // Whether the box takes this text as typed in place of its selection.
+    bool accepts(const QString &text) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool clipboardKey(const QKeyEvent *key);
+
     QPointer<QLineEdit> m_box;
     // The slider may go first when the window is destroyed.
     QPointer<QScrollBar> m_slider;
     ChannelBase m_base;
+    Desktop &m_desktop;
+    QPointer<QAction> m_copyScheme;
+    QPointer<QAction> m_pasteScheme;
 };
 
 // A frame around whichever of the given controls has the focus, for those

@@ -99,17 +99,21 @@ void SchemeModel::applyWorking(SchemeProp prop)
     setColor(prop, m_state.working);
 }
 
-void SchemeModel::applyValueTexts(const FoundValues &values)
+void SchemeModel::applyValueTexts(const FoundValues &values, Stopped stopped)
 {
     const Change change(*this);
     for (const SchemeProp prop : SchemeProps) {
         const std::optional<std::string> &value = values[index(prop)];
         if (!value)
             continue;
-        setValueText(prop, QString::fromStdString(*value));
         // The text as it is held is what converts, or names itself in the
         // error.
-        setColor(prop, ValueTextColor(valueText(prop).toStdString()));
+        const QString text = QString::fromStdString(*value);
+        if (stopped == Stopped::KeepsFoundText)
+            setValueText(prop, text);
+        const TColor color = ValueTextColor(text.toStdString());
+        setValueText(prop, text);
+        setColor(prop, color);
         if (selected() == prop)
             select(prop);
     }

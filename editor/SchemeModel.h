@@ -82,13 +82,23 @@ public:
     // The working value into a property: its value text and its colour.
     void applyWorking(SchemeProp prop);
 
+    // What a value text that does not convert leaves of its property.
+    enum class Stopped {
+        // Its text and colour from before: a paste leaves the property as
+        // it was, so that what is copied is what the preview shows.
+        KeepsProperty,
+        // The new text, with its old colour: the settings' texts at the
+        // start, as the property's label shows what the file held.
+        KeepsFoundText,
+    };
+
     // Value texts as a scheme text gives them (nothing: not found), property
-    // by property: each text is set, then converted to the property's
-    // colour; a selected property is then selected again, so that the
-    // sliders show it. A text that does not convert stops it with
-    // ConvertError: that property keeps the new text and its old colour,
-    // the properties after it are not looked at.
-    void applyValueTexts(const FoundValues &values);
+    // by property: each text is set and converted to the property's colour;
+    // a selected property is then selected again, so that the sliders show
+    // it. A text that does not convert stops it with ConvertError: that
+    // property is left as stopped says, the properties before it keep what
+    // they received, and those after it are not looked at.
+    void applyValueTexts(const FoundValues &values, Stopped stopped = Stopped::KeepsProperty);
 
     // Colours for the whole scheme. The value texts are rebuilt from them,
     // or only those of the colours that change (a text that failed to

@@ -3,7 +3,9 @@
 // solver's tests and its benchmark to check the solver's answers. It tries
 // every background, every text colour on it, and every link and visited
 // link against both, with none of the solver's tables; the only shortcuts
-// are two that plainly lose nothing (see below).
+// are two that plainly lose nothing (see below). The rows against the text
+// count only at AA with links told from text by colour alone; otherwise a
+// link needs only the background.
 #include "core/science/contrast.h"
 #include "core/science/oklab.h"
 #include "core/science/solver.h"
@@ -53,11 +55,25 @@ inline bool better(const SchemeFix &x, const SchemeFix &y)
     return x.colors < y.colors;
 }
 
-inline std::optional<SchemeFix> nearest(
-    const SchemeColors &scheme, TargetLevel level, bool moveBackground)
+// The lowest ratio of the rows that count, from the luminances.
+inline double minimumRatio(const Candidate &b, const Candidate &t, const Candidate &l,
+    const Candidate &v, bool linkRowsCount)
+{
+    double lowest = std::min({LuminanceRatio(t.luminance, b.luminance),
+        LuminanceRatio(l.luminance, b.luminance), LuminanceRatio(v.luminance, b.luminance)});
+    if (linkRowsCount) {
+        lowest = std::min({lowest, LuminanceRatio(l.luminance, t.luminance),
+            LuminanceRatio(v.luminance, t.luminance)});
+    }
+    return lowest;
+}
+
+inline std::optional<SchemeFix> nearest(const SchemeColors &scheme, TargetLevel level,
+    bool moveBackground, LinkMarking marking = LinkMarking::ColorAlone)
 {
     const double onBackground = RowTarget(ContrastRow::TextOnBackground, level);
     const double againstText = RowTarget(ContrastRow::LinkAgainstText, level);
+    const bool linkRowsCount = level == TargetLevel::LevelAA && marking == LinkMarking::ColorAlone;
     std::vector<Candidate> backgrounds = candidates(scheme[0], moveBackground);
     const std::vector<Candidate> texts = candidates(scheme[1], true);
     const std::vector<Candidate> links = candidates(scheme[2], true);
@@ -82,28 +98,37 @@ inline std::optional<SchemeFix> nearest(
             if (meets(v, b, onBackground))
                 vlinksOnB.push_back(v);
         }
-        for (const Candidate &t : texts) {
-            if (!meets(t, b, onBackground))
-                continue;
+        // Where the rows against the text do not count, the links on this
+        // background are the same for every text.
+        double leastL = std::numeric_limits<double>::infinity();
+        double leastV = leastL;
+        const auto keep = [&](const Candidate *t) {
             ls.clear();
             vs.clear();
             for (const Candidate &l : linksOnB) {
-                if (meets(l, t, againstText))
+                if (!t || meets(l, *t, againstText))
                     ls.push_back(l);
             }
             for (const Candidate &v : vlinksOnB) {
-                if (meets(v, t, againstText))
+                if (!t || meets(v, *t, againstText))
                     vs.push_back(v);
             }
-            if (ls.empty() || vs.empty())
-                continue;
-            const double base = b.distance + t.distance;
-            double leastL = std::numeric_limits<double>::infinity();
-            double leastV = leastL;
+            leastL = leastV = std::numeric_limits<double>::infinity();
             for (const Candidate &l : ls)
                 leastL = std::min(leastL, l.distance);
             for (const Candidate &v : vs)
                 leastV = std::min(leastV, v.distance);
+        };
+        if (!linkRowsCount)
+            keep(nullptr);
+        for (const Candidate &t : texts) {
+            if (!meets(t, b, onBackground))
+                continue;
+            if (linkRowsCount)
+                keep(&t);
+            if (ls.empty() || vs.empty())
+                continue;
+            const double base = b.distance + t.distance;
             const double least = base + leastL + leastV;
             // No pair of links for this text and background sums to less.
             if (best && least > best->distance)
@@ -116,7 +141,7 @@ inline std::optional<SchemeFix> nearest(
                     if (sum != least)
                         continue;
                     const SchemeColors colors {b.color, t.color, l.color, v.color};
-                    const SchemeFix fix {colors, sum, MinimumRatio(colors)};
+                    const SchemeFix fix {colors, sum, minimumRatio(b, t, l, v, linkRowsCount)};
                     if (!best || better(fix, *best))
                         best = fix;
                 }

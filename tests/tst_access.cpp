@@ -4,6 +4,7 @@
 #include "tests/ProgramVersion.h"
 
 #include <QAccessible>
+#include <QPushButton>
 
 using namespace huedora;
 
@@ -78,28 +79,43 @@ private slots:
         const struct {
             const char *control, *name, *description;
         } rows[] = {
-            {"ScrollRed", "Red", "Change Red color level."},
-            {"ScrollGreen", "Green", "Change Green color level."},
-            {"ScrollBlue", "Blue", "Change Blue color level."},
-            {"EditRedHex", "Red hexadecimal value", "Red hexadecimal value."},
-            {"EditGreenHex", "Green hexadecimal value", "Green hexadecimal value."},
-            {"EditBlueHex", "Blue hexadecimal value", "Blue hexadecimal value."},
-            {"EditRedDec", "Red decimal value", "Red decimal value."},
-            {"EditGreenDec", "Green decimal value", "Green decimal value."},
-            {"EditBlueDec", "Blue decimal value", "Blue decimal value."},
-            {"LblBGSum", "BGColor #000000", "Double-Click here to copy to clipboard!"},
-            {"LblTextSum", "Text #FFFFFF", "Double-Click here to copy to clipboard!"},
-            {"LblLinkSum", "Link #008080", "Double-Click here to copy to clipboard!"},
-            {"LblVlinkSum", "VLink #00FFFF", "Double-Click here to copy to clipboard!"},
-            {"RBBGColor", "BGColor", "Change background color."},
-            {"RBVlink", "VLink", "Change visited link color."},
-            {"SBCopy", "Copy Scheme", "Copy Color Scheme to the clipboard."},
-            {"SBPaste", "Paste Scheme", "Paste colors from clipboard."},
-            {"SBPick", "Pick from Screen", "Pick from Screen"},
-            {"SBColor", "Custom Color", "View custom colors."},
-            {"SBHelp", "Help", "Help.  What's going on here?"},
-            {"SBQuit", "Quit", "Bye! Bye!"},
-            {"ColorPanel", "Preview", "Press Mouse Button here for Custom Colors!"},
+            {"ScrollRed", "BGColor red",
+                "Sets the red level of the selected colour, from 0 to 255."},
+            {"ScrollGreen", "BGColor green",
+                "Sets the green level of the selected colour, from 0 to 255."},
+            {"ScrollBlue", "BGColor blue",
+                "Sets the blue level of the selected colour, from 0 to 255."},
+            {"EditRedHex", "Red hexadecimal value",
+                "The red level in hexadecimal: type two digits and press Enter."},
+            {"EditGreenHex", "Green hexadecimal value",
+                "The green level in hexadecimal: type two digits and press Enter."},
+            {"EditBlueHex", "Blue hexadecimal value",
+                "The blue level in hexadecimal: type two digits and press Enter."},
+            {"EditRedDec", "Red decimal value",
+                "The red level in decimal: type 0 to 255 and press Enter."},
+            {"EditGreenDec", "Green decimal value",
+                "The green level in decimal: type 0 to 255 and press Enter."},
+            {"EditBlueDec", "Blue decimal value",
+                "The blue level in decimal: type 0 to 255 and press Enter."},
+            {"LblBGSum", "BGColor #000000",
+                "The background colour as copied; double-click to copy it."},
+            {"LblTextSum", "Text #FFFFFF", "The text colour as copied; double-click to copy it."},
+            {"LblLinkSum", "Link #008080", "The link colour as copied; double-click to copy it."},
+            {"LblVlinkSum", "VLink #00FFFF",
+                "The visited link colour as copied; double-click to copy it."},
+            {"RBBGColor", "BGColor", "Edit the background colour with the sliders."},
+            {"RBVlink", "VLink", "Edit the visited link colour with the sliders."},
+            {"SBCopy", "Copy Scheme",
+                "Copies the whole scheme to the clipboard as BODY attributes."},
+            {"SBPaste", "Paste Scheme",
+                "Reads a scheme from the clipboard: BODY attributes or CSS."},
+            {"SBPick", "Pick from Screen",
+                "Picks the selected colour from anywhere on the screen."},
+            {"SBColor", "Custom Color", "Opens the colour dialog with the sixteen custom colours."},
+            {"SBHelp", "Help", "Shows the help."},
+            {"SBQuit", "Quit", "Ends Huedora."},
+            {"ColorPanel", "Preview",
+                "The scheme's text and links on its background. Click it for the colour dialog."},
         };
         for (const auto &row : rows)
             QTest::newRow(row.control) << QByteArray(row.control) << row.name << row.description;
@@ -132,7 +148,7 @@ private slots:
                                << "Text #ABCDEF|Link #00FF00|VLink #FF00FF";
         QTest::newRow("paste stopped by a bad value")
             << "paste LINK=#0000FF TEXT=#GGGGGG"
-            << "BGColor #000000|Text #GGGGGG|Link #008080|VLink #00FFFF"
+            << "BGColor #000000|Text #FFFFFF|Link #008080|VLink #00FFFF"
             << "Text #FFFFFF|Link #008080|VLink #00FFFF";
         QTest::newRow("BGColor slider") << "RBBGColor ScrollRed 255"
                                         << "BGColor #FF0000|Text #FFFFFF|Link #008080|VLink #00FFFF"
@@ -182,15 +198,43 @@ private slots:
         for (const char *label : {"LblBGSum", "LblTextSum", "LblLinkSum", "LblVlinkSum"})
             heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
         QCOMPARE(heard.join('|'), strip);
-        // The property's caption on the strip says the same.
+        // The strip is heard as its four values, each once: the captions
+        // beside them are left out.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(e.get("PanelDigit"));
         heard.clear();
-        for (const char *label : {"BGLbl", "TextLbl", "LinkLbl", "VLinkLbl"})
-            heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
+        for (int i = 0; i < panel->childCount(); ++i) {
+            heard << panel->child(i)->text(QAccessible::Name);
+            QCOMPARE(panel->indexOfChild(panel->child(i)), i);
+        }
         QCOMPARE(heard.join('|'), strip);
+        QCOMPARE(panel->indexOfChild(QAccessible::queryAccessibleInterface(e.get("BGLbl"))), -1);
         heard.clear();
         for (const char *label : {"LblText", "LblLink", "LblVLink"})
             heard << QAccessible::queryAccessibleInterface(e.get(label))->text(QAccessible::Name);
         QCOMPARE(heard.join('|'), samples);
+    }
+
+    // The sliders say which property they edit, and follow the selection;
+    // the hint balloons keep the design's texts.
+    void slidersNameTheirProperty()
+    {
+        Editor e;
+        const auto names = [&e] {
+            QStringList out;
+            for (const char *slider : {"ScrollRed", "ScrollGreen", "ScrollBlue"})
+                out << QAccessible::queryAccessibleInterface(e.get(slider))
+                           ->text(QAccessible::Name);
+            return out.join('|');
+        };
+        QCOMPARE(names(), "BGColor red|BGColor green|BGColor blue");
+        e.click("RBVlink");
+        QCOMPARE(names(), "VLink red|VLink green|VLink blue");
+        e.paste("TEXT=#123456");
+        QCOMPARE(names(), "VLink red|VLink green|VLink blue");
+        e.click("RBText");
+        QCOMPARE(names(), "Text red|Text green|Text blue");
+        QCOMPARE(e.get("SBQuit")->toolTip(), "Bye! Bye!");
+        QCOMPARE(e.get("ScrollRed")->toolTip(), "Change Red color level.");
     }
 
     // Each row of the contrast window shows two swatches; each names its
@@ -205,7 +249,7 @@ private slots:
         const auto swatches = [contrast] {
             QStringList names;
             for (QWidget *child : contrast->findChildren<QWidget *>()) {
-                if (!qobject_cast<QLabel *>(child) && !qobject_cast<QAbstractButton *>(child))
+                if (child->objectName().contains("Swatch"))
                     names << QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
             }
             return names.join('|');
@@ -217,6 +261,56 @@ private slots:
         QCOMPARE(swatches(),
             "Text #333333|BGColor #FFFFFF|Link #0000EE|BGColor #FFFFFF|VLink #551A8B|BGColor "
             "#FFFFFF|Link #0000EE|Text #333333|VLink #551A8B|Text #333333");
+    }
+
+    // The contrast window is a dialog to a screen reader, not a filler.
+    void contrastWindowIsADialog()
+    {
+        Editor e;
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = e.window->findChild<QWidget *>("ContrastWindow");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(contrast);
+        QCOMPARE(a->role(), QAccessible::Dialog);
+        QCOMPARE(a->text(QAccessible::Name), "Contrast");
+    }
+
+    // After Fix All the focus stays on a control that is still shown, with
+    // no stops on the Fix buttons as they go, and what Fix All did is shown
+    // as an alert.
+    void fixAllKeepsTheFocusAndIsHeard()
+    {
+        Editor e;
+        e.window->show();
+        e.paste("BGCOLOR=#FFFFFF TEXT=#777777 LINK=#8888FF VLINK=#CC88CC");
+        e.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = e.window->findChild<QWidget *>("ContrastWindow");
+        contrast->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(contrast));
+        auto *first = contrast->findChild<QPushButton *>("Fix0");
+        first->setFocus(Qt::TabFocusReason);
+        QVERIFY(first->hasFocus());
+        struct Stops final : QObject {
+            QStringList names;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::FocusIn)
+                    names << watched->objectName();
+                return false;
+            }
+        } stops;
+        for (QWidget *control : contrast->findChildren<QWidget *>())
+            control->installEventFilter(&stops);
+        e.window->findChild<QAction *>("fixAllAction")->trigger();
+        QCOMPARE(QApplication::focusWidget(), contrast->findChild<QPushButton *>("FixAll"));
+        QCOMPARE(stops.names, QStringList {"FixAll"});
+        const QString said = contrast->findChild<QLabel *>("ContrastNote")->text();
+        QVERIFY(said.startsWith("Changed the "));
+        // An alert, named by what it says: what screen readers say as it
+        // shows (the end-to-end test hears it over AT-SPI).
+        QAccessibleInterface *note =
+            QAccessible::queryAccessibleInterface(contrast->findChild<QLabel *>("ContrastNote"));
+        QCOMPARE(note->role(), QAccessible::AlertMessage);
+        QCOMPARE(note->text(QAccessible::Name), said);
     }
 
     // Whatever takes the focus, in any of the program's windows, has a name

@@ -1,5 +1,7 @@
 #include "tests/EditorFixture.h"
 
+#include <QUndoStack>
+
 using namespace huedora;
 
 class TestClipboard : public QObject {
@@ -174,20 +176,23 @@ private slots:
         QCOMPARE(e.background("ColorPanel"), 0);
     }
 
+    // A value that does not convert stops the paste with the error box and
+    // leaves its property as it was, text and colour; the properties before
+    // it keep what they received, and those after it are not looked at.
     void aBadValueStopsThePaste_data()
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("strip");
         QTest::addColumn<QString>("error");
         QTest::newRow("bad background") << "BGCOLOR=\"#ZZZZZZ\" TEXT=\"#111111\" LINK=\"#222222\""
-                                        << "ZZZZZZ FFFFFF 008080 00FFFF"
+                                        << "000000 FFFFFF 008080 00FFFF"
                                         << "'$ZZZZZZ' is not a valid integer value.";
         QTest::newRow("earlier properties kept")
             << "BGCOLOR=\"#112233\" TEXT=\"#GG0000\" LINK=\"#445566\""
-            << "112233 GG0000 008080 00FFFF"
+            << "112233 FFFFFF 008080 00FFFF"
             << "'$0000GG' is not a valid integer value.";
         QTest::newRow("short compact value") << "BGCOLOR#FFF TEXT#123456"
-                                             << "FFF TE FFFFFF 008080 00FFFF"
+                                             << "000000 FFFFFF 008080 00FFFF"
                                              << "'$TEF FF' is not a valid integer value.";
     }
     void aBadValueStopsThePaste()
@@ -197,14 +202,46 @@ private slots:
         QFETCH(QString, error);
         Editor e;
         const TColor textBefore = e.fontColor("LblText");
+        const QString sliders = e.sliders();
+        const bool backgroundStops = clipboard.startsWith("BGCOLOR=\"#ZZ");
         e.paste(clipboard);
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.desktop->errors, QStringList {error});
         QCOMPARE(e.fontColor("LblLink"), 0x808000);
-        if (strip.startsWith("ZZZZZZ")) {
+        QCOMPARE(e.fontColor("LblText"), textBefore);
+        if (backgroundStops) {
             QCOMPARE(e.background("ColorPanel"), 0);
-            QCOMPARE(e.fontColor("LblText"), textBefore);
+            QCOMPARE(e.sliders(), sliders);
         }
+        // What is copied is what the preview shows.
+        e.window->findChild<QAction *>("CopyScheme1")->trigger();
+        QVERIFY(e.desktop->clipboard.startsWith(
+            "BGCOLOR=\"#" + strip.left(6) + "\" TEXT=\"#" + strip.mid(7, 6) + "\""));
+    }
+
+    // The step holds what was applied: undo puts back the scheme before
+    // the paste and redo the properties it applied, never the bad value. A
+    // paste stopped at its first value changes nothing and is no step.
+    void aStoppedPasteUndoesWhatItApplied()
+    {
+        Editor e;
+        QUndoStack *stack = e.window->undoStack();
+        e.paste("<body bgcolor=\"#zzzzzz\" text=\"lime\">");
+        QCOMPARE(e.desktop->errors, QStringList {"'$ZZZZZZ' is not a valid integer value."});
+        QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
+        QCOMPARE(stack->count(), 0);
+        e.paste("<body bgcolor=\"#123456\" text=\"#zz0000\" link=\"lime\">");
+        QCOMPARE(e.valueStrip(), "123456 FFFFFF 008080 00FFFF");
+        QCOMPARE(stack->count(), 1);
+        stack->undo();
+        QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
+        QCOMPARE(e.background("ColorPanel"), 0);
+        stack->redo();
+        QCOMPARE(e.valueStrip(), "123456 FFFFFF 008080 00FFFF");
+        QCOMPARE(e.background("ColorPanel"), 0x563412);
+        e.window->findChild<QAction *>("CopyScheme1")->trigger();
+        QCOMPARE(e.desktop->clipboard,
+            "BGCOLOR=\"#123456\" TEXT=\"#FFFFFF\" LINK=\"#008080\" VLINK=\"#00FFFF\"");
     }
 
     // CSS sets what it sets, over the BODY attributes; an attribute is read,
@@ -227,7 +264,7 @@ private slots:
         QTest::newRow("bad attribute that CSS leaves unset")
             << "<body text=\"#GG0000\"><style>body { background: #123456 } a { color: #445566 "
                "}</style>"
-            << "123456 GG0000 008080 00FFFF"
+            << "123456 FFFFFF 008080 00FFFF"
             << QStringList {"'$0000GG' is not a valid integer value."};
         QTest::newRow("invalid CSS raises nothing")
             << "<style>body { color: #12345; background: rgb(1, 2) } a { color: bluish }</style>"

@@ -1,4 +1,5 @@
 #include "tests/EditorFixture.h"
+#include "tests/PlainFixAll.h"
 
 #include "core/science/contrast.h"
 #include "core/science/rowtext.h"
@@ -143,8 +144,8 @@ private slots:
     // property that failed to convert stays as it is.
     void aFixChangesItsOwnValueOnly()
     {
-        Editor e;
-        e.paste("BGCOLOR=#FFFFFF TEXT=#000000 LINK=#00AAFF VLINK=#GG1A8B");
+        // As the settings file held it: a paste leaves no such text.
+        Editor e("[Colors]\nBGCOLOR=FFFFFF\nTEXT=000000\nLINK=00AAFF\nVLINK=GG1A8B\n");
         QCOMPARE(e.desktop->errors.size(), 1);
         e.click("RBText");
         QWidget *window = openContrast(e);
@@ -213,12 +214,11 @@ private slots:
         QTest::addColumn<int>("outcome");
         const int fixed = int(FixAllOutcome::Fixed);
         const int moves = int(FixAllOutcome::BackgroundMoves);
-        const int none = int(FixAllOutcome::NoScheme);
         const int passes = int(FixAllOutcome::AlreadyPasses);
         const QString design = "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
         QTest::newRow("design colours, button") << design << false << false << fixed;
         QTest::newRow("design colours, menu") << design << false << true << fixed;
-        QTest::newRow("design colours at AAA") << design << true << false << none;
+        QTest::newRow("design colours at AAA") << design << true << false << fixed;
         QTest::newRow("all four mid-grey")
             << "BGCOLOR=#777777 TEXT=#777777 LINK=#777777 VLINK=#777777" << false << false << moves;
         QTest::newRow("all black")
@@ -226,12 +226,14 @@ private slots:
         QTest::newRow("all white")
             << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << false << false << fixed;
         QTest::newRow("all white at AAA")
-            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << none;
+            << "BGCOLOR=#FFFFFF TEXT=#FFFFFF LINK=#FFFFFF VLINK=#FFFFFF" << true << true << fixed;
         QTest::newRow("already passing")
             << "BGCOLOR=#FFFFFF TEXT=#000000 LINK=#3366CC VLINK=#9040A0" << false << false
             << passes;
+        // The settings held it: a paste leaves no such value.
         QTest::newRow("a value that failed to convert")
-            << "BGCOLOR=#FFFFFF TEXT=#777777 LINK=#QQ0000" << false << true << fixed;
+            << "[Colors]\nBGCOLOR=FFFFFF\nTEXT=777777\nLINK=QQ0000\n"
+            << false << true << fixed;
     }
     void fixAllIsOneStepOrAPlainAnswer()
     {
@@ -239,9 +241,11 @@ private slots:
         QFETCH(bool, aaa);
         QFETCH(bool, fromMenu);
         QFETCH(int, outcome);
-        Editor e;
+        const bool stored = scheme.startsWith("[Colors]");
+        Editor e(stored ? scheme.toLatin1() : QByteArray());
         e.window->show();
-        e.paste(scheme);
+        if (!stored)
+            e.paste(scheme);
         QWidget *window = openContrast(e);
         if (aaa)
             window->findChild<QRadioButton *>("LevelAAA")->click();
@@ -306,7 +310,7 @@ private slots:
         QCOMPARE(fixes(window).at(0), '-');
         window->findChild<QRadioButton *>("LevelAAA")->click();
         QVERIFY(sentence(window, 0).contains("needs 7:1 for normal text (AAA): fails"));
-        QVERIFY(sentence(window, 3).contains("needs 3:1"));
+        QVERIFY(sentence(window, 3).contains("so no contrast against text is needed"));
         QCOMPARE(fixes(window).at(0), 'F');
         window->findChild<QPushButton *>("Fix0")->click();
         const SchemeColors fixed = e.window->schemeColors();
@@ -375,6 +379,181 @@ private slots:
         QCOMPARE(e.window->schemeColors()[2] & 0xFF, 0x10);
         QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColors()[2], Vision(vision)));
         QVERIFY(e.text("LblLinkSum").startsWith("10"));
+    }
+
+    // Links marked by an underline need no contrast against the text: the
+    // two rows say so and count for nothing, not in the Fix buttons and not
+    // in Fix All. Left unchecked, they keep 3:1 and say what links also
+    // need.
+    void underlinedLinksCountForNothing()
+    {
+        Editor e;
+        e.window->show();
+        e.paste("BGCOLOR=#FFFFFF TEXT=#000000 LINK=#1A1A1A VLINK=#2B2B2B");
+        QWidget *window = openContrast(e);
+        auto *underlined = window->findChild<QCheckBox *>("LinksUnderlined");
+        QVERIFY(!underlined->isChecked());
+        QCOMPARE(underlined->text(), "Links are &underlined");
+        QCOMPARE(fixes(window), "---FF");
+        QVERIFY(sentence(window, 3).contains("needs 3:1 to be told from text"));
+        QCOMPARE(window->findChild<QLabel *>("Detail3")->text(),
+            "Links also need a cue other than colour, such as an underline, when hovered or "
+            "focused.");
+        underlined->click();
+        QCOMPARE(fixes(window), "-----");
+        const SchemeColors scheme = e.window->schemeColors();
+        QCOMPARE(sentence(window, 3),
+            QString::fromStdString(RowSentence(CheckRow(ContrastRow::LinkAgainstText, scheme),
+                TargetLevel::LevelAA, LinkMarking::Underlined)));
+        QVERIFY(sentence(window, 3).endsWith("links are underlined, so no contrast against text "
+                                             "is needed"));
+        QVERIFY(window->findChild<QLabel *>("Detail3")->isHidden());
+        // The scheme passes as it is: Fix All changes nothing and says so.
+        const int steps = e.window->undoStack()->count();
+        window->findChild<QPushButton *>("FixAll")->click();
+        QCOMPARE(e.window->schemeColors(), scheme);
+        QCOMPARE(e.window->undoStack()->count(), steps);
+        QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
+            "The three rows on the background already pass at AA.");
+        underlined->click();
+        QCOMPARE(fixes(window), "---FF");
+    }
+
+    // At AAA the rows against the text are information, the window says
+    // why, and Fix All finds the nearest scheme with the three rows on the
+    // background at 7:1.
+    void aaaLeadsSomewhere()
+    {
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        auto *note = window->findChild<QLabel *>("LevelNote");
+        QVERIFY(note->isHidden());
+        window->findChild<QRadioButton *>("LevelAAA")->click();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(),
+            "At AAA, links must be underlined or otherwise marked, because 7:1 on the background "
+            "and 3:1 against the text cannot both hold.");
+        QCOMPARE(fixes(window), "-F---");
+        const SchemeColors before = e.window->schemeColors();
+        window->findChild<QPushButton *>("FixAll")->click();
+        const SchemeColors after = e.window->schemeColors();
+        const auto plain = plainfix::nearest(before, TargetLevel::LevelAAA, false);
+        QVERIFY(plain);
+        QCOMPARE(after, plain->colors);
+        for (const ContrastRow row : {ContrastRow::TextOnBackground, ContrastRow::LinkOnBackground,
+                 ContrastRow::VLinkOnBackground})
+            QVERIFY(CheckRow(row, after).ratio >= AAA);
+        QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
+            "Changed the link colour: the three rows on the background now pass at AAA.");
+    }
+
+    // The choice outlives the run, and is written to the settings only once
+    // it has been turned on: everyone else's file stays as it was.
+    void linksUnderlinedIsKeptOnceChosen()
+    {
+        const QByteArray untouched = [] {
+            Editor e;
+            e.window->close();
+            return e.settingsFile();
+        }();
+        QVERIFY(!untouched.contains("LinksUnderlined"));
+        QByteArray chosen;
+        {
+            Editor e;
+            openContrast(e)->findChild<QCheckBox *>("LinksUnderlined")->click();
+            e.window->close();
+            chosen = e.settingsFile();
+        }
+        // Where the window was is beside the point here.
+        const auto options = [](const QByteArray &file) {
+            return file.left(file.indexOf("[General]"));
+        };
+        QCOMPARE(options(chosen), options(untouched) + "LinksUnderlined=1\n");
+        // Read back at the next start, and turned off again it is written
+        // as off.
+        Editor again(chosen);
+        auto *box = openContrast(again)->findChild<QCheckBox *>("LinksUnderlined");
+        QVERIFY(box->isChecked());
+        box->click();
+        again.window->close();
+        QVERIFY(again.settingsFile().contains("LinksUnderlined=0\n"));
+        // With the settings not saved, the start's choice is written back.
+        Editor unsaved(chosen);
+        openContrast(unsaved)->findChild<QCheckBox *>("LinksUnderlined")->click();
+        unsaved.window->findChild<QAction *>("SaveSettings")->trigger();
+        unsaved.window->close();
+        QVERIFY(unsaved.settingsFile().contains("LinksUnderlined=1\n"));
+    }
+
+    // The window can be made larger or smaller, and its sentences wrap to
+    // its width; each row's sentence is whole, as a screen reader hears it.
+    void rowsWrapToTheWidth()
+    {
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->minimumWidth() < window->maximumWidth());
+        QVERIFY(window->minimumHeight() < window->maximumHeight());
+        auto *text = window->findChild<QLabel *>("Sentence4");
+        QVERIFY(text->wordWrap());
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+            "Visited link against text: 1.25:1, needs 3:1 to be told from text without an "
+            "underline: fails");
+        const int lines = text->height();
+        window->resize(window->minimumWidth(), window->height());
+        QCoreApplication::processEvents();
+        QVERIFY(text->height() > lines);
+        window->resize(3 * window->minimumWidth(), window->height());
+        QCoreApplication::processEvents();
+        QVERIFY(text->height() <= lines);
+    }
+
+    // The main window's commands work from here with their keys: undo and
+    // redo, copy and paste the scheme, help; Esc closes.
+    void keysWorkHereToo_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Ctrl+Z") << QKeySequence("Ctrl+Z") << "undone";
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z") << "redone";
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y") << "redone";
+        QTest::newRow("Ctrl+C") << QKeySequence("Ctrl+C") << "copied";
+        QTest::newRow("Ctrl+V") << QKeySequence("Ctrl+V") << "pasted";
+        QTest::newRow("F1") << QKeySequence("F1") << "help";
+        QTest::newRow("Esc") << QKeySequence("Esc") << "closed";
+    }
+    void keysWorkHereToo()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, effect);
+        Editor e;
+        QWidget help;
+        e.window->setWindows(nullptr, &help, nullptr);
+        e.window->show();
+        e.paste("TEXT=#123456");
+        QWidget *window = openContrast(e);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (effect == "redone")
+            e.window->undoStack()->undo();
+        e.desktop->clipboard = "LINK=#654321";
+        QTest::keySequence(window, keys);
+        if (effect == "undone")
+            QCOMPARE(e.text("LblTextSum"), "FFFFFF");
+        if (effect == "redone")
+            QCOMPARE(e.text("LblTextSum"), "123456");
+        if (effect == "copied")
+            QVERIFY(e.desktop->clipboard.contains("TEXT=\"#123456\""));
+        if (effect == "pasted")
+            QCOMPARE(e.text("LblLinkSum"), "654321");
+        if (effect == "help")
+            QVERIFY(help.isVisible());
+        if (effect == "closed")
+            QVERIFY(!window->isVisible());
+        else
+            QVERIFY(window->isVisible());
     }
 
     void closingOnlyHides()

@@ -42,13 +42,12 @@ QString wholeState(const Editor &e)
     return e.sliders() + ' ' + schemeState(e);
 }
 
-// Puts raw bytes on the system clipboard as plain text, as another program
-// would, and pastes them into a box with the standard key.
-void pasteInto(QLineEdit *box, const QByteArray &bytes)
+// Puts raw bytes on the clipboard as plain text, as another program would
+// (decoded as the desktop's clipboard decodes them), and pastes them into a
+// box with the standard key.
+void pasteInto(const Editor &e, QLineEdit *box, const QByteArray &bytes)
 {
-    auto *data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"), bytes);
-    QGuiApplication::clipboard()->setMimeData(data);
+    e.desktop->clipboard = QString::fromUtf8(bytes);
     QTest::keySequence(box, QKeySequence::Paste);
 }
 
@@ -430,9 +429,10 @@ private slots:
         QCOMPARE(wholeState(e), before);
     }
 
-    // Nothing typed or pasted that is not a value gets into a box: it is
-    // refused as typed, or cut to the box's width; no error box, and the
-    // scheme stays as it was until a value is entered.
+    // Nothing typed or pasted that is not a value gets into a box: typed, it
+    // is refused, or cut to the box's width; pasted, it is a scheme text,
+    // here one that names no colour. No error box, and the scheme stays as
+    // it was until a value is entered.
     void badInputIsRefused_data()
     {
         QTest::addColumn<QByteArray>("box");
@@ -453,13 +453,13 @@ private slots:
             {"300 typed", "EditBlueDec", false, "300", "30"},
             {"256 typed", "EditBlueDec", false, "256", "25"},
             {"-1 typed into decimal", "EditGreenDec", false, "-1", "1"},
-            {"300 pasted", "EditBlueDec", true, "300", "0"},
+            {"25600 pasted", "EditBlueDec", true, "25600", "0"},
             {"-1 pasted", "EditRedDec", true, "-1", "0"},
             {"hex with a non-hex digit pasted", "EditRedHex", true, "1G", "00"},
             {"blanks around a value pasted", "EditRedHex", true, " ff ", "00"},
             {"10 KB of letters pasted", "EditGreenHex", true, QByteArray(10240, 'x'), "00"},
-            {"10 KB of hex digits pasted", "EditGreenHex", true, tenKb, "FF"},
-            {"10 KB of decimal digits pasted", "EditRedDec", true, QByteArray(10240, '1'), "111"},
+            {"10 KB of hex digits pasted", "EditGreenHex", true, tenKb, "00"},
+            {"10 KB of decimal digits pasted", "EditRedDec", true, QByteArray(10240, '1'), "0"},
             {"invalid UTF-8 pasted", "EditBlueHex", true, "\xff\xfe", "00"},
             {"a broken sequence after a digit", "EditBlueDec", true, "1\x80", "0"},
             {"a truncated sequence", "EditRedHex", true, "A\xc3", "00"},
@@ -483,7 +483,7 @@ private slots:
         const QString shown = edit->text();
         enter(edit);
         if (pasted)
-            pasteInto(edit, input);
+            pasteInto(e, edit, input);
         else
             QTest::keyClicks(edit, QString::fromLatin1(input));
         QCOMPARE(edit->text(), shows);
@@ -493,6 +493,77 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(wholeState(e), before);
         QVERIFY(e.desktop->errors.isEmpty());
+    }
+
+    // Ctrl+C in a box copies its selected text, as text fields do, and the
+    // whole scheme when nothing is selected; Ctrl+X cuts the selection.
+    void copyFromABox()
+    {
+        Editor e;
+        showActive(e);
+        e.click("RBLink");
+        auto *box = e.get<QLineEdit>("EditGreenHex");
+        enter(box);
+        QTest::keySequence(box, QKeySequence::Copy);
+        QCOMPARE(e.desktop->clipboard, "80");
+        box->deselect();
+        QTest::keySequence(box, QKeySequence::Copy);
+        QCOMPARE(e.desktop->clipboard,
+            "BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\" LINK=\"#008080\" VLINK=\"#00FFFF\"");
+        box->setSelection(0, 1);
+        QTest::keySequence(box, QKeySequence::Cut);
+        QCOMPARE(e.desktop->clipboard, "8");
+        QCOMPARE(box->text(), "0");
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(box->text(), "80");
+    }
+
+    // Ctrl+V in a box types a text the box takes, and pastes any other as a
+    // scheme, exactly as Edit > Paste Scheme: the same scheme, the same
+    // undo step, the same error box.
+    void pasteIntoABox_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("hex digits") << QByteArray("EditRedHex") << "7f"
+                                    << "7f";
+        QTest::newRow("one decimal digit") << QByteArray("EditBlueDec") << "9"
+                                           << "9";
+        QTest::newRow("a scheme") << QByteArray("EditRedHex")
+                                  << "<body bgcolor=\"#123456\" text=\"#abcdef\">"
+                                  << "";
+        QTest::newRow("CSS") << QByteArray("EditGreenDec") << "a:link { color: #ff0000 }"
+                             << "";
+        QTest::newRow("a value the box cannot hold") << QByteArray("EditBlueDec") << "256"
+                                                     << "";
+        QTest::newRow("a scheme stopped by a bad value")
+            << QByteArray("EditRedHex") << "BGCOLOR=#101010 TEXT=#ZZZZZZ"
+            << "";
+    }
+    void pasteIntoABox()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, typed);
+        Editor e;
+        showActive(e);
+        auto *edit = e.get<QLineEdit>(box.constData());
+        enter(edit);
+        pasteInto(e, edit, clipboard.toUtf8());
+        if (!typed.isEmpty()) {
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(e.window->undoStack()->count(), 0);
+            return;
+        }
+        // As the menu's paste leaves a window that started the same.
+        Editor menu;
+        menu.paste(clipboard);
+        QCOMPARE(wholeState(e), wholeState(menu));
+        QCOMPARE(e.desktop->errors, menu.desktop->errors);
+        QCOMPARE(e.window->undoStack()->count(), menu.window->undoStack()->count());
+        if (menu.window->undoStack()->count() > 0)
+            QCOMPARE(e.window->undoStack()->undoText(), "Paste");
     }
 
     // Another window taking the focus for a while is not leaving the box:

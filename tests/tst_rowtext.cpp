@@ -1,9 +1,12 @@
 #include "core/color.h"
 #include "core/science/rowtext.h"
+#include "core/science/simulate.h"
 
 #include "tests/SchemeValues.h"
 
 #include <QtTest>
+
+#include <cstdint>
 
 using namespace huedora;
 
@@ -11,6 +14,7 @@ Q_DECLARE_METATYPE(huedora::SchemeColors)
 Q_DECLARE_METATYPE(huedora::TargetLevel)
 Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::Vision)
+Q_DECLARE_METATYPE(huedora::LinkMarking)
 
 namespace {
 
@@ -44,46 +48,74 @@ private slots:
         QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<LinkMarking>("links");
         QTest::addColumn<QString>("sentence");
+        const LinkMarking byColour = LinkMarking::ColorAlone;
+        const LinkMarking underlined = LinkMarking::Underlined;
         // The design scheme: teal on black 0.219969 / 0.05 = 4.3994, cyan
         // on black 16.748, teal against white 4.7734, cyan 1.2539.
         QTest::newRow("link on background, AA")
-            << design << ContrastRow::LinkOnBackground << TargetLevel::LevelAA
+            << design << ContrastRow::LinkOnBackground << TargetLevel::LevelAA << byColour
             << "Link on background: 4.39:1, needs 4.5:1 for normal text (AA): fails";
         QTest::newRow("link on background, AAA")
-            << design << ContrastRow::LinkOnBackground << TargetLevel::LevelAAA
+            << design << ContrastRow::LinkOnBackground << TargetLevel::LevelAAA << byColour
             << "Link on background: 4.39:1, needs 7:1 for normal text (AAA): fails";
         QTest::newRow("text on background, AAA")
-            << design << ContrastRow::TextOnBackground << TargetLevel::LevelAAA
+            << design << ContrastRow::TextOnBackground << TargetLevel::LevelAAA << byColour
             << "Text on background: 21.00:1, needs 7:1 for normal text (AAA): passes";
         QTest::newRow("visited link on background")
-            << design << ContrastRow::VLinkOnBackground << TargetLevel::LevelAA
+            << design << ContrastRow::VLinkOnBackground << TargetLevel::LevelAA << byColour
             << "Visited link on background: 16.74:1, needs 4.5:1 for normal text (AA): passes";
+        QTest::newRow("link on background, underlined")
+            << design << ContrastRow::LinkOnBackground << TargetLevel::LevelAA << underlined
+            << "Link on background: 4.39:1, needs 4.5:1 for normal text (AA): fails";
         QTest::newRow("link against text")
-            << design << ContrastRow::LinkAgainstText << TargetLevel::LevelAA
+            << design << ContrastRow::LinkAgainstText << TargetLevel::LevelAA << byColour
             << "Link against text: 4.77:1, needs 3:1 to be told from text without an underline: "
                "passes";
-        // The link rows keep 3:1 at AAA.
+        // At AAA the rows against the text are information.
         QTest::newRow("visited link against text, AAA")
-            << design << ContrastRow::VLinkAgainstText << TargetLevel::LevelAAA
-            << "Visited link against text: 1.25:1, needs 3:1 to be told from text without an "
-               "underline: fails";
+            << design << ContrastRow::VLinkAgainstText << TargetLevel::LevelAAA << byColour
+            << "Visited link against text: 1.25:1; at AAA links must be underlined or otherwise "
+               "marked, so no contrast against text is needed";
         // BBBBBB has luminance 0.496933: 1.05 / 0.546933 = 1.9198.
         QTest::newRow("grey link against white text")
             << scheme("000000", "FFFFFF", "BBBBBB", "BBBBBB") << ContrastRow::LinkAgainstText
-            << TargetLevel::LevelAA
+            << TargetLevel::LevelAA << byColour
             << "Link against text: 1.91:1, needs 3:1 to be told from text without an underline: "
                "fails";
+        QTest::newRow("grey link against white text, underlined")
+            << scheme("000000", "FFFFFF", "BBBBBB", "BBBBBB") << ContrastRow::LinkAgainstText
+            << TargetLevel::LevelAA << underlined
+            << "Link against text: 1.91:1; links are underlined, so no contrast against text is "
+               "needed";
+        QTest::newRow("visited link against text, AAA, underlined")
+            << design << ContrastRow::VLinkAgainstText << TargetLevel::LevelAAA << underlined
+            << "Visited link against text: 1.25:1; links are underlined, so no contrast against "
+               "text is needed";
     }
     void sentences()
     {
         QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(TargetLevel, level);
+        QFETCH(LinkMarking, links);
         QFETCH(QString, sentence);
-        QCOMPARE(QString::fromStdString(RowSentence(CheckRow(row, colors), level)), sentence);
-        QCOMPARE(QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level)),
+        QCOMPARE(
+            QString::fromStdString(RowSentence(CheckRow(row, colors), level, links)), sentence);
+        QCOMPARE(
+            QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level, links)),
             sentence);
+    }
+
+    void notes()
+    {
+        QCOMPARE(QString::fromStdString(LinkCueSentence()),
+            "Links also need a cue other than colour, such as an underline, when hovered or "
+            "focused.");
+        QCOMPARE(QString::fromStdString(AaaLinksSentence()),
+            "At AAA, links must be underlined or otherwise marked, because 7:1 on the background "
+            "and 3:1 against the text cannot both hold.");
     }
 
     void levels_data()
@@ -121,26 +153,31 @@ private slots:
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<Vision>("vision");
         QTest::addColumn<QString>("sentence");
-        // Cyan with deuteranopia is D0DDFF (luminance 0.723428), white stays
-        // white: 1.05 / 0.773428 = 1.3576.
+        // From linear light before rounding. Cyan (0, 1, 1) with
+        // deuteranopia: 0.632678, 0.719914, 1.011821 clamped to 1, luminance
+        // 0.134507 + 0.514882 + 0.0722 = 0.721589; white stays white:
+        // 1.05 / 0.771589 = 1.3608 (rounded to D0DDFF it would read 1.35).
         QTest::newRow("visited link, deuteranopia")
             << ContrastRow::VLinkAgainstText << Vision::Deuteranopia
-            << "Visited link against text, seen with deuteranopia: 1.35:1, needs 3:1 to be told "
+            << "Visited link against text, seen with deuteranopia: 1.36:1, needs 3:1 to be told "
                "from text without an underline: fails";
-        // Teal is 676E81 (0.156204): 1.05 / 0.206204 = 5.0920.
+        // Teal (0, 0.2158605, 0.2158605): 0.136570, 0.155401, 0.218412,
+        // luminance 0.029035 + 0.111143 + 0.015769 = 0.155947:
+        // 1.05 / 0.205947 = 5.0984.
         QTest::newRow("link, deuteranopia")
             << ContrastRow::LinkAgainstText << Vision::Deuteranopia
             << "Link against text, seen with deuteranopia: 5.09:1, needs 3:1 to be told from text "
                "without an underline: passes";
-        // Teal is 737373 (0.171441): 1.05 / 0.221441 = 4.7417.
+        // Without colour vision the luminance contrast is what is seen: the
+        // scheme's own 4.7734 (rounded to 737373 it would read 4.74).
         QTest::newRow("link, achromatopsia")
             << ContrastRow::LinkAgainstText << Vision::Achromatopsia
-            << "Link against text, seen with achromatopsia: 4.74:1, needs 3:1 to be told from "
+            << "Link against text, seen with achromatopsia: 4.77:1, needs 3:1 to be told from "
                "text without an underline: passes";
-        // 676E81 on black: 0.206204 / 0.05 = 4.1241.
+        // 0.205947 / 0.05 = 4.1189.
         QTest::newRow("link on background, deuteranopia")
             << ContrastRow::LinkOnBackground << Vision::Deuteranopia
-            << "Link on background, seen with deuteranopia: 4.12:1, needs 4.5:1 for normal text "
+            << "Link on background, seen with deuteranopia: 4.11:1, needs 4.5:1 for normal text "
                "(AA): fails";
     }
     void simulated()
@@ -151,6 +188,36 @@ private slots:
         QCOMPARE(
             QString::fromStdString(SimulatedRowSentence(row, design, vision, TargetLevel::LevelAA)),
             sentence);
+    }
+
+    // A reader without colour vision sees the scheme's own contrast: the
+    // simulated row's ratio and verdict are the row's, for every pair.
+    // #0081A2 on white is 4.50:1 and passes; its grey, rounded to 8 bits,
+    // would read 4.47:1 and fail.
+    void achromatopsiaKeepsTheRowsVerdict()
+    {
+        const SchemeColors edge = scheme("FFFFFF", "0081A2", "0000EE", "551A8B");
+        QCOMPARE(QString::fromStdString(SimulatedRowSentence(ContrastRow::TextOnBackground, edge,
+                     Vision::Achromatopsia, TargetLevel::LevelAA)),
+            "Text on background, seen with achromatopsia: 4.50:1, needs 4.5:1 for normal text "
+            "(AA): passes");
+        QVERIFY(ContrastRatio(Simulate(rgb("0081A2"), Vision::Achromatopsia), rgb("FFFFFF")) < AA);
+        std::uint32_t state = 19;
+        const auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<TColor>(state >> 8);
+        };
+        for (int i = 0; i < 20000; ++i) {
+            const SchemeColors s = {next(), next(), next(), next()};
+            for (const ContrastRow row : ContrastRows) {
+                const std::string own = RowSentence(CheckRow(row, s), TargetLevel::LevelAA);
+                const std::string seen =
+                    SimulatedRowSentence(row, s, Vision::Achromatopsia, TargetLevel::LevelAA);
+                const std::string name = RowName(row);
+                QCOMPARE(seen.substr(name.size() + std::string(", seen with achromatopsia").size()),
+                    own.substr(name.size()));
+            }
+        }
     }
 
     void targets_data()

@@ -17,6 +17,7 @@ enum Change {
     SliderMove,
     Paste,
     PasteStopped,
+    SettingsStopped,
     FixOneRow,
     FixAll,
     Undo,
@@ -44,6 +45,13 @@ void make(SchemeModel &model, Change change)
     case PasteStopped:
         try {
             model.applyValueTexts({"123456", "ZZZZZZ", "00FF00", std::nullopt});
+        } catch (const ConvertError &) {
+        }
+        break;
+    case SettingsStopped:
+        try {
+            model.applyValueTexts(
+                {"123456", "ZZZZZZ", "00FF00", std::nullopt}, SchemeModel::Stopped::KeepsFoundText);
         } catch (const ConvertError &) {
         }
         break;
@@ -104,9 +112,16 @@ private slots:
         QTest::newRow("paste")
             << int(Paste) << int(SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Working)
             << "FFFFFF 000000 008080 800080 ffffff 0 808000 800080 BGColor ffffff";
-        // Text keeps its new text and its old colour; Link is not reached.
+        // A paste leaves Text as it was, text and colour; BGColor keeps what
+        // it received, and Link is not reached.
         QTest::newRow("paste stopped by a bad value")
             << int(PasteStopped)
+            << int(SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Working)
+            << "123456 FFFFFF 008080 00FFFF 563412 ffffff 808000 ffff00 BGColor 563412";
+        // The settings' texts at the start: Text keeps the text found and its
+        // old colour.
+        QTest::newRow("settings stopped by a bad value")
+            << int(SettingsStopped)
             << int(SchemeModel::Texts | SchemeModel::Colors | SchemeModel::Working)
             << "123456 ZZZZZZ 008080 00FFFF 563412 ffffff 808000 ffff00 BGColor 563412";
         QTest::newRow("fix one row")
@@ -142,6 +157,7 @@ private slots:
         QTest::newRow("slider move") << int(SliderMove);
         QTest::newRow("paste") << int(Paste);
         QTest::newRow("paste stopped by a bad value") << int(PasteStopped);
+        QTest::newRow("settings stopped by a bad value") << int(SettingsStopped);
         QTest::newRow("fix one row") << int(FixOneRow);
         QTest::newRow("fix all") << int(FixAll);
     }
@@ -152,7 +168,8 @@ private slots:
         // From a scheme whose Link text failed to convert: the undo must
         // bring the text back as it was.
         try {
-            model.applyValueTexts({"336699", "FFFFFF", "#GGGGG", "ABCDEF"});
+            model.applyValueTexts(
+                {"336699", "FFFFFF", "#GGGGG", "ABCDEF"}, SchemeModel::Stopped::KeepsFoundText);
         } catch (const ConvertError &) {
         }
         model.select(SchemeProp::VLink);

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace huedora;
 
 Q_DECLARE_METATYPE(huedora::Vision)
@@ -74,6 +76,45 @@ private slots:
         QFETCH(QString, seen);
         QCOMPARE(hex(Simulate(color, vision)), seen);
         QCOMPARE(Simulate(color, vision) & ~0xFFFFFF, 0);
+    }
+
+    // What the simulated rows read: luminance before rounding to 8 bits.
+    void luminanceBeforeRounding_data()
+    {
+        QTest::addColumn<Vision>("vision");
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<double>("luminance");
+        // Protanopia, red: the column (0.152286, 0.114503, -0.003882), blue
+        // clamped: 0.2126 * 0.152286 + 0.7152 * 0.114503 = 0.032376 +
+        // 0.081893 = 0.114269.
+        QTest::newRow("protanopia, red") << Vision::Protanopia << rgb("FF0000") << 0.114269;
+        // Deuteranopia, green: 0.2126 * 0.860646 + 0.7152 * 0.672501
+        // + 0.0722 * 0.042940 = 0.182973 + 0.480973 + 0.003100 = 0.667046.
+        QTest::newRow("deuteranopia, green") << Vision::Deuteranopia << rgb("00FF00") << 0.667046;
+        // Tritanopia, blue: red clamped; 0.7152 * 0.147602 + 0.0722 *
+        // 0.303900 = 0.105565 + 0.021942 = 0.127507.
+        QTest::newRow("tritanopia, blue") << Vision::Tritanopia << rgb("0000FF") << 0.127507;
+        // Protanopia, green: red clamped to 1, blue to 0: 0.2126 + 0.7152 *
+        // 0.786281 = 0.2126 + 0.562348 = 0.774948.
+        QTest::newRow("protanopia, green") << Vision::Protanopia << rgb("00FF00") << 0.774948;
+    }
+    void luminanceBeforeRounding()
+    {
+        QFETCH(Vision, vision);
+        QFETCH(TColor, color);
+        QFETCH(double, luminance);
+        QVERIFY2(std::fabs(SimulatedLuminance(color, vision) - luminance) < 1e-6,
+            qPrintable(QString::number(SimulatedLuminance(color, vision), 'g', 17)));
+    }
+
+    // Without colour vision, and with normal vision, the luminance is the
+    // colour's own, bit for bit.
+    void ownLuminanceWithoutColourVision()
+    {
+        for (TColor c = 0; c <= 0xFFFFFF; c += 4099) {
+            QCOMPARE(SimulatedLuminance(c, Vision::Achromatopsia), RelativeLuminance(c));
+            QCOMPARE(SimulatedLuminance(c, Vision::Normal), RelativeLuminance(c));
+        }
     }
 
     void wholeScheme()

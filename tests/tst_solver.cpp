@@ -18,6 +18,7 @@ Q_DECLARE_METATYPE(huedora::SchemeColors)
 Q_DECLARE_METATYPE(huedora::TargetLevel)
 Q_DECLARE_METATYPE(huedora::ContrastRow)
 Q_DECLARE_METATYPE(huedora::FixAllOutcome)
+Q_DECLARE_METATYPE(huedora::LinkMarking)
 
 namespace {
 
@@ -46,6 +47,20 @@ bool rowPasses(ContrastRow row, const SchemeColors &colors, TargetLevel level)
 {
     return CheckRow(row, colors).ratio >= RowTarget(row, level);
 }
+
+// The targets a fix aims at: the level, and how links are told from text.
+struct Targets {
+    const char *name;
+    TargetLevel level;
+    LinkMarking links;
+};
+
+constexpr Targets targetsOfAll[] = {
+    {"AA", TargetLevel::LevelAA, LinkMarking::ColorAlone},
+    {"AA, underlined", TargetLevel::LevelAA, LinkMarking::Underlined},
+    {"AAA", TargetLevel::LevelAAA, LinkMarking::ColorAlone},
+    {"AAA, underlined", TargetLevel::LevelAAA, LinkMarking::Underlined},
+};
 
 struct NamedScheme {
     const char *name;
@@ -91,10 +106,6 @@ std::vector<NamedScheme> schemes()
     return out;
 }
 
-// With the background moving too, AAA finds nothing and the plain search
-// must try everything: a few schemes show it.
-constexpr std::size_t aaaMovingRows = 3;
-
 } // namespace
 
 class TestSolver : public QObject {
@@ -105,17 +116,13 @@ private slots:
     {
         QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<LinkMarking>("links");
         QTest::addColumn<bool>("moveBackground");
-        const auto all = schemes();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const NamedScheme &s = all[i];
-            QTest::addRow("%s, AA", s.name) << s.colors << TargetLevel::LevelAA << false;
-            QTest::addRow("%s, AAA", s.name) << s.colors << TargetLevel::LevelAAA << false;
-            QTest::addRow("%s, AA, background moves", s.name)
-                << s.colors << TargetLevel::LevelAA << true;
-            if (i < aaaMovingRows) {
-                QTest::addRow("%s, AAA, background moves", s.name)
-                    << s.colors << TargetLevel::LevelAAA << true;
+        for (const NamedScheme &s : schemes()) {
+            for (const Targets &t : targetsOfAll) {
+                QTest::addRow("%s, %s", s.name, t.name) << s.colors << t.level << t.links << false;
+                QTest::addRow("%s, %s, background moves", s.name, t.name)
+                    << s.colors << t.level << t.links << true;
             }
         }
     }
@@ -123,9 +130,10 @@ private slots:
     {
         QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
+        QFETCH(LinkMarking, links);
         QFETCH(bool, moveBackground);
-        const auto got = NearestPassingScheme(colors, level, moveBackground);
-        const auto plain = plainfix::nearest(colors, level, moveBackground);
+        const auto got = NearestPassingScheme(colors, level, moveBackground, links);
+        const auto plain = plainfix::nearest(colors, level, moveBackground, links);
         QCOMPARE(got.has_value(), plain.has_value());
         if (!got)
             return;
@@ -134,12 +142,15 @@ private slots:
             got->distance == plain->distance, qPrintable(QString::number(got->distance, 'g', 17)));
         QVERIFY(got->minRatio == plain->minRatio);
 
-        // What the answer promises, checked on the rows themselves.
+        // What the answer promises, checked on the rows themselves: every
+        // row that counts passes, and the others are not asked.
         const SchemeColors start = masked(colors);
-        QVERIFY(SchemePasses(got->colors, level));
-        for (const ContrastRow row : ContrastRows)
-            QVERIFY(rowPasses(row, got->colors, level));
-        QVERIFY(got->minRatio == MinimumRatio(got->colors));
+        QVERIFY(SchemePasses(got->colors, level, links));
+        for (const ContrastRow row : ContrastRows) {
+            if (RowCounts(row, level, links))
+                QVERIFY(rowPasses(row, got->colors, level));
+        }
+        QVERIFY(got->minRatio == MinimumRatio(got->colors, level, links));
         double sum = 0.0;
         for (std::size_t i = 0; i < 4; ++i) {
             QVERIFY(onPath(start[i], got->colors[i]));
@@ -148,13 +159,38 @@ private slots:
         QVERIFY(std::fabs(sum - got->distance) < 1e-12);
         if (!moveBackground)
             QCOMPARE(got->colors[0], start[0]);
-        if (SchemePasses(start, level)) {
+        if (SchemePasses(start, level, links)) {
             QCOMPARE(got->distance, 0.0);
             QCOMPARE(schemeText(got->colors), schemeText(start));
         }
     }
 
-    void aaaNeverPassesWithLinkRows()
+    // Which rows count: the two against the text only at AA with links told
+    // from text by colour alone.
+    void linkRowsCountOnlyAtAaByColour()
+    {
+        for (const Targets &t : targetsOfAll) {
+            const bool linkRows =
+                t.level == TargetLevel::LevelAA && t.links == LinkMarking::ColorAlone;
+            for (const ContrastRow row : ContrastRows) {
+                const bool againstText = RowReference(row) == SchemeProp::Text;
+                QCOMPARE(RowCounts(row, t.level, t.links), !againstText || linkRows);
+            }
+        }
+        // Links 1.25:1 from the text: the scheme fails at AA by colour
+        // alone, passes with the links underlined, and its lowest ratio is
+        // then the rows' on the background.
+        const SchemeColors linksLikeText = scheme("000000", "FFFFFF", "EEEEEE", "EEEEEE");
+        QVERIFY(!SchemePasses(linksLikeText, TargetLevel::LevelAA));
+        QVERIFY(SchemePasses(linksLikeText, TargetLevel::LevelAA, LinkMarking::Underlined));
+        QVERIFY(SchemePasses(linksLikeText, TargetLevel::LevelAAA));
+        QCOMPARE(MinimumRatio(linksLikeText, TargetLevel::LevelAA, LinkMarking::Underlined),
+            ContrastRatio(rgb("EEEEEE"), rgb("000000")));
+        QCOMPARE(MinimumRatio(linksLikeText), ContrastRatio(rgb("EEEEEE"), rgb("FFFFFF")));
+    }
+
+    // Why the rows against the text are information only at AAA.
+    void aaaCannotHoldLinksAgainstText()
     {
         // Three colours with 7:1 of the background between each of two and
         // it, and 3:1 between those two, would need 7 * 3 = 21:1 end to end
@@ -175,48 +211,74 @@ private slots:
     {
         QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<LinkMarking>("links");
         QTest::addColumn<FixAllOutcome>("outcome");
         QTest::addColumn<QString>("message");
-        const QString aaa = "No text and link colours pass at AAA on any background: 7:1 on the "
-                            "background and 3:1 between text and links together need all of the "
-                            "21:1 between black and white. No scheme passes all five rows at AAA.";
         const QString midGrey =
             "No text and link colours pass on this background: it is too close to mid-grey.";
+        const LinkMarking byColour = LinkMarking::ColorAlone;
+        const LinkMarking underlined = LinkMarking::Underlined;
         QTest::newRow("design, AA")
-            << scheme("000000", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA
+            << scheme("000000", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::Fixed
             << "Changed the link and visited link colours: all five rows now pass at AA.";
-        QTest::newRow("design, AAA") << scheme("000000", "FFFFFF", "008080", "00FFFF")
-                                     << TargetLevel::LevelAAA << FixAllOutcome::NoScheme << aaa;
-        QTest::newRow("all equal, AAA") << scheme("808080", "808080", "808080", "808080")
-                                        << TargetLevel::LevelAAA << FixAllOutcome::NoScheme << aaa;
+        // Cyan is 16.74:1 on black and the text 21:1; teal (4.39:1) moves.
+        QTest::newRow("design, AAA")
+            << scheme("000000", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAAA << byColour
+            << FixAllOutcome::Fixed
+            << "Changed the link colour: the three rows on the background now pass at AAA.";
+        // Underlined, cyan may stay as near the text as it is (1.25:1).
+        QTest::newRow("design, AA, underlined")
+            << scheme("000000", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA << underlined
+            << FixAllOutcome::Fixed
+            << "Changed the link colour: the three rows on the background now pass at AA.";
+        // 808080 (luminance 0.2159) is 3.95:1 from white and 5.32:1 from
+        // black: 7:1 on either side is out of reach.
+        QTest::newRow("all equal, AAA")
+            << scheme("808080", "808080", "808080", "808080") << TargetLevel::LevelAAA << byColour
+            << FixAllOutcome::BackgroundMoves
+            << midGrey +
+                " The nearest scheme that passes changes the background, text, link and visited "
+                "link colours.";
         QTest::newRow("already passes")
-            << scheme("000000", "FFFFFF", "808080", "8A8A8A") << TargetLevel::LevelAA
+            << scheme("000000", "FFFFFF", "808080", "8A8A8A") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::AlreadyPasses << "All five rows already pass at AA.";
+        // Links like the text pass on the background when underlined.
+        QTest::newRow("already passes, underlined")
+            << scheme("000000", "FFFFFF", "EEEEEE", "EEEEEE") << TargetLevel::LevelAA << underlined
+            << FixAllOutcome::AlreadyPasses
+            << "The three rows on the background already pass at AA.";
         QTest::newRow("all black")
-            << scheme("000000", "000000", "000000", "000000") << TargetLevel::LevelAA
+            << scheme("000000", "000000", "000000", "000000") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::Fixed
             << "Changed the text, link and visited link colours: all five rows now pass at AA.";
         QTest::newRow("grey text")
-            << scheme("FFFFFF", "777777", "000000", "000000") << TargetLevel::LevelAA
+            << scheme("FFFFFF", "777777", "000000", "000000") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::Fixed << "Changed the text colour: all five rows now pass at AA.";
         // 777777 has luminance 0.1845: text and links on one side of it need
         // 4.5 * 3 = 13.5 times the darker, and neither 1.05 / 0.2345 (white
         // above) nor 0.2345 / 0.05 (black below) is that much.
         QTest::newRow("mid-grey") << scheme("777777", "000000", "0000FF", "FF0000")
-                                  << TargetLevel::LevelAA << FixAllOutcome::BackgroundMoves
+                                  << TargetLevel::LevelAA << byColour
+                                  << FixAllOutcome::BackgroundMoves
                                   << midGrey +
                 " The nearest scheme that passes changes the background, link and visited link "
                 "colours.";
+        // Underlined, 4.5:1 alone is within reach: black text is 4.69:1.
+        QTest::newRow("mid-grey, underlined")
+            << scheme("777777", "000000", "0000FF", "FF0000") << TargetLevel::LevelAA << underlined
+            << FixAllOutcome::Fixed
+            << "Changed the link and visited link colours: the three rows on the background now "
+               "pass at AA.";
         QTest::newRow("all equal, AA")
-            << scheme("808080", "808080", "808080", "808080") << TargetLevel::LevelAA
+            << scheme("808080", "808080", "808080", "808080") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::BackgroundMoves
             << midGrey + " The nearest scheme that passes changes the background and text colours.";
         // 2E2E2E (luminance 0.0273) leaves room in principle: links between
         // 4.5 * 0.0773 - 0.05 = 0.298 and 1.05 / 3 - 0.05 = 0.3 with white
         // text; but no lightness of teal or cyan lands in it.
         QTest::newRow("close to mid-grey")
-            << scheme("2E2E2E", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA
+            << scheme("2E2E2E", "FFFFFF", "008080", "00FFFF") << TargetLevel::LevelAA << byColour
             << FixAllOutcome::BackgroundMoves
             << "No lightness of these text and link colours passes on this background: it is "
                "close to mid-grey. The nearest scheme that passes changes the background, link "
@@ -226,22 +288,23 @@ private slots:
     {
         QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
+        QFETCH(LinkMarking, links);
         QFETCH(FixAllOutcome, outcome);
         QFETCH(QString, message);
-        const FixAllAnswer answer = FixAll(colors, level);
+        const FixAllAnswer answer = FixAll(colors, level, links);
         QCOMPARE(answer.outcome, outcome);
-        QCOMPARE(QString::fromStdString(FixAllSentence(answer, level)), message);
+        QCOMPARE(QString::fromStdString(FixAllSentence(answer, level, links)), message);
         QCOMPARE(answer.fix.has_value(), outcome != FixAllOutcome::NoScheme);
         if (!answer.fix)
             return;
         // The fix is the nearest with the background kept where any is,
         // and the nearest with it moving otherwise.
         const bool moves = outcome == FixAllOutcome::BackgroundMoves;
-        const auto plain = plainfix::nearest(colors, level, moves);
+        const auto plain = plainfix::nearest(colors, level, moves, links);
         QVERIFY(plain.has_value());
         QCOMPARE(schemeText(answer.fix->colors), schemeText(plain->colors));
         if (moves)
-            QVERIFY(!plainfix::nearest(colors, level, false));
+            QVERIFY(!plainfix::nearest(colors, level, false, links));
     }
 
     // Bad input: any scheme gives a passing fix or the plain message, and
@@ -250,17 +313,19 @@ private slots:
     {
         QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<LinkMarking>("links");
         for (const NamedScheme &s : schemes()) {
-            QTest::addRow("%s, AA", s.name) << s.colors << TargetLevel::LevelAA;
-            QTest::addRow("%s, AAA", s.name) << s.colors << TargetLevel::LevelAAA;
+            for (const Targets &t : targetsOfAll)
+                QTest::addRow("%s, %s", s.name, t.name) << s.colors << t.level << t.links;
         }
     }
     void fixAllAlwaysAnswers()
     {
         QFETCH(SchemeColors, colors);
         QFETCH(TargetLevel, level);
-        const FixAllAnswer answer = FixAll(colors, level);
-        const std::string sentence = FixAllSentence(answer, level);
+        QFETCH(LinkMarking, links);
+        const FixAllAnswer answer = FixAll(colors, level, links);
+        const std::string sentence = FixAllSentence(answer, level, links);
         QVERIFY(!sentence.empty());
         const SchemeColors start = masked(colors);
         QCOMPARE(schemeText(answer.start), schemeText(start));
@@ -283,7 +348,7 @@ private slots:
             QVERIFY(sentence.find("No scheme passes") != std::string::npos);
             return;
         }
-        QVERIFY(SchemePasses(answer.fix->colors, level));
+        QVERIFY(SchemePasses(answer.fix->colors, level, links));
     }
 
     void oneRowIsThePlainNearest_data()
@@ -291,11 +356,12 @@ private slots:
         QTest::addColumn<SchemeColors>("colors");
         QTest::addColumn<ContrastRow>("row");
         QTest::addColumn<TargetLevel>("level");
+        QTest::addColumn<LinkMarking>("links");
         for (const NamedScheme &s : schemes()) {
             for (const ContrastRow row : ContrastRows) {
                 const QByteArray name = QByteArray(s.name) + ", " + RowName(row).c_str();
-                QTest::newRow(name + ", AA") << s.colors << row << TargetLevel::LevelAA;
-                QTest::newRow(name + ", AAA") << s.colors << row << TargetLevel::LevelAAA;
+                for (const Targets &t : targetsOfAll)
+                    QTest::newRow(name + ", " + t.name) << s.colors << row << t.level << t.links;
             }
         }
     }
@@ -304,9 +370,17 @@ private slots:
         QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(TargetLevel, level);
+        QFETCH(LinkMarking, links);
         const SchemeColors start = masked(colors);
-        const RowFix fix = FixOneRow(row, colors, level);
+        const RowFix fix = FixOneRow(row, colors, level, links);
         const QString sentence = QString::fromStdString(RowFixSentence(fix, row, level));
+        const auto counts = [&](ContrastRow r) { return RowCounts(r, level, links); };
+        if (!counts(row)) {
+            QCOMPARE(fix.outcome, RowFixOutcome::NotCounted);
+            QVERIFY(!fix.color && fix.kept.empty());
+            QCOMPARE(sentence, RowName(row).c_str() + QString(" counts for nothing here."));
+            return;
+        }
         if (rowPasses(row, start, level)) {
             QCOMPARE(fix.outcome, RowFixOutcome::AlreadyPasses);
             QVERIFY(!fix.color);
@@ -315,8 +389,8 @@ private slots:
         }
 
         // Every colour of the path, tried in turn: the row must pass and no
-        // row that passed may fail. Nearest, then the higher minimum ratio,
-        // then the smaller colour.
+        // row that counts and passed may fail. Nearest, then the higher
+        // minimum ratio of the rows that count, then the smaller colour.
         const auto slot = static_cast<std::size_t>(RowForeground(row));
         std::optional<SchemeFix> best;
         bool reached = false;
@@ -325,20 +399,25 @@ private slots:
             candidate[slot] = c;
             reached = reached || rowPasses(row, candidate, level);
             bool keeps = rowPasses(row, candidate, level);
-            for (const ContrastRow other : ContrastRows)
+            double lowest = 1e9;
+            for (const ContrastRow other : ContrastRows) {
+                if (!counts(other))
+                    continue;
                 keeps = keeps &&
                     (!rowPasses(other, start, level) || rowPasses(other, candidate, level));
+                lowest = std::min(lowest, CheckRow(other, candidate).ratio);
+            }
             if (!keeps)
                 continue;
-            const SchemeFix f {candidate, DeltaEOK(start[slot], c), MinimumRatio(candidate)};
+            const SchemeFix f {candidate, DeltaEOK(start[slot], c), lowest};
             if (!best || plainfix::better(f, *best))
                 best = f;
         }
         QCOMPARE(fix.color.has_value(), best.has_value());
-        // The rows the fix must keep passing: those that passed and share
-        // the colour.
+        // The rows the fix must keep passing: those that count, passed and
+        // share the colour.
         for (const ContrastRow kept : fix.kept) {
-            QVERIFY(kept != row && rowPasses(kept, start, level));
+            QVERIFY(kept != row && counts(kept) && rowPasses(kept, start, level));
             QVERIFY(RowForeground(kept) == RowForeground(row) ||
                 RowReference(kept) == RowForeground(row));
         }
@@ -355,7 +434,7 @@ private slots:
         fixed[slot] = *fix.color;
         QVERIFY(rowPasses(row, fixed, level));
         for (const ContrastRow other : ContrastRows) {
-            if (rowPasses(other, start, level))
+            if (counts(other) && rowPasses(other, start, level))
                 QVERIFY(rowPasses(other, fixed, level));
         }
     }

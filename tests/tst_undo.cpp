@@ -98,10 +98,10 @@ private slots:
     {
         QFETCH(int, change);
         QFETCH(QString, undoText);
-        Editor e;
+        // A paste leaves a value that does not convert as it was; the
+        // settings keep one as the file holds it.
+        Editor e("[Colors]\nBGCOLOR=FFFFFF\nTEXT=333333\nLINK=0000EE\nVLINK=GG0000\n");
         showActive(e);
-        e.paste("BGCOLOR=#FFFFFF TEXT=#333333 LINK=#0000EE VLINK=#551A8B");
-        e.paste("BGCOLOR=#FFFFFF TEXT=#GG0000 LINK=#0000EE");
         QCOMPARE(e.desktop->errors.size(), 1);
         QVERIFY(e.valueStrip().contains("GG0000"));
         e.click("RBLink");
@@ -142,7 +142,8 @@ private slots:
             action(e, "fixAllAction")->trigger();
             break;
         case Select:
-            e.click("RBText");
+            // The text that failed to convert is rebuilt from the colour.
+            e.click("RBVlink");
             break;
         }
         const int added = change == RowFixButton ? 2 : 1;

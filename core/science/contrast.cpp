@@ -23,18 +23,6 @@ double ContrastRatio(TColor a, TColor b)
     return LuminanceRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
-double LuminanceRatio(double la, double lb)
-{
-    const double lighter = la > lb ? la : lb;
-    const double darker = la > lb ? lb : la;
-    // (L1 + 0.05) / (L2 + 0.05) times 20/20, so the constants are exact and
-    // black on white is exactly 21. No pair of 8-bit colours has a ratio
-    // within 6e-14 of 3, 4.5 or 7 (searched over all pairs), while this
-    // double is within 1e-14 of the true ratio: the verdicts are exact, and
-    // no tolerance may be added (one of 1e-11 would pass failing pairs).
-    return (20.0 * lighter + 1.0) / (20.0 * darker + 1.0);
-}
-
 std::string RatioText(double ratio)
 {
     if (!(ratio >= 0.0))

@@ -20,8 +20,18 @@ double RelativeLuminance(TColor color);
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, symmetric.
 double ContrastRatio(TColor a, TColor b);
 // The same ratio of two relative luminances, bit for bit, for searches that
-// keep the luminances of their candidates.
-double LuminanceRatio(double la, double lb);
+// keep the luminances of their candidates (inline: they make millions).
+inline double LuminanceRatio(double la, double lb)
+{
+    const double lighter = la > lb ? la : lb;
+    const double darker = la > lb ? lb : la;
+    // (L1 + 0.05) / (L2 + 0.05) times 20/20, so the constants are exact and
+    // black on white is exactly 21. No pair of 8-bit colours has a ratio
+    // within 6e-14 of 3, 4.5 or 7 (searched over all pairs), while this
+    // double is within 1e-14 of the true ratio: the verdicts are exact, and
+    // no tolerance may be added (one of 1e-11 would pass failing pairs).
+    return (20.0 * lighter + 1.0) / (20.0 * darker + 1.0);
+}
 
 // The ratio cut (never rounded) to two decimals: "4.49" for 4.4999, "21.00".
 // The cut is exact for the double as it stands, so the text never exceeds the
@@ -65,6 +75,23 @@ constexpr std::string_view LevelName(TargetLevel level)
     return level == TargetLevel::LevelAAA ? "AAA" : "AA";
 }
 double RowTarget(ContrastRow row, TargetLevel level);
+
+// How links are told from the body text besides their colour.
+enum class LinkMarking { ColorAlone, Underlined };
+
+// Whether a row counts toward the verdict and the fixes. The two rows
+// against Text count only at AA and with links told from text by colour
+// alone: underlined links need no contrast against the text, and at AAA
+// links must be underlined or otherwise marked, since 7:1 on the
+// background and 3:1 against the text cannot both hold (no 8-bit colour is
+// 7:1 from one end of the scale and 3:1 from the other). Otherwise they are
+// shown for information.
+constexpr bool RowCounts(ContrastRow row, TargetLevel level, LinkMarking links)
+{
+    const bool againstText =
+        row == ContrastRow::LinkAgainstText || row == ContrastRow::VLinkAgainstText;
+    return !againstText || (level == TargetLevel::LevelAA && links == LinkMarking::ColorAlone);
+}
 
 struct RowCheck {
     ContrastRow row;

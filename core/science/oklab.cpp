@@ -1,12 +1,15 @@
 #include "core/science/oklab.h"
 
+#include "core/science/oklabmath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace huedora {
+
+using namespace oklabmath;
 
 namespace {
 
@@ -27,9 +30,6 @@ const std::array<double, 256> &decodeTable()
     return table;
 }
 
-constexpr double gamutSlack = 1e-7;
-constexpr double chromaTolerance = 1e-4;
-
 } // namespace
 
 double DecodeChannel(int value)
@@ -39,10 +39,7 @@ double DecodeChannel(int value)
 
 int EncodeChannel(double linear)
 {
-    // NaN counts as 0, so no input escapes the 8-bit range.
-    const double x = linear > 0.0 ? std::min(linear, 1.0) : 0.0;
-    const double encoded = x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
-    return std::clamp(static_cast<int>(std::floor(255.0 * encoded + 0.5)), 0, 255);
+    return encodeByFormula(clampedLinear(linear));
 }
 
 LinearRgb ToLinear(TColor color)
@@ -69,15 +66,7 @@ Oklab LinearToOklab(const LinearRgb &c)
 
 LinearRgb OklabToLinear(const Oklab &lab)
 {
-    const double l1 = lab.L + 0.3963377774 * lab.a + 0.2158037573 * lab.b;
-    const double m1 = lab.L - 0.1055613458 * lab.a - 0.0638541728 * lab.b;
-    const double s1 = lab.L - 0.0894841775 * lab.a - 1.2914855480 * lab.b;
-    const double l = l1 * l1 * l1;
-    const double m = m1 * m1 * m1;
-    const double s = s1 * s1 * s1;
-    return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
-        -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
-        -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
+    return toLinear(lab);
 }
 
 Oklab ToOklab(TColor color)
@@ -124,11 +113,7 @@ Oklab InGamutAtLightness(const Oklab &lab, double lightness)
 {
     const double L = std::isnan(lightness) ? 0.0 : std::clamp(lightness, 0.0, 1.0);
     const double chroma = std::hypot(lab.a, lab.b);
-    // Scaling a and b together keeps the hue exactly, with no trigonometry.
-    const auto at = [&](double c) {
-        const double k = chroma > 0.0 ? c / chroma : 0.0;
-        return Oklab {L, lab.a * k, lab.b * k};
-    };
+    const auto at = [&](double c) { return rayPoint(lab, chroma, L, c); };
     if (!(chroma > 0.0) || !std::isfinite(chroma))
         return {L, 0.0, 0.0};
     if (InSrgbGamut(OklabToLinear(at(chroma))))
@@ -144,42 +129,6 @@ Oklab InGamutAtLightness(const Oklab &lab, double lightness)
             hi = mid;
     }
     return at(lo);
-}
-
-std::vector<TColor> LightnessPath(TColor color)
-{
-    const TColor own = color & 0xFFFFFF;
-    const Oklab lab = ToOklab(own);
-    std::vector<TColor> path;
-    path.reserve(PathSteps + 2);
-    bool ownPlaced = false;
-    for (int step = 0; step <= PathSteps; ++step) {
-        const double L = static_cast<double>(step) / PathSteps;
-        if (!ownPlaced && lab.L < L) {
-            path.push_back(own);
-            ownPlaced = true;
-        }
-        path.push_back(FromLinear(OklabToLinear(InGamutAtLightness(lab, L))));
-    }
-    if (!ownPlaced)
-        path.push_back(own);
-    // Keep the first of each colour: a 24-bit set would cost 2 MiB, and a
-    // sorted copy of a thousand entries is cheap.
-    std::vector<TColor> sorted(path);
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    std::vector<bool> seen(sorted.size(), false);
-    std::vector<TColor> distinct;
-    distinct.reserve(sorted.size());
-    for (const TColor c : path) {
-        const auto at = static_cast<std::size_t>(
-            std::lower_bound(sorted.begin(), sorted.end(), c) - sorted.begin());
-        if (!seen[at]) {
-            seen[at] = true;
-            distinct.push_back(c);
-        }
-    }
-    return distinct;
 }
 
 } // namespace huedora

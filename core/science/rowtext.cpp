@@ -55,17 +55,40 @@ std::string PassWord(bool passes)
 
 namespace {
 
-std::string sentence(const std::string &name, ContrastRow row, double ratio, TargetLevel level)
+std::string sentence(
+    const std::string &name, ContrastRow row, double ratio, TargetLevel level, LinkMarking links)
 {
-    return name + ": " + RatioText(ratio) + ":1, needs " + RowNeed(row, level) + ": " +
+    const std::string shown = name + ": " + RatioText(ratio) + ":1";
+    if (!RowCounts(row, level, links)) {
+        const std::string why = links == LinkMarking::Underlined ? "links are underlined"
+                                                                 : "at " +
+                std::string(LevelName(level)) + " links must be underlined or otherwise marked";
+        return shown + "; " + why + ", so no contrast against text is needed";
+    }
+    return shown + ", needs " + RowNeed(row, level) + ": " +
         PassWord(ratio >= RowTarget(row, level));
 }
 
 } // namespace
 
-std::string RowSentence(const RowCheck &check, TargetLevel level)
+std::string RowSentence(const RowCheck &check, TargetLevel level, LinkMarking links)
 {
-    return sentence(RowName(check.row), check.row, check.ratio, level);
+    return sentence(RowName(check.row), check.row, check.ratio, level, links);
+}
+
+std::string LinkCueSentence()
+{
+    return "Links also need a cue other than colour, such as an underline, when hovered or "
+           "focused.";
+}
+
+std::string AaaLinksSentence()
+{
+    return "At " + std::string(LevelName(TargetLevel::LevelAAA)) +
+        ", links must be underlined or otherwise marked, because " +
+        TargetText(RowTarget(ContrastRow::TextOnBackground, TargetLevel::LevelAAA)) +
+        " on the background and " + TargetText(LinkDistinct) +
+        " against the text cannot both hold.";
 }
 
 std::string RowLevels(const RowCheck &check)
@@ -80,15 +103,17 @@ std::string RowLevels(const RowCheck &check)
         PassWord(check.ratio >= AALarge) + ", " + aaa + " " + PassWord(check.ratio >= AA);
 }
 
-std::string SimulatedRowSentence(
-    ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level)
+std::string SimulatedRowSentence(ContrastRow row, const SchemeColors &scheme, Vision vision,
+    TargetLevel level, LinkMarking links)
 {
-    const RowCheck check = CheckRow(row, SimulateScheme(scheme, vision));
+    const double ratio = LuminanceRatio(
+        SimulatedLuminance(scheme[static_cast<std::size_t>(RowForeground(row))], vision),
+        SimulatedLuminance(scheme[static_cast<std::size_t>(RowReference(row))], vision));
     if (vision == Vision::Normal)
-        return RowSentence(check, level);
+        return sentence(RowName(row), row, ratio, level, links);
     std::string seen(VisionName(vision));
     seen[0] = AsciiLower(seen[0]);
-    return sentence(RowName(row) + ", seen with " + seen, row, check.ratio, level);
+    return sentence(RowName(row) + ", seen with " + seen, row, ratio, level, links);
 }
 
 namespace {
@@ -116,48 +141,50 @@ std::string changedText(const SchemeColors &from, const SchemeColors &to)
     return listOf(names) + (names.size() == 1 ? " colour" : " colours");
 }
 
-std::string problemSentence(BackgroundProblem problem, TargetLevel level)
+std::string problemSentence(BackgroundProblem problem)
 {
-    switch (problem) {
-    case BackgroundProblem::NoneAtLevel:
-        return "No text and link colours pass at " + std::string(LevelName(level)) +
-            " on any background: " + TargetText(RowTarget(ContrastRow::TextOnBackground, level)) +
-            " on the background and " + TargetText(RowTarget(ContrastRow::LinkAgainstText, level)) +
-            " between text and links together need all of the 21:1 between black and white.";
-    case BackgroundProblem::TooCloseToMidGrey:
+    if (problem == BackgroundProblem::TooCloseToMidGrey)
         return "No text and link colours pass on this background: it is too close to mid-grey.";
-    case BackgroundProblem::NoLightnessPasses:
-        break;
-    }
     return "No lightness of these text and link colours passes on this background: it is close "
            "to mid-grey.";
 }
 
+// "all five rows" or "the three rows on the background": the rows that count.
+std::string countedRows(TargetLevel level, LinkMarking links)
+{
+    return RowCounts(ContrastRow::LinkAgainstText, level, links)
+        ? "all five rows"
+        : "the three rows on the background";
+}
+
 } // namespace
 
-std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level)
+std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level, LinkMarking links)
 {
     const std::string levelName(LevelName(level));
+    const std::string rows = countedRows(level, links);
     switch (answer.outcome) {
-    case FixAllOutcome::AlreadyPasses:
-        return "All five rows already pass at " + levelName + ".";
+    case FixAllOutcome::AlreadyPasses: {
+        std::string capital = rows;
+        capital[0] = AsciiUpper(capital[0]);
+        return capital + " already pass at " + levelName + ".";
+    }
     case FixAllOutcome::Fixed:
-        return "Changed the " + changedText(answer.start, answer.fix->colors) +
-            ": all five rows now pass at " + levelName + ".";
+        return "Changed the " + changedText(answer.start, answer.fix->colors) + ": " + rows +
+            " now pass at " + levelName + ".";
     case FixAllOutcome::BackgroundMoves:
-        return problemSentence(*answer.problem, level) +
-            " The nearest scheme that passes changes the " +
+        return problemSentence(*answer.problem) + " The nearest scheme that passes changes the " +
             changedText(answer.start, answer.fix->colors) + ".";
     case FixAllOutcome::NoScheme:
         break;
     }
-    return problemSentence(*answer.problem, level) + " No scheme passes all five rows at " +
-        levelName + ".";
+    return problemSentence(*answer.problem) + " No scheme passes " + rows + " at " + levelName +
+        ".";
 }
 
-std::string OfferAppliedSentence(TargetLevel level)
+std::string OfferAppliedSentence(TargetLevel level, LinkMarking links)
 {
-    return "Changed the background too: all five rows now pass at " +
+    return "Changed the background too: " + countedRows(level, links) + " now pass at " +
         std::string(LevelName(level)) + ".";
 }
 
@@ -168,6 +195,8 @@ std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level
         return {};
     case RowFixOutcome::AlreadyPasses:
         return RowName(row) + " already passes.";
+    case RowFixOutcome::NotCounted:
+        return RowName(row) + " counts for nothing here.";
     case RowFixOutcome::OutOfReach:
     case RowFixOutcome::BreaksKeptRows:
         break;

@@ -27,8 +27,23 @@ std::string RowNeed(ContrastRow row, TargetLevel level);
 std::string PassWord(bool passes);
 
 // The row in one line: "Link on background: 4.39:1, needs 4.5:1 for normal
-// text (AA): fails". The verdict is at the level, on the check's ratio.
-std::string RowSentence(const RowCheck &check, TargetLevel level);
+// text (AA): fails". The verdict is at the level, on the check's ratio. A
+// row that does not count (RowCounts) says why instead: "Link against
+// text: 1.91:1; links are underlined, so no contrast against text is
+// needed", or at AAA "...; at AAA links must be underlined or otherwise
+// marked, so no contrast against text is needed".
+std::string RowSentence(
+    const RowCheck &check, TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
+
+// What links told from the text by colour alone need besides (WCAG's
+// technique G183): "Links also need a cue other than colour, such as an
+// underline, when hovered or focused."
+std::string LinkCueSentence();
+
+// Why the rows against the text are information only at AAA: "At AAA,
+// links must be underlined or otherwise marked, because 7:1 on the
+// background and 3:1 against the text cannot both hold."
+std::string AaaLinksSentence();
 
 // The WCAG levels of a row on the background at both text sizes:
 // "normal text: AA fails, AAA fails; large text: AA passes, AAA fails".
@@ -36,28 +51,32 @@ std::string RowSentence(const RowCheck &check, TargetLevel level);
 std::string RowLevels(const RowCheck &check);
 
 // A row of the scheme as a reader with that vision sees it, ratio and
-// verdict on the simulated colours: "Link against text, seen with
-// deuteranopia: 1.20:1, needs 3:1 to be told from text without an
-// underline: fails". Normal vision gives RowSentence.
-std::string SimulatedRowSentence(
-    ContrastRow row, const SchemeColors &scheme, Vision vision, TargetLevel level);
+// verdict on the simulated colours before they are rounded to 8 bits
+// (SimulatedLuminance): "Link against text, seen with deuteranopia:
+// 1.20:1, needs 3:1 to be told from text without an underline: fails".
+// Normal vision gives RowSentence.
+std::string SimulatedRowSentence(ContrastRow row, const SchemeColors &scheme, Vision vision,
+    TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
 
 // What Fix all did, or why the background cannot stay and what it offers
 // instead, or why nothing passes, for an answer of FixAll at the level:
 // "Changed the link and visited link colours: all five rows now pass at
 // AA.", "All five rows already pass at AA.", "No text and link colours pass
 // on this background: it is too close to mid-grey. The nearest scheme that
-// passes changes the background and text colours."
-std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level);
+// passes changes the background and text colours." Where the rows against
+// the text do not count, "the three rows on the background" pass.
+std::string FixAllSentence(
+    const FixAllAnswer &answer, TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
 
 // After the offered scheme that moves the background is applied: "Changed
 // the background too: all five rows now pass at AA."
-std::string OfferAppliedSentence(TargetLevel level);
+std::string OfferAppliedSentence(TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
 
 // Why the row's fix (FixOneRow at the level) found no colour: "Text on
 // background already passes.", "No lightness of the text reaches 7:1 on the
 // background.", "No lightness of the link reaches 4.5:1 on the background
-// and keeps Link against text passing." Empty for a fix that found one.
+// and keeps Link against text passing.", "Link against text counts for
+// nothing here." Empty for a fix that found one.
 std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level);
 
 } // namespace huedora

@@ -27,13 +27,34 @@ constexpr Matrix tritanopia = {{
     {0.004733, 0.691367, 0.303900},
 }};
 
-TColor applied(const Matrix &m, TColor color)
+// The matrix times the colour's linear light, not yet clamped.
+LinearRgb applied(const Matrix &m, TColor color)
 {
     const LinearRgb c = ToLinear(color);
-    // FromLinear clamps each channel to 0..1.
-    return FromLinear({m[0][0] * c.r + m[0][1] * c.g + m[0][2] * c.b,
+    return {m[0][0] * c.r + m[0][1] * c.g + m[0][2] * c.b,
         m[1][0] * c.r + m[1][1] * c.g + m[1][2] * c.b,
-        m[2][0] * c.r + m[2][1] * c.g + m[2][2] * c.b});
+        m[2][0] * c.r + m[2][1] * c.g + m[2][2] * c.b};
+}
+
+const Matrix *matrixOf(Vision vision)
+{
+    switch (vision) {
+    case Vision::Protanopia:
+        return &protanopia;
+    case Vision::Deuteranopia:
+        return &deuteranopia;
+    case Vision::Tritanopia:
+        return &tritanopia;
+    case Vision::Normal:
+    case Vision::Achromatopsia:
+        break;
+    }
+    return nullptr;
+}
+
+double clamped(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
 }
 
 } // namespace
@@ -57,20 +78,22 @@ std::string_view VisionName(Vision vision)
 
 TColor Simulate(TColor color, Vision vision)
 {
-    switch (vision) {
-    case Vision::Normal:
+    if (const Matrix *m = matrixOf(vision))
+        return FromLinear(applied(*m, color)); // FromLinear clamps each channel to 0..1
+    if (vision == Vision::Normal)
         return color & 0xFFFFFF;
-    case Vision::Protanopia:
-        return applied(protanopia, color);
-    case Vision::Deuteranopia:
-        return applied(deuteranopia, color);
-    case Vision::Tritanopia:
-        return applied(tritanopia, color);
-    case Vision::Achromatopsia:
-        break;
-    }
     const double y = RelativeLuminance(color);
     return FromLinear({y, y, y});
+}
+
+double SimulatedLuminance(TColor color, Vision vision)
+{
+    const Matrix *m = matrixOf(vision);
+    if (!m)
+        return RelativeLuminance(color);
+    const LinearRgb c = applied(*m, color);
+    // The weights of RelativeLuminance, in its order.
+    return (2126.0 * clamped(c.r) + 7152.0 * clamped(c.g) + 722.0 * clamped(c.b)) / 10000.0;
 }
 
 SchemeColors SimulateScheme(const SchemeColors &scheme, Vision vision)

@@ -25,4 +25,12 @@ TColor Simulate(TColor color, Vision vision);
 
 SchemeColors SimulateScheme(const SchemeColors &scheme, Vision vision);
 
+// The WCAG relative luminance of the colour as a reader with that vision
+// sees it, before it is rounded to 8 bits: the dichromacies' linear light
+// clamped to 0..1 as Simulate clamps it, weighted as RelativeLuminance
+// weighs. For achromatopsia (and normal vision) it is the colour's own
+// relative luminance, exactly: a reader without colour vision sees the
+// luminance contrast itself, so the simulated rows are the scheme's own.
+double SimulatedLuminance(TColor color, Vision vision);
+
 } // namespace huedora

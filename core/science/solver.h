@@ -7,28 +7,30 @@
 
 namespace huedora {
 
-// Every row's ratio at least its RowTarget at the level.
-bool SchemePasses(const SchemeColors &scheme, TargetLevel level);
-// The lowest ratio of the five rows.
-double MinimumRatio(const SchemeColors &scheme);
+// Every row that counts (RowCounts) at least its RowTarget at the level.
+bool SchemePasses(
+    const SchemeColors &scheme, TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
+// The lowest ratio of the rows that count.
+double MinimumRatio(const SchemeColors &scheme, TargetLevel level = TargetLevel::LevelAA,
+    LinkMarking links = LinkMarking::ColorAlone);
 
 struct SchemeFix {
     SchemeColors colors;
     // The sum of DeltaEOK between each colour's old and new value, added in
     // the order BGColor, Text, Link, VLink.
     double distance;
-    double minRatio; // MinimumRatio(colours)
+    double minRatio; // MinimumRatio(colours) at the level, over the rows that count
 };
 
 // The passing scheme nearest to the given one when each moving colour may
 // take any colour of its LightnessPath: Text, Link and VLink, and BGColor
-// too when moveBackground. Nearest is the smallest distance; of equal
-// distances the higher minRatio wins, then the smaller colour values
-// (TColor, in the order BGColor, Text, Link, VLink). The exact optimum over
-// those candidates, or nothing when none passes. Bits 24-31 of the colours
-// are ignored.
-std::optional<SchemeFix> NearestPassingScheme(
-    const SchemeColors &scheme, TargetLevel level, bool moveBackground);
+// too when moveBackground. Passing is SchemePasses at the level with the
+// links marked so. Nearest is the smallest distance; of equal distances the
+// higher minRatio wins, then the smaller colour values (TColor, in the order
+// BGColor, Text, Link, VLink). The exact optimum over those candidates, or
+// nothing when none passes. Bits 24-31 of the colours are ignored.
+std::optional<SchemeFix> NearestPassingScheme(const SchemeColors &scheme, TargetLevel level,
+    bool moveBackground, LinkMarking links = LinkMarking::ColorAlone);
 
 enum class FixAllOutcome {
     AlreadyPasses, // fix is the scheme itself
@@ -39,9 +41,6 @@ enum class FixAllOutcome {
 
 // Why no scheme keeps BGColor.
 enum class BackgroundProblem {
-    // The level's target on the background and the links' 3:1 against the
-    // text together need more than the 21:1 between black and white.
-    NoneAtLevel,
     // No text and link colours at all pass on it: too close to mid-grey.
     TooCloseToMidGrey,
     // Some colours would, but no lightness of the scheme's own text and
@@ -60,11 +59,13 @@ struct FixAllAnswer {
 
 // Fix all: first with BGColor kept, then, when no scheme keeps it, with
 // BGColor moving too. FixAllSentence (rowtext.h) says what happened.
-FixAllAnswer FixAll(const SchemeColors &scheme, TargetLevel level);
+FixAllAnswer FixAll(
+    const SchemeColors &scheme, TargetLevel level, LinkMarking links = LinkMarking::ColorAlone);
 
 enum class RowFixOutcome {
     Fixed, // color holds the new foreground
     AlreadyPasses,
+    NotCounted, // the row is for information only (RowCounts)
     OutOfReach, // no lightness of the foreground meets the row's target
     BreaksKeptRows, // some meet it, but each makes a row in kept fail
 };
@@ -73,17 +74,18 @@ struct RowFix {
     RowFixOutcome outcome;
     // The row's foreground (RowForeground) at the nearest colour of its
     // LightnessPath that makes the row pass at the level while every other
-    // row that passed still passes. Of equal distances the higher minimum
+    // row that counts and passed still passes. Of equal distances the higher minimum
     // ratio of the five rows wins, then the smaller colour value. Fixed
     // only.
     std::optional<TColor> color;
-    // The other rows that passed and share the row's foreground, which the
-    // fix keeps passing (in the order of ContrastRows); empty for a row that
-    // already passes.
+    // The other rows that count, passed and share the row's foreground,
+    // which the fix keeps passing (in the order of ContrastRows); empty for
+    // a row that already passes or does not count.
     std::vector<ContrastRow> kept;
 };
 
 // RowFixSentence (rowtext.h) says why a row has no fix.
-RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level);
+RowFix FixOneRow(ContrastRow row, const SchemeColors &scheme, TargetLevel level,
+    LinkMarking links = LinkMarking::ColorAlone);
 
 } // namespace huedora

@@ -37,8 +37,8 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number drawn at random, then openbox on it unless
-# the argument is "bare". The server listens on the abstract socket only: a
+# Starts Xvfb on a display number drawn at random (a screen of E2E_SCREEN,
+# 1280x1024 unless set), then openbox on it unless the argument is "bare". The server listens on the abstract socket only: a
 # socket file in /tmp/.X11-unix can be unlinked by another test's server
 # that dies on the same number, which loses the display for every client
 # that connects after that.
@@ -51,7 +51,7 @@ start_display() {
         # socket for a moment, and a new server there would be out of reach.
         # No reset when the last client leaves: while a server resets, a
         # client that connects (openbox, right after xdotool) is refused.
-        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 1280x1024x24 -noreset \
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -noreset \
             -nolisten tcp -nolisten unix >"$E2E_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         exec 9>&-
@@ -127,7 +127,9 @@ window_of_size() {
     return 1
 }
 
-# The main window: the visible Huedora window 412 pixels wide.
+# The main window: the visible Huedora window 412 pixels wide, or at
+# another font or scale the one of them typed as a normal window (the
+# splash and the error box are not).
 window_main() {
     local id
     for id in $(huedora_windows); do
@@ -137,6 +139,12 @@ window_main() {
             return 0
             ;;
         esac
+    done
+    for id in $(huedora_windows); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL'; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }

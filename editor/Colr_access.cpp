@@ -1,0 +1,67 @@
+#include "editor/Colr_frm.h"
+#include "ui_Colr_frm.h"
+
+#include "widgets/AccessibleParts.h"
+
+namespace huedora {
+
+// What a screen reader hears beside the names: each control's description
+// says what it does in plain words (the hint balloons keep the design's own
+// texts), the strip's values are heard once, without their captions, and
+// the sliders say which property they edit.
+void TColor_Scan::setUpAccessibility()
+{
+    const std::pair<QWidget *, const char *> described[] = {
+        {m_ui->ScrollRed, "Sets the red level of the selected colour, from 0 to 255."},
+        {m_ui->ScrollGreen, "Sets the green level of the selected colour, from 0 to 255."},
+        {m_ui->ScrollBlue, "Sets the blue level of the selected colour, from 0 to 255."},
+        {m_ui->EditRedHex, "The red level in hexadecimal: type two digits and press Enter."},
+        {m_ui->EditGreenHex, "The green level in hexadecimal: type two digits and press Enter."},
+        {m_ui->EditBlueHex, "The blue level in hexadecimal: type two digits and press Enter."},
+        {m_ui->EditRedDec, "The red level in decimal: type 0 to 255 and press Enter."},
+        {m_ui->EditGreenDec, "The green level in decimal: type 0 to 255 and press Enter."},
+        {m_ui->EditBlueDec, "The blue level in decimal: type 0 to 255 and press Enter."},
+        {m_ui->RBBGColor, "Edit the background colour with the sliders."},
+        {m_ui->RBText, "Edit the text colour with the sliders."},
+        {m_ui->RBLink, "Edit the link colour with the sliders."},
+        {m_ui->RBVlink, "Edit the visited link colour with the sliders."},
+        {m_ui->LblBGSum, "The background colour as copied; double-click to copy it."},
+        {m_ui->LblTextSum, "The text colour as copied; double-click to copy it."},
+        {m_ui->LblLinkSum, "The link colour as copied; double-click to copy it."},
+        {m_ui->LblVlinkSum, "The visited link colour as copied; double-click to copy it."},
+        {m_ui->PanelDigit, "The scheme's four values, as they are copied."},
+        {m_ui->SBCopy, "Copies the whole scheme to the clipboard as BODY attributes."},
+        {m_ui->SBPaste, "Reads a scheme from the clipboard: BODY attributes or CSS."},
+        {m_ui->SBPick, "Picks the selected colour from anywhere on the screen."},
+        {m_ui->SBColor, "Opens the colour dialog with the sixteen custom colours."},
+        {m_ui->SBHelp, "Shows the help."},
+        {m_ui->SBQuit, "Ends Huedora."},
+        {m_ui->ColorPanel,
+            "The scheme's text and links on its background. Click it for the colour dialog."},
+        {m_ui->LblText, "How regular text shows on the background."},
+        {m_ui->LblLink, "How links show on the background."},
+        {m_ui->LblVLink, "How visited links show on the background."},
+    };
+    for (const auto &[control, description] : described)
+        control->setAccessibleDescription(QString::fromLatin1(description));
+    // Each value's name says its property ("BGColor #000000"): its caption
+    // would say it twice.
+    ExposeOnly(
+        m_ui->PanelDigit, {m_ui->LblBGSum, m_ui->LblTextSum, m_ui->LblLinkSum, m_ui->LblVlinkSum});
+    nameSliders();
+}
+
+// "BGColor red", "VLink blue": the sliders edit the selected property.
+void TColor_Scan::nameSliders()
+{
+    const QString prop = QString::fromLatin1(PropName(m_model->selected()));
+    const std::pair<QScrollBar *, const char *> sliders[] = {
+        {m_ui->ScrollRed, " red"}, {m_ui->ScrollGreen, " green"}, {m_ui->ScrollBlue, " blue"}};
+    for (const auto &[slider, channel] : sliders) {
+        const QString name = prop + QLatin1String(channel);
+        if (slider->accessibleName() != name)
+            slider->setAccessibleName(name);
+    }
+}
+
+} // namespace huedora
