@@ -1,10 +1,21 @@
 #include "widgets/Translations.h"
 
+#include "core/words.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace huedora {
+
+namespace {
+
+std::string translate(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace
 
 Translations::Translations(const QStringList &languages)
 {
@@ -20,12 +31,20 @@ Translations::Translations(const QStringList &languages)
         // has put them.
         install(
             language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // The sentences core builds, in the same language and its numbers.
+        const QString point = language.decimalPoint();
+        SetWords({translate,
+            point.size() == 1 && point.at(0).unicode() < 0x80
+                ? static_cast<char>(point.at(0).unicode())
+                : '.'});
         return;
     }
 }
 
 Translations::~Translations()
 {
+    if (!m_language.isEmpty())
+        SetWords({});
     for (const auto &translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
 }

@@ -340,21 +340,6 @@ The custom colours can be saved to a file and loaded again from the File menu of
         <translation>コピー &amp;&amp; 貼り付け</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
@@ -409,6 +394,7 @@ Keys:
   Page Up, Page Down - move it by 16; a click in the trough does the same.
   Home, End - move it to 0 or 255.
   Ctrl+C - copy the scheme.    Ctrl+V - paste a scheme.
+  In a hex or dec box, Ctrl+C copies the selected text, and Ctrl+V types a value the box takes; with nothing selected, or another text on the clipboard, they copy and paste the scheme.
   Ctrl+N - clear the custom colours.    Ctrl+O - open a custom colour file.
   Ctrl+S - save it.    Ctrl+Shift+S - save it under a new name.
   F1 - this help.    Ctrl+Q - quit.
@@ -417,6 +403,7 @@ Keys:
 
 Contrast Window:
   Shows, while you edit, how well the text and the links read on the background (the WCAG levels AA, AAA and AA for large text) and whether the links can be told from the text. Each row says its ratio and the target it needs. Choose AA or AAA for the fixes. A row that fails has a Fix button: it changes that colour to the nearest one that passes, keeping its hue and every other passing row. Fix All (also in the Edit menu) changes the text and link colours to the nearest scheme in which all five rows pass; where no such scheme keeps the background, it says why and offers one that moves the background too.
+  Check &quot;Links are underlined&quot; when the page underlines its links: the rows of links against the text are then shown for information and count for nothing. At AAA they count for nothing either, because 7:1 on the background and 3:1 against the text cannot both hold: links must be underlined or otherwise marked. In the contrast window Esc closes it, and the keys to undo, redo, copy, paste and show the help work as in the main window.
 
 Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
@@ -427,6 +414,108 @@ Colours From Anywhere:
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ContrastWindow</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change %1 to the nearest colour that passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the %1 colour to the nearest one with which this row passes and the rows that pass still do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links are &amp;underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underlined links need no contrast against the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the rows of links against the text are for information only and count for nothing in the verdict and the fixes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix &amp;to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level the rows on the background are held to and fixed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the &amp;Background Too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the nearest passing scheme, with the background changed too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies the nearest scheme that passes, which changes the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the scheme to the nearest one in which every row that counts passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the scheme to the nearest one in which every row that counts passes, keeping the background where it can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options &gt; Simulate shows how readers with colour blindness tell links from text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -526,6 +615,181 @@ Simulate:
     <message>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::RowText</name>
+    <message>
+        <source>%1, seen with protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seen with deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seen with tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, seen with achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visited link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visited link on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link against text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visited link against text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to be told from text without an underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for normal text (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; links are underlined, so no contrast against text is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; at %3 links must be underlined or otherwise marked, so no contrast against text is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, needs %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text and link colours pass on this background: it is too close to mid-grey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of these text and link colours passes on this background: it is close to mid-grey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all five rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the three rows on the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All five rows already pass at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The three rows on the background already pass at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed %1: %2 now pass at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The nearest scheme that passes changes %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 No scheme passes %2 at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed the background too: %1 now pass at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 counts for nothing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of the %1 reaches %2 against the text and keeps %3 passing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of the %1 reaches %2 on the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of the %1 reaches %2 against the text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -686,6 +950,118 @@ Simulate:
     <message>
         <source>Blue Level</source>
         <translation>青の値</translation>
+    </message>
+    <message>
+        <source>Sets the red level of the selected colour, from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the green level of the selected colour, from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the blue level of the selected colour, from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The red level in hexadecimal: type two digits and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The green level in hexadecimal: type two digits and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blue level in hexadecimal: type two digits and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The red level in decimal: type 0 to 255 and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The green level in decimal: type 0 to 255 and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blue level in decimal: type 0 to 255 and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the background colour with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the text colour with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the link colour with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the visited link colour with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background colour as copied; double-click to copy it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text colour as copied; double-click to copy it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link colour as copied; double-click to copy it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The visited link colour as copied; double-click to copy it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scheme&apos;s four values, as they are copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the whole scheme to the clipboard as BODY attributes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a scheme from the clipboard: BODY attributes or CSS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks the selected colour from anywhere on the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the colour dialog with the sixteen custom colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends Huedora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scheme&apos;s text and links on its background. Click it for the colour dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How regular text shows on the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How links show on the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How visited links show on the background.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
