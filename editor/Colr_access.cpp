@@ -101,10 +101,10 @@ void TColor_Scan::setUpAccessibility()
 void TColor_Scan::nameSliders()
 {
     const QString prop = QString::fromLatin1(PropName(m_model->selected()));
-    const std::pair<QScrollBar *, const char *> sliders[] = {
-        {m_ui->ScrollRed, " red"}, {m_ui->ScrollGreen, " green"}, {m_ui->ScrollBlue, " blue"}};
-    for (const auto &[slider, channel] : sliders) {
-        const QString name = prop + QLatin1String(channel);
+    const std::pair<QScrollBar *, QString> sliders[] = {{m_ui->ScrollRed, tr("%1 red")},
+        {m_ui->ScrollGreen, tr("%1 green")}, {m_ui->ScrollBlue, tr("%1 blue")}};
+    for (const auto &[slider, pattern] : sliders) {
+        const QString name = pattern.arg(prop);
         if (slider->accessibleName() != name)
             slider->setAccessibleName(name);
     }

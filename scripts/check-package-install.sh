@@ -2,7 +2,8 @@
 # Installs the Debian package with apt-get as a user would, starts the
 # installed Huedora under Xvfb and openbox and ends it from its menu, then
 # removes the package: nothing of it may stay behind but the user's own
-# settings file. Changes the system, so CI runs it (.ci/run), not the test
+# settings file. On the way, the installed program started in German reads
+# its menus in German. Changes the system, so CI runs it (.ci/run), not the test
 # command; needs root or sudo.
 #   scripts/check-package-install.sh HUEDORA.deb
 set -euo pipefail
@@ -26,6 +27,8 @@ start_display
 start_huedora Huedora
 exit_huedora
 [ -s "$XDG_CONFIG_HOME/Huedora.ini" ] || fail "the installed program wrote no settings file"
+# The installed program on a German desktop: its menus over AT-SPI.
+bash "$root/tests/e2e/language.sh" /usr/bin/Huedora || fail "the installed program in German"
 
 echo "== apt-get remove huedora"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq huedora >"$E2E_TMP/apt.log" 2>&1 ||

@@ -21,8 +21,13 @@ Translations::Translations(const QStringList &languages)
 {
     for (const QString &name : languages) {
         const QLocale language(name);
-        if (language.language() == QLocale::English || language.language() == QLocale::C)
+        // English, the program's own, ends the search, and so does "C"; a
+        // language Qt does not know is passed over.
+        if (language.language() == QLocale::English || name == QLatin1String("C") ||
+            name == QLatin1String("POSIX"))
             return;
+        if (language.language() == QLocale::C)
+            continue;
         if (!install(language, QStringLiteral("huedora"), QStringLiteral(":/i18n")))
             continue;
         m_language = QLocale::languageToCode(language.language());

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Custom Colors</source>
-        <translation>Eigene Farben</translation>
+        <translation>Benutzerdefinierte Farben</translation>
     </message>
     <message>
         <source>The colour dialog offers a palette of basic colours and up to 16 custom colours of your own.
@@ -333,7 +333,17 @@ To make a custom colour:
 OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
 
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbdialog bietet eine Palette von Grundfarben und bis zu 16 eigene benutzerdefinierte Farben.
+
+So legen Sie eine benutzerdefinierte Farbe an:
+  1. Wählen Sie einen der Plätze für benutzerdefinierte Farben.
+  2. Wählen Sie einen Punkt im Farbfeld.
+  3. Wählen Sie die Helligkeit auf dem Balken rechts.
+  4. Klicken Sie auf „Zu benutzerdefinierten Farben hinzufügen“ oder doppelklicken Sie auf die Farbe.
+
+OK überträgt die gewählte Farbe zurück ins Hauptfenster, in die gerade bearbeitete Eigenschaft. „Abbrechen“ ändert nichts.
+
+Die benutzerdefinierten Farben lassen sich über das Menü Datei des Hauptfensters in einer Datei speichern und wieder laden.</translation>
     </message>
     <message>
         <source>Cut &amp;&amp; Paste</source>
@@ -347,7 +357,9 @@ The custom colours can be saved to a file and loaded again from the File menu of
         <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
 
 It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huedora wurde für Webautoren geschrieben, die die Farben einer Seite nach Augenmaß wählen: Regler bewegen, die Vorschau beobachten und die Attribute direkt in das BODY-Tag kopieren.
+
+Es begann als kleines Werkzeug für die ersten Desktop-Webeditoren und bleibt mit Absicht klein: ein Fenster, vier Farben und die Zwischenablage.</translation>
     </message>
     <message>
         <source>Introduction</source>
@@ -366,7 +378,18 @@ Features:
   Takes typed values and works from the keyboard.
   Checks the contrast of the scheme as you edit.
   It is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Willkommen bei Color Huedora %1
+
+Huedora erzeugt die hexadezimalen Farbwerte, die HTML-Dokumente für die Farben von Hintergrund, Text, Links und besuchten Links einer Seite verwenden.
+
+Funktionen:
+  Speichert 16 benutzerdefinierte Farben.
+  Fügt ein BODY-Tag aus der Zwischenablage ein.
+  Kopiert die Hexziffern einer Farbe oder das Schema als CSS in die Zwischenablage.
+  Nimmt eingetippte Werte an und lässt sich mit der Tastatur bedienen.
+  Prüft beim Bearbeiten den Kontrast des Schemas.
+  Es ist kostenlos.</translation>
     </message>
     <message>
         <source>Screen Items:
@@ -414,7 +437,51 @@ Colours From Anywhere:
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmelemente:
+  Schieberegler - stellen den Rot-, Grün- und Blauanteil der bearbeiteten Farbe ein.
+  Hex-Felder - zeigen jeden Anteil als zwei hexadezimale Ziffern; tippen Sie zwei Ziffern (0-9, A-F) ein, um ihn zu setzen.
+  Dez-Felder - zeigen jeden Anteil als Dezimalzahl von 0 bis 255; tippen Sie eine Zahl ein, um ihn zu setzen.
+  Wertefeld - die Leiste unten zeigt das aktuelle Schema: die Hexziffern der Farben von Hintergrund, Text, Link und besuchtem Link.
+  Farbkachel - die Vorschau: die Hintergrundfarbe mit einer Probe von Text, einem Link und einem besuchten Link darauf.
+  Schnellschaltflächen - Kopieren, Einfügen, Farbe vom Bildschirm aufnehmen, Benutzerdefinierte Farbe, Hilfe &amp; Beenden.
+  Farbregler - ziehen Sie sie, klicken Sie auf ihre Pfeile oder ihre Schiene, oder benutzen Sie die Tastatur.
+  Eigenschaftsschaltflächen - wählen, welche der Eigenschaften BGColor, Text, Link und VLink die Regler ändern.
+
+Bildschirmfunktionen:
+  Ein Klick auf die Farbkachel öffnet den Dialog für benutzerdefinierte Farben.
+  Ein Doppelklick auf einen Wert in der Leiste unten kopiert diesen Wert in die Zwischenablage.
+  Das Menü Datei legt Einstellungen für benutzerdefinierte Farben an, lädt oder leert sie.
+  Bearbeiten &gt; Kontrast prüfen öffnet das Kontrastfenster (siehe unten).
+
+Eingetippte Werte:
+  Tippen Sie einen Wert in ein Hex- oder Dez-Feld; die Eingabetaste oder das Verlassen des Felds übernimmt ihn, genau wie es das Verschieben des Reglers dorthin täte. Esc stellt den vorher angezeigten Wert wieder her.
+
+Tasten:
+  Tab - geht Zeile für Zeile von einem Regler zu seinem Hex- und Dez-Feld, dann weiter zu den Eigenschaftsschaltflächen.
+  Pfeiltasten - bewegen den Regler mit dem Fokus um 1.
+  Bild aufwärts, Bild abwärts - bewegen ihn um 16; ein Klick auf die Schiene bewirkt dasselbe.
+  Pos1, Ende - setzen ihn auf 0 oder 255.
+  Strg+C - Schema kopieren.    Strg+V - Schema einfügen.
+  In einem Hex- oder Dez-Feld kopiert Strg+C den markierten Text, und Strg+V tippt einen Wert ein, den das Feld annimmt; ist nichts markiert oder steht ein anderer Text in der Zwischenablage, kopieren sie das Schema bzw. fügen es ein.
+  Strg+N - benutzerdefinierte Farben leeren.    Strg+O - Datei mit benutzerdefinierten Farben öffnen.
+  Strg+S - sie speichern.    Strg+Umschalt+S - sie unter neuem Namen speichern.
+  F1 - diese Hilfe.    Strg+Q - beenden.
+  Strg+Z - letzte Änderung des Schemas rückgängig machen.    Strg+Umschalt+Z - sie wiederholen (auch Strg+Y).
+  Strg+Umschalt+P - Farbe vom Bildschirm aufnehmen.    Strg+Umschalt+H - ganzes Schema vom Bildschirm aufnehmen.    Strg+E - Farbe eingeben.
+
+Kontrastfenster:
+  Zeigt während des Bearbeitens, wie gut Text und Links auf dem Hintergrund lesbar sind (die WCAG-Stufen AA, AAA und AA für großen Text) und ob sich die Links vom Text unterscheiden lassen. Jede Zeile nennt ihr Kontrastverhältnis und den Zielwert, den sie braucht. Wählen Sie AA oder AAA als Zielstufe für das Beheben. Eine Zeile, die ihren Zielwert verfehlt, hat eine Schaltfläche „Beheben“: Sie ändert diese Farbe in die nächstgelegene, die den Zielwert erfüllt; dabei bleiben ihr Farbton und jede andere Zeile, die ihren Zielwert erfüllt, erhalten. „Alles beheben“ (auch im Menü Bearbeiten) ändert die Text- und Linkfarben in das nächstgelegene Schema, in dem alle fünf Zeilen ihren Zielwert erfüllen; gibt es kein solches Schema mit demselben Hintergrund, nennt es den Grund und bietet eines an, das auch den Hintergrund ändert.
+  Aktivieren Sie „Links sind unterstrichen“, wenn die Seite ihre Links unterstreicht: Die Zeilen der Links gegenüber dem Text werden dann nur zur Information gezeigt und zählen nicht. Bei AAA zählen sie ebenfalls nicht, denn 7:1 auf dem Hintergrund und 3:1 gegenüber dem Text sind nicht zugleich erreichbar: Links müssen unterstrichen oder anders gekennzeichnet sein. Im Kontrastfenster schließt Esc das Fenster, und die Tasten zum Rückgängigmachen, Wiederholen, Kopieren, Einfügen und für die Hilfe funktionieren wie im Hauptfenster.
+
+Rückgängig:
+  Bearbeiten &gt; Rückgängig nimmt jede Änderung des Schemas zurück: das Ziehen eines Reglers oder eine Folge von Tastendrücken an einem Regler, einen eingetippten Wert, ein Einfügen, eine benutzerdefinierte Farbe, ein „Beheben“ oder ein „Alles beheben“. Bearbeiten &gt; Wiederholen führt die Änderung erneut aus.
+
+Farben von überall:
+  Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Schema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet.
+  Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname oder sechs Hexziffern) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster.
+
+Simulieren:
+  Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -429,94 +496,105 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:visited { color: ...; }
 
 To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
+
+Es gibt zwei Arten zu kopieren:
+  Die Schaltfläche „Schema kopieren“ kopiert das ganze Schema: BGCOLOR, TEXT, LINK und VLINK.
+  Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
+
+Bearbeiten &gt; Als CSS kopieren kopiert das ganze Schema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Schema einfügen“: Die Farben des Tags werden zum aktuellen Schema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.</translation>
     </message>
 </context>
 <context>
     <name>huedora::ContrastWindow</name>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2</translation>
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber %2</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheben</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beheben</translation>
     </message>
     <message>
         <source>Change %1 to the nearest colour that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die nächstgelegene Farbe ändern, die den Zielwert erfüllt.</translation>
     </message>
     <message>
         <source>Changes the %1 colour to the nearest one with which this row passes and the rows that pass still do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Farbe %1 in die nächstgelegene, mit der diese Zeile ihren Zielwert erfüllt, ohne dass eine Zeile, die ihren Zielwert schon erfüllt, ihn dann verfehlt.</translation>
     </message>
     <message>
         <source>Links are &amp;underlined</source>
-        <translation type="unfinished"></translation>
+        <translation>Links sind &amp;unterstrichen</translation>
     </message>
     <message>
         <source>Underlined links need no contrast against the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichene Links brauchen keinen Kontrast zum Text.</translation>
     </message>
     <message>
         <source>When on, the rows of links against the text are for information only and count for nothing in the verdict and the fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, dienen die Zeilen der Links gegenüber dem Text nur zur Information und zählen weder für das Ergebnis noch für das Beheben.</translation>
     </message>
     <message>
         <source>Fix &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel&amp;stufe:</translation>
     </message>
     <message>
         <source>Fix to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielstufe %1</translation>
     </message>
     <message>
         <source>The level the rows on the background are held to and fixed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe, die die Zeilen auf dem Hintergrund erfüllen müssen und auf die das Beheben zielt.</translation>
     </message>
     <message>
         <source>Move the &amp;Background Too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch den &amp;Hintergrund ändern</translation>
     </message>
     <message>
         <source>Apply the nearest passing scheme, with the background changed too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nächstgelegene Schema übernehmen, das die Vorgaben erfüllt; dabei ändert sich auch der Hintergrund.</translation>
     </message>
     <message>
         <source>Applies the nearest scheme that passes, which changes the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt das nächstgelegene Schema, das die Vorgaben erfüllt; es ändert den Hintergrund.</translation>
     </message>
     <message>
         <source>Fix A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;beheben</translation>
     </message>
     <message>
         <source>Change the scheme to the nearest one in which every row that counts passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema in das nächstgelegene ändern, in dem jede zählende Zeile ihren Zielwert erfüllt.</translation>
     </message>
     <message>
         <source>Changes the scheme to the nearest one in which every row that counts passes, keeping the background where it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das Schema in das nächstgelegene, in dem jede zählende Zeile ihren Zielwert erfüllt, und behält den Hintergrund, wo es geht.</translation>
     </message>
     <message>
         <source>Options &gt; Simulate shows how readers with colour blindness tell links from text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen &gt; Simulieren zeigt, wie Menschen mit Farbenblindheit Links vom Text unterscheiden.</translation>
     </message>
     <message>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles beheben</translation>
     </message>
 </context>
 <context>
@@ -621,175 +699,175 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     <name>huedora::RowText</name>
     <message>
         <source>%1, seen with protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Protanopie</translation>
     </message>
     <message>
         <source>%1, seen with deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Deuteranopie</translation>
     </message>
     <message>
         <source>%1, seen with tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Tritanopie</translation>
     </message>
     <message>
         <source>%1, seen with achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Achromatopsie</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>des Hintergrunds</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>des Texts</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>des Links</translation>
     </message>
     <message>
         <source>visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>des besuchten Links</translation>
     </message>
     <message>
         <source>Text on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auf Hintergrund</translation>
     </message>
     <message>
         <source>Link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Link auf Hintergrund</translation>
     </message>
     <message>
         <source>Visited link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link auf Hintergrund</translation>
     </message>
     <message>
         <source>Link against text</source>
-        <translation type="unfinished"></translation>
+        <translation>Link gegenüber Text</translation>
     </message>
     <message>
         <source>Visited link against text</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link gegenüber Text</translation>
     </message>
     <message>
         <source>%1 to be told from text without an underline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zur Unterscheidung vom Text ohne Unterstreichung</translation>
     </message>
     <message>
         <source>%1 for normal text (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für normalen Text (%2)</translation>
     </message>
     <message>
         <source>passes</source>
-        <translation type="unfinished"></translation>
+        <translation>erfüllt</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation type="unfinished"></translation>
+        <translation>verfehlt</translation>
     </message>
     <message>
         <source>%1: %2; links are underlined, so no contrast against text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; Links sind unterstrichen, daher ist kein Kontrast zum Text nötig</translation>
     </message>
     <message>
         <source>%1: %2; at %3 links must be underlined or otherwise marked, so no contrast against text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; bei %3 müssen Links unterstrichen oder anders gekennzeichnet sein, daher ist kein Kontrast zum Text nötig</translation>
     </message>
     <message>
         <source>%1: %2, needs %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, benötigt %3: %4</translation>
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links brauchen außerdem beim Überfahren mit der Maus und im Fokus ein Merkmal außer der Farbe, etwa eine Unterstreichung.</translation>
     </message>
     <message>
         <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 müssen Links unterstrichen oder anders gekennzeichnet sein, denn %2 auf dem Hintergrund und %3 gegenüber dem Text sind nicht zugleich erreichbar.</translation>
     </message>
     <message>
         <source>normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>normaler Text: %1 %2, %3 %4; großer Text: %1 %5, %3 %6</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>the %1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farbe %1</translation>
     </message>
     <message>
         <source>the %1 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farben %1</translation>
     </message>
     <message>
         <source>No text and link colours pass on this background: it is too close to mid-grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Hintergrund erfüllen keine Text- und Linkfarben die Vorgaben: Er liegt zu nah am mittleren Grau.</translation>
     </message>
     <message>
         <source>No lightness of these text and link colours passes on this background: it is close to mid-grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei keiner Helligkeit erfüllen diese Text- und Linkfarben auf diesem Hintergrund die Vorgaben: Er liegt nah am mittleren Grau.</translation>
     </message>
     <message>
         <source>all five rows</source>
-        <translation type="unfinished"></translation>
+        <translation>alle fünf Zeilen</translation>
     </message>
     <message>
         <source>the three rows on the background</source>
-        <translation type="unfinished"></translation>
+        <translation>die drei Zeilen auf dem Hintergrund</translation>
     </message>
     <message>
         <source>All five rows already pass at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fünf Zeilen erfüllen bereits die Stufe %1.</translation>
     </message>
     <message>
         <source>The three rows on the background already pass at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drei Zeilen auf dem Hintergrund erfüllen bereits die Stufe %1.</translation>
     </message>
     <message>
         <source>Changed %1: %2 now pass at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %1. Jetzt erfüllen %2 die Stufe %3.</translation>
     </message>
     <message>
         <source>%1 The nearest scheme that passes changes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das nächstgelegene Schema, das die Vorgaben erfüllt, ändert %2.</translation>
     </message>
     <message>
         <source>%1 No scheme passes %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In keinem Schema erfüllen %2 die Stufe %3.</translation>
     </message>
     <message>
         <source>Changed the background too: %1 now pass at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch der Hintergrund wurde geändert: Jetzt erfüllen %1 die Stufe %2.</translation>
     </message>
     <message>
         <source>%1 already passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfüllt den Zielwert bereits.</translation>
     </message>
     <message>
         <source>%1 counts for nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zählt hier nicht.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 auf dem Hintergrund, ohne dass eine dieser Zeilen ihren Zielwert verfehlt: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text and keeps %3 passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 gegenüber dem Text, ohne dass eine dieser Zeilen ihren Zielwert verfehlt: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 auf dem Hintergrund.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 gegenüber dem Text.</translation>
     </message>
 </context>
 <context>
@@ -953,115 +1031,127 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Sets the red level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Rotanteil der gewählten Farbe, von 0 bis 255.</translation>
     </message>
     <message>
         <source>Sets the green level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Grünanteil der gewählten Farbe, von 0 bis 255.</translation>
     </message>
     <message>
         <source>Sets the blue level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Blauanteil der gewählten Farbe, von 0 bis 255.</translation>
     </message>
     <message>
         <source>The red level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rotanteil hexadezimal: zwei Ziffern eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>The green level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Grünanteil hexadezimal: zwei Ziffern eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>The blue level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Blauanteil hexadezimal: zwei Ziffern eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>The red level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rotanteil dezimal: 0 bis 255 eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>The green level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Grünanteil dezimal: 0 bis 255 eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>The blue level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Blauanteil dezimal: 0 bis 255 eingeben und die Eingabetaste drücken.</translation>
     </message>
     <message>
         <source>Edit the background colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundfarbe mit den Reglern bearbeiten.</translation>
     </message>
     <message>
         <source>Edit the text colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textfarbe mit den Reglern bearbeiten.</translation>
     </message>
     <message>
         <source>Edit the link colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linkfarbe mit den Reglern bearbeiten.</translation>
     </message>
     <message>
         <source>Edit the visited link colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe besuchter Links mit den Reglern bearbeiten.</translation>
     </message>
     <message>
         <source>The background colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundfarbe, wie sie kopiert wird; Doppelklick kopiert sie.</translation>
     </message>
     <message>
         <source>The text colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textfarbe, wie sie kopiert wird; Doppelklick kopiert sie.</translation>
     </message>
     <message>
         <source>The link colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linkfarbe, wie sie kopiert wird; Doppelklick kopiert sie.</translation>
     </message>
     <message>
         <source>The visited link colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe besuchter Links, wie sie kopiert wird; Doppelklick kopiert sie.</translation>
     </message>
     <message>
         <source>The scheme&apos;s four values, as they are copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Werte des Schemas, wie sie kopiert werden.</translation>
     </message>
     <message>
         <source>Copies the whole scheme to the clipboard as BODY attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert das ganze Schema als BODY-Attribute in die Zwischenablage.</translation>
     </message>
     <message>
         <source>Reads a scheme from the clipboard: BODY attributes or CSS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest ein Schema aus der Zwischenablage: BODY-Attribute oder CSS.</translation>
     </message>
     <message>
         <source>Picks the selected colour from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die gewählte Farbe von einer beliebigen Stelle des Bildschirms auf.</translation>
     </message>
     <message>
         <source>Opens the colour dialog with the sixteen custom colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Farbdialog mit den sechzehn benutzerdefinierten Farben.</translation>
     </message>
     <message>
         <source>Shows the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe.</translation>
     </message>
     <message>
         <source>Ends Huedora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet Huedora.</translation>
     </message>
     <message>
         <source>The scheme&apos;s text and links on its background. Click it for the colour dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Links des Schemas auf seinem Hintergrund. Klicken Sie darauf für den Farbdialog.</translation>
     </message>
     <message>
         <source>How regular text shows on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheint normaler Text auf dem Hintergrund.</translation>
     </message>
     <message>
         <source>How links show on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheinen Links auf dem Hintergrund.</translation>
     </message>
     <message>
         <source>How visited links show on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>So erscheinen besuchte Links auf dem Hintergrund.</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 Rot</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <translation>%1 Grün</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <translation>%1 Blau</translation>
     </message>
 </context>
 <context>

@@ -333,7 +333,17 @@ To make a custom colour:
 OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
 
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diálogo de color ofrece una paleta de colores básicos y hasta 16 colores personalizados propios.
+
+Para crear un color personalizado:
+  1. Elija una de las casillas de colores personalizados.
+  2. Elija un punto en el campo de color.
+  3. Elija la luminosidad en la barra de la derecha.
+  4. Pulse «Añadir a los colores personalizados» o haga doble clic en el color.
+
+Aceptar copia el color elegido a la ventana principal, en la propiedad que se está editando. Cancelar no cambia nada.
+
+Los colores personalizados pueden guardarse en un archivo y volver a cargarse desde el menú Archivo de la ventana principal.</translation>
     </message>
     <message>
         <source>Cut &amp;&amp; Paste</source>
@@ -347,7 +357,9 @@ The custom colours can be saved to a file and loaded again from the File menu of
         <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
 
 It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huedora se escribió para autores web que eligen a ojo los colores de una página: mueva los controles deslizantes, observe la vista previa y copie los atributos directamente en la etiqueta BODY.
+
+Nació como una pequeña herramienta para los primeros editores web de escritorio y se mantiene pequeña a propósito: una ventana, cuatro colores y el portapapeles.</translation>
     </message>
     <message>
         <source>Introduction</source>
@@ -366,7 +378,18 @@ Features:
   Takes typed values and works from the keyboard.
   Checks the contrast of the scheme as you edit.
   It is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le damos la bienvenida a Color Huedora %1
+
+Huedora genera los valores de color hexadecimales que se usan en los documentos HTML para los colores de fondo, texto, enlace y enlace visitado de una página.
+
+Características:
+  Guarda 16 colores personalizados.
+  Pega una etiqueta BODY desde el portapapeles.
+  Copia al portapapeles los dígitos hexadecimales de un color, o el esquema como CSS.
+  Acepta valores escritos y se maneja con el teclado.
+  Comprueba el contraste del esquema mientras edita.
+  Es gratuito.</translation>
     </message>
     <message>
         <source>Screen Items:
@@ -414,7 +437,51 @@ Colours From Anywhere:
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de la pantalla:
+  Barras de desplazamiento - ajustan el nivel de rojo, verde y azul del color que se edita.
+  Casillas Hex - muestran cada nivel como dos dígitos hexadecimales; escriba dos dígitos (0-9, A-F) para ajustarlo.
+  Casillas Dec - muestran cada nivel como un número decimal de 0 a 255; escriba un número para ajustarlo.
+  Casilla de valores - la franja inferior muestra el esquema actual: los dígitos hexadecimales de los colores de fondo, texto, enlace y enlace visitado.
+  Mosaico de color - la vista previa: el color de fondo con una muestra de texto, un enlace y un enlace visitado encima.
+  Botones rápidos - Copiar, Pegar, Tomar un color de la pantalla, Colores personalizados, Ayuda y Salir.
+  Controles deslizantes de color - arrástrelos, pulse en sus flechas o en su carril, o use el teclado.
+  Botones de propiedad - eligen cuál de BGColor, Text, Link y VLink cambian los controles deslizantes.
+
+Funciones de la pantalla:
+  Un clic en el mosaico de color abre el diálogo de colores personalizados.
+  Un doble clic en un valor de la franja inferior copia ese valor al portapapeles.
+  El menú Archivo crea, carga o borra los ajustes de colores personalizados.
+  Editar &gt; Comprobar contraste abre la ventana de contraste (véase más abajo).
+
+Valores escritos:
+  Escriba un valor en una casilla hex o dec; Intro, o salir de la casilla, lo aplica igual que si moviera el control deslizante hasta ese valor. Esc restablece el valor que se mostraba antes.
+
+Teclas:
+  Tab - pasa fila a fila de un control deslizante a su casilla hex y a su casilla dec, y después a los botones de propiedad.
+  Teclas de flecha - mueven 1 el control deslizante que tiene el foco.
+  Re Pág, Av Pág - lo mueven 16; un clic en el carril hace lo mismo.
+  Inicio, Fin - lo llevan a 0 o a 255.
+  Ctrl+C - copiar el esquema.    Ctrl+V - pegar un esquema.
+  En una casilla hex o dec, Ctrl+C copia el texto seleccionado y Ctrl+V escribe un valor que la casilla acepte; si no hay nada seleccionado, o el portapapeles contiene otro texto, copian y pegan el esquema.
+  Ctrl+N - borrar los colores personalizados.    Ctrl+O - abrir un archivo de colores personalizados.
+  Ctrl+S - guardarlo.    Ctrl+Mayús+S - guardarlo con otro nombre.
+  F1 - esta ayuda.    Ctrl+Q - salir.
+  Ctrl+Z - deshacer el último cambio del esquema.    Ctrl+Mayús+Z - rehacerlo (también Ctrl+Y).
+  Ctrl+Mayús+P - tomar un color de la pantalla.    Ctrl+Mayús+H - tomar todo el esquema de la pantalla.    Ctrl+E - escribir un color.
+
+Ventana de contraste:
+  Muestra, mientras edita, lo bien que se leen el texto y los enlaces sobre el fondo (los niveles WCAG AA, AAA y AA para texto grande) y si los enlaces se distinguen del texto. Cada fila indica su relación de contraste y el objetivo que necesita. Elija AA o AAA para los arreglos. Una fila que no cumple tiene un botón Arreglar: cambia ese color por el más cercano que cumple, conservando su tono y todas las demás filas que cumplen. Arreglar todo (también en el menú Editar) cambia los colores de texto y enlace por el esquema más cercano en el que cumplen las cinco filas; cuando ningún esquema así conserva el fondo, explica por qué y ofrece uno que también cambia el fondo.
+  Marque «Los enlaces están subrayados» cuando la página subraye sus enlaces: las filas de los enlaces frente al texto se muestran entonces solo como información y no cuentan. En AAA tampoco cuentan, porque 7:1 sobre el fondo y 3:1 frente al texto no pueden cumplirse a la vez: los enlaces deben ir subrayados o marcados de otro modo. En la ventana de contraste, Esc la cierra, y las teclas para deshacer, rehacer, copiar, pegar y mostrar la ayuda funcionan como en la ventana principal.
+
+Deshacer:
+  Editar &gt; Deshacer revierte cualquier cambio del esquema: un arrastre de un control deslizante o una serie de pulsaciones en un mismo control, un valor escrito, un pegado, un color personalizado, un Arreglar o un Arreglar todo. Editar &gt; Rehacer lo vuelve a aplicar.
+
+Colores de cualquier parte:
+  Editar &gt; Tomar color de la pantalla (o el botón del cuentagotas) toma el color de un píxel de cualquier parte de la pantalla para la propiedad que editan los controles deslizantes: una lupa junto al puntero en forma de cruz muestra los píxeles que lo rodean, los dígitos hexadecimales del color y su contraste. Clic, Intro o Espacio toma el color; las teclas de flecha mueven el puntero un píxel, y diez con Mayús; Esc o un clic derecho cancela. Editar &gt; Tomar esquema de la pantalla pide cuatro colores seguidos: el fondo de la página, el texto, un enlace y un enlace visitado; Esc termina antes y conserva los colores ya tomados. Donde el escritorio no deja que ningún programa lea la pantalla, se usa el selector del propio escritorio.
+  Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color o seis dígitos hexadecimales) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana.
+
+Simular:
+  Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -429,94 +496,105 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:visited { color: ...; }
 
 To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
+
+Hay dos formas de copiar:
+  El botón de copiar copia todo el esquema: BGCOLOR, TEXT, LINK y VLINK.
+  Un doble clic en una propiedad de la parte inferior de la ventana copia solo ese valor.
+
+Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, listas para una hoja de estilo:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros.</translation>
     </message>
 </context>
 <context>
     <name>huedora::ContrastWindow</name>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2</translation>
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente a %2</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Arreglar</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arreglar %1</translation>
     </message>
     <message>
         <source>Change %1 to the nearest colour that passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar %1 por el color más cercano que cumple.</translation>
     </message>
     <message>
         <source>Changes the %1 colour to the nearest one with which this row passes and the rows that pass still do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el color de %1 por el más cercano con el que esta fila cumple y las filas que ya cumplían siguen cumpliendo.</translation>
     </message>
     <message>
         <source>Links are &amp;underlined</source>
-        <translation type="unfinished"></translation>
+        <translation>Los enlaces están &amp;subrayados</translation>
     </message>
     <message>
         <source>Underlined links need no contrast against the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los enlaces subrayados no necesitan contraste con el texto.</translation>
     </message>
     <message>
         <source>When on, the rows of links against the text are for information only and count for nothing in the verdict and the fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcada, las filas de los enlaces frente al texto son solo informativas y no cuentan ni para el resultado ni para los arreglos.</translation>
     </message>
     <message>
         <source>Fix &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;objetivo:</translation>
     </message>
     <message>
         <source>Fix to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel objetivo %1</translation>
     </message>
     <message>
         <source>The level the rows on the background are held to and fixed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel que deben cumplir las filas sobre el fondo y al que se arreglan.</translation>
     </message>
     <message>
         <source>Move the &amp;Background Too</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover también el &amp;fondo</translation>
     </message>
     <message>
         <source>Apply the nearest passing scheme, with the background changed too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el esquema más cercano que cumple, cambiando también el fondo.</translation>
     </message>
     <message>
         <source>Applies the nearest scheme that passes, which changes the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica el esquema más cercano que cumple, que cambia el fondo.</translation>
     </message>
     <message>
         <source>Fix A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Arreglar &amp;todo</translation>
     </message>
     <message>
         <source>Change the scheme to the nearest one in which every row that counts passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el esquema por el más cercano en el que cumplen todas las filas que cuentan.</translation>
     </message>
     <message>
         <source>Changes the scheme to the nearest one in which every row that counts passes, keeping the background where it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el esquema por el más cercano en el que cumplen todas las filas que cuentan, conservando el fondo siempre que sea posible.</translation>
     </message>
     <message>
         <source>Options &gt; Simulate shows how readers with colour blindness tell links from text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones &gt; Simular muestra cómo distinguen los enlaces del texto las personas con daltonismo.</translation>
     </message>
     <message>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Arreglar todo</translation>
     </message>
 </context>
 <context>
@@ -621,175 +699,175 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     <name>huedora::RowText</name>
     <message>
         <source>%1, seen with protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, visto con protanopía</translation>
     </message>
     <message>
         <source>%1, seen with deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, visto con deuteranopía</translation>
     </message>
     <message>
         <source>%1, seen with tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, visto con tritanopía</translation>
     </message>
     <message>
         <source>%1, seen with achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, visto con acromatopsia</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>fondo</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace</translation>
     </message>
     <message>
         <source>visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace visitado</translation>
     </message>
     <message>
         <source>Text on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sobre el fondo</translation>
     </message>
     <message>
         <source>Link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace sobre el fondo</translation>
     </message>
     <message>
         <source>Visited link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado sobre el fondo</translation>
     </message>
     <message>
         <source>Link against text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace frente al texto</translation>
     </message>
     <message>
         <source>Visited link against text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace visitado frente al texto</translation>
     </message>
     <message>
         <source>%1 to be told from text without an underline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para distinguirse del texto sin subrayado</translation>
     </message>
     <message>
         <source>%1 for normal text (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para texto normal (%2)</translation>
     </message>
     <message>
         <source>passes</source>
-        <translation type="unfinished"></translation>
+        <translation>cumple</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation type="unfinished"></translation>
+        <translation>no cumple</translation>
     </message>
     <message>
         <source>%1: %2; links are underlined, so no contrast against text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; los enlaces están subrayados, así que no se necesita contraste con el texto</translation>
     </message>
     <message>
         <source>%1: %2; at %3 links must be underlined or otherwise marked, so no contrast against text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; en el nivel %3 los enlaces deben ir subrayados o marcados de otro modo, así que no se necesita contraste con el texto</translation>
     </message>
     <message>
         <source>%1: %2, needs %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, necesita %3: %4</translation>
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los enlaces también necesitan una señal distinta del color, como un subrayado, cuando el puntero pasa por encima o tienen el foco.</translation>
     </message>
     <message>
         <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el nivel %1, los enlaces deben ir subrayados o marcados de otro modo, porque %2 sobre el fondo y %3 frente al texto no pueden cumplirse a la vez.</translation>
     </message>
     <message>
         <source>normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>texto normal: %1 %2, %3 %4; texto grande: %1 %5, %3 %6</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>the %1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>el color de %1</translation>
     </message>
     <message>
         <source>the %1 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>los colores de %1</translation>
     </message>
     <message>
         <source>No text and link colours pass on this background: it is too close to mid-grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún color de texto y enlace cumple sobre este fondo: está demasiado cerca del gris medio.</translation>
     </message>
     <message>
         <source>No lightness of these text and link colours passes on this background: it is close to mid-grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad de estos colores de texto y enlace cumple sobre este fondo: está cerca del gris medio.</translation>
     </message>
     <message>
         <source>all five rows</source>
-        <translation type="unfinished"></translation>
+        <translation>las cinco filas</translation>
     </message>
     <message>
         <source>the three rows on the background</source>
-        <translation type="unfinished"></translation>
+        <translation>las tres filas sobre el fondo</translation>
     </message>
     <message>
         <source>All five rows already pass at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cinco filas ya cumplen el nivel %1.</translation>
     </message>
     <message>
         <source>The three rows on the background already pass at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tres filas sobre el fondo ya cumplen el nivel %1.</translation>
     </message>
     <message>
         <source>Changed %1: %2 now pass at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios en %1: %2 cumplen ahora el nivel %3.</translation>
     </message>
     <message>
         <source>%1 The nearest scheme that passes changes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 El esquema más cercano que cumple cambia %2.</translation>
     </message>
     <message>
         <source>%1 No scheme passes %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ningún esquema consigue que %2 cumplan el nivel %3.</translation>
     </message>
     <message>
         <source>Changed the background too: %1 now pass at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado también el fondo: %1 cumplen ahora el nivel %2.</translation>
     </message>
     <message>
         <source>%1 already passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya cumple.</translation>
     </message>
     <message>
         <source>%1 counts for nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cuenta aquí.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad del %1 alcanza %2 sobre el fondo sin que falle alguna de estas filas: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text and keeps %3 passing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad del %1 alcanza %2 frente al texto sin que falle alguna de estas filas: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad del %1 alcanza %2 sobre el fondo.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna luminosidad del %1 alcanza %2 frente al texto.</translation>
     </message>
 </context>
 <context>
@@ -953,115 +1031,127 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Sets the red level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el nivel de rojo del color seleccionado, de 0 a 255.</translation>
     </message>
     <message>
         <source>Sets the green level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el nivel de verde del color seleccionado, de 0 a 255.</translation>
     </message>
     <message>
         <source>Sets the blue level of the selected colour, from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el nivel de azul del color seleccionado, de 0 a 255.</translation>
     </message>
     <message>
         <source>The red level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de rojo en hexadecimal: escriba dos dígitos y pulse Intro.</translation>
     </message>
     <message>
         <source>The green level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de verde en hexadecimal: escriba dos dígitos y pulse Intro.</translation>
     </message>
     <message>
         <source>The blue level in hexadecimal: type two digits and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de azul en hexadecimal: escriba dos dígitos y pulse Intro.</translation>
     </message>
     <message>
         <source>The red level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de rojo en decimal: escriba de 0 a 255 y pulse Intro.</translation>
     </message>
     <message>
         <source>The green level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de verde en decimal: escriba de 0 a 255 y pulse Intro.</translation>
     </message>
     <message>
         <source>The blue level in decimal: type 0 to 255 and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de azul en decimal: escriba de 0 a 255 y pulse Intro.</translation>
     </message>
     <message>
         <source>Edit the background colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el color de fondo con los controles deslizantes.</translation>
     </message>
     <message>
         <source>Edit the text colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el color del texto con los controles deslizantes.</translation>
     </message>
     <message>
         <source>Edit the link colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el color de los enlaces con los controles deslizantes.</translation>
     </message>
     <message>
         <source>Edit the visited link colour with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el color de los enlaces visitados con los controles deslizantes.</translation>
     </message>
     <message>
         <source>The background colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de fondo tal como se copia; haga doble clic para copiarlo.</translation>
     </message>
     <message>
         <source>The text colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del texto tal como se copia; haga doble clic para copiarlo.</translation>
     </message>
     <message>
         <source>The link colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de los enlaces tal como se copia; haga doble clic para copiarlo.</translation>
     </message>
     <message>
         <source>The visited link colour as copied; double-click to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de los enlaces visitados tal como se copia; haga doble clic para copiarlo.</translation>
     </message>
     <message>
         <source>The scheme&apos;s four values, as they are copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuatro valores del esquema, tal como se copian.</translation>
     </message>
     <message>
         <source>Copies the whole scheme to the clipboard as BODY attributes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia todo el esquema al portapapeles como atributos de BODY.</translation>
     </message>
     <message>
         <source>Reads a scheme from the clipboard: BODY attributes or CSS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee un esquema del portapapeles: atributos de BODY o CSS.</translation>
     </message>
     <message>
         <source>Picks the selected colour from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el color seleccionado de cualquier parte de la pantalla.</translation>
     </message>
     <message>
         <source>Opens the colour dialog with the sixteen custom colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el diálogo de color con los dieciséis colores personalizados.</translation>
     </message>
     <message>
         <source>Shows the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda.</translation>
     </message>
     <message>
         <source>Ends Huedora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra Huedora.</translation>
     </message>
     <message>
         <source>The scheme&apos;s text and links on its background. Click it for the colour dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto y los enlaces del esquema sobre su fondo. Púlselo para abrir el diálogo de color.</translation>
     </message>
     <message>
         <source>How regular text shows on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se ve el texto normal sobre el fondo.</translation>
     </message>
     <message>
         <source>How links show on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se ven los enlaces sobre el fondo.</translation>
     </message>
     <message>
         <source>How visited links show on the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se ven los enlaces visitados sobre el fondo.</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 rojo</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <translation>%1 verde</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <translation>%1 azul</translation>
     </message>
 </context>
 <context>
