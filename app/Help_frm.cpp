@@ -43,7 +43,7 @@ THelpForm::THelpForm(QWidget *parent)
 void THelpForm::nameForScreenReaders()
 {
     QTabWidget *tabs = m_ui->TabbedNotebook;
-    tabs->setAccessibleName(QStringLiteral("Help pages"));
+    tabs->setAccessibleName(tr("Help pages"));
     for (int i = 0; i < tabs->count(); ++i) {
         QStringList parts = tabs->tabText(i).split(QStringLiteral("&&"));
         for (QString &part : parts)

@@ -3,6 +3,7 @@
 #include "app/Help_frm.h"
 #include "app/Splash.h"
 #include "editor/Colr_frm.h"
+#include "widgets/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
 
     TFormSplash FormSplash;
     FormSplash.showPainted();
+
+    // After the splash's first paint, which shows no text to translate.
+    const Translations translations;
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/huedora.svg")));
     TColor_Scan Color_Scan;

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Start-up benchmark: time from launch to the first mapped window, and
 # resident memory, of Huedora against a floor program (a bare Qt window like
-# the splash, same build), over alternating runs under one Xvfb.
+# the splash, same build), over alternating runs under one Xvfb; Huedora in
+# English and in German (its translation and Qt's loaded).
 # usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 
@@ -16,7 +17,8 @@ Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$tmp/display")"
-export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -28,12 +30,16 @@ for i in $(seq "$runs"); do
     # Memory: the floor once it shows, Huedora after the hand-over, with all
     # four windows created.
     "$watch" 1 "$build/bench/bench_floor" >>"$tmp/floor"
-    "$watch" 6 "$build/app/Huedora" >>"$tmp/huedora"
+    LANGUAGE=en "$watch" 6 "$build/app/Huedora" >>"$tmp/huedora"
+    LANGUAGE=de "$watch" 6 "$build/app/Huedora" >>"$tmp/german"
 done
 
 median() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 fm=$(median map_ms "$tmp/floor");   hm=$(median map_ms "$tmp/huedora")
 fr=$(median rss_kb "$tmp/floor");   hr=$(median rss_kb "$tmp/huedora")
+gm=$(median map_ms "$tmp/german");  gr=$(median rss_kb "$tmp/german")
 echo "runs: $runs each, alternating"
 printf 'first window mapped: floor %s ms, Huedora %s ms, ratio %.2f (goal < 1.2)\n' "$fm" "$hm" "$(echo "$hm $fm" | awk '{print $1/$2}')"
 printf 'resident memory:     floor %s kB, Huedora %s kB, ratio %.2f (goal < 1.5)\n' "$fr" "$hr" "$(echo "$hr $fr" | awk '{print $1/$2}')"
+printf 'in German, mapped:   %s ms, ratio %.2f to the floor, %.2f to English\n' "$gm" "$(echo "$gm $fm" | awk '{print $1/$2}')" "$(echo "$gm $hm" | awk '{print $1/$2}')"
+printf 'in German, memory:   %s kB, ratio %.2f to the floor, %.2f to English\n' "$gr" "$(echo "$gr $fr" | awk '{print $1/$2}')" "$(echo "$gr $hr" | awk '{print $1/$2}')"

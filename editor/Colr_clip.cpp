@@ -20,7 +20,7 @@ void TColor_Scan::copyAsCss()
 void TColor_Scan::copyProperty(SchemeProp prop)
 {
     const QString keyword = QString::fromLatin1(PropKeyword(prop));
-    if (!m_desktop->confirm(this, QStringLiteral("Copy %1 setting to the clipboard?").arg(keyword)))
+    if (!m_desktop->confirm(this, tr("Copy %1 setting to the clipboard?").arg(keyword)))
         return;
     m_desktop->setClipboardText(
         QString::fromStdString(PropertyText(prop, m_model->valueText(prop).toStdString())));
@@ -58,7 +58,7 @@ void TColor_Scan::SBPasteClick()
         pasteOneColor(text);
         return;
     }
-    record(QStringLiteral("Paste"), [&] { m_model->applyValueTexts(values); });
+    record(tr("Paste"), [&] { m_model->applyValueTexts(values); });
 }
 
 void TColor_Scan::ProcString(std::string_view text)

@@ -11,7 +11,7 @@ namespace huedora {
 
 void TColor_Scan::ColorPanelClick()
 {
-    record(QStringLiteral("Custom Color"), [this] { pickCustomColor(); });
+    record(tr("Custom Color"), [this] { pickCustomColor(); });
 }
 
 void TColor_Scan::pickCustomColor()

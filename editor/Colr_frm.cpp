@@ -147,6 +147,17 @@ void TColor_Scan::applyDesignLook()
     }
 
     setUpAccessibility();
+    // A longer word than the design's ("Rouge") takes the room to the left
+    // of its slider, up to the window's edge, before its font is made
+    // smaller.
+    for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide}) {
+        const QRect place = label->geometry();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
+            2 * label->margin() + label->fontMetrics().averageCharWidth() / 2;
+        if (needed > place.width())
+            label->setGeometry(QRect(
+                QPoint(std::max(2, place.right() + 1 - needed), place.top()), place.bottomRight()));
+    }
     for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
              m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl, m_ui->VLinkLbl})
         FitFontToWidth(label);
@@ -169,8 +180,7 @@ void TColor_Scan::connectEditing()
         const PropertyControls control = controls(prop);
         ConnectGuarded(control.radio, &QRadioButton::clicked, this, [this, control] {
             record(
-                QStringLiteral("Select Property"), [&] { (this->*control.select)(); }, nullptr,
-                true);
+                tr("Select Property"), [&] { (this->*control.select)(); }, nullptr, true);
         });
     }
     // Every user move of a slider; positions set from code are blocked.

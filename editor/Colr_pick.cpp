@@ -117,9 +117,9 @@ void TColor_Scan::screenPicked(SchemeProp prop, TColor color)
 {
     if (m_pickingScheme)
         record(
-            QStringLiteral("Pick Scheme"), [&] { applyPick(prop, color); }, m_picker);
+            tr("Pick Scheme"), [&] { applyPick(prop, color); }, m_picker);
     else
-        record(QStringLiteral("Pick"), [&] { applyPick(m_model->selected(), color); });
+        record(tr("Pick"), [&] { applyPick(m_model->selected(), color); });
 }
 
 void TColor_Scan::askPortal()
@@ -143,9 +143,9 @@ void TColor_Scan::portalAnswered(const Desktop::PortalAnswer &answer)
         // The selected property as it is when the answer comes.
         if (m_pickingScheme)
             record(
-                QStringLiteral("Pick Scheme"), [&] { applyPick(prop, answer.color); }, this);
+                tr("Pick Scheme"), [&] { applyPick(prop, answer.color); }, this);
         else
-            record(QStringLiteral("Pick"), [&] { applyPick(m_model->selected(), answer.color); });
+            record(tr("Pick"), [&] { applyPick(m_model->selected(), answer.color); });
         if (!m_portalSteps.empty())
             askPortal();
         else if (m_notice)
@@ -240,7 +240,7 @@ void TColor_Scan::pasteOneColor(std::string_view text)
     }
     const SchemeProp prop = m_model->selected();
     const TColor under = prop == SchemeProp::BGColor ? white : m_model->color(SchemeProp::BGColor);
-    record(QStringLiteral("Paste"), [&] { applyPick(prop, OverColor(*color, under)); });
+    record(tr("Paste"), [&] { applyPick(prop, OverColor(*color, under)); });
 }
 
 void TColor_Scan::enterColor()
@@ -258,7 +258,7 @@ void TColor_Scan::enterColor()
 void TColor_Scan::enteredColor()
 {
     if (const std::optional<TColor> color = m_enterBox->color())
-        record(QStringLiteral("Enter Color"), [&] { applyPick(m_model->selected(), *color); });
+        record(tr("Enter Color"), [&] { applyPick(m_model->selected(), *color); });
 }
 
 void TColor_Scan::say(const QString &text)

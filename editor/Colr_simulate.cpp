@@ -8,26 +8,51 @@
 
 namespace huedora {
 
+namespace {
+
+// Each simulation as its menu item and the window's title name it.
+struct VisionText {
+    Vision vision;
+    const char *item;
+    const char *title;
+};
+constexpr VisionText visionTexts[] = {
+    {Vision::Normal, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "&Normal Vision"), nullptr},
+    {Vision::Protanopia, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "&Protanopia"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Protanopia")},
+    {Vision::Deuteranopia, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "&Deuteranopia"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Deuteranopia")},
+    {Vision::Tritanopia, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "T&ritanopia"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Tritanopia")},
+    {Vision::Achromatopsia, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "&Achromatopsia"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Achromatopsia")},
+};
+
+// The item's object name, from the simulation's English name.
+QString itemName(Vision vision)
+{
+    return QStringLiteral("Simulate") +
+        QString::fromLatin1(VisionName(vision).data(), qsizetype(VisionName(vision).size()))
+            .remove(QLatin1Char(' '));
+}
+
+} // namespace
+
 void TColor_Scan::setUpSimulate()
 {
-    QMenu *menu = m_ui->OptionsMnu->addMenu(QStringLiteral("Si&mulate"));
+    QMenu *menu = m_ui->OptionsMnu->addMenu(tr("Si&mulate"));
     menu->setObjectName(QStringLiteral("SimulateMnu"));
     menu->menuAction()->setObjectName(QStringLiteral("SimulateMenuItem"));
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
-    const std::pair<Vision, const char *> items[] = {{Vision::Normal, "&Normal Vision"},
-        {Vision::Protanopia, "&Protanopia"}, {Vision::Deuteranopia, "&Deuteranopia"},
-        {Vision::Tritanopia, "T&ritanopia"}, {Vision::Achromatopsia, "&Achromatopsia"}};
-    for (const auto &[vision, text] : items) {
-        QAction *item = menu->addAction(QString::fromLatin1(text));
-        item->setObjectName(QStringLiteral("Simulate") +
-            QString::fromLatin1(VisionName(vision).data(), qsizetype(VisionName(vision).size()))
-                .remove(QLatin1Char(' ')));
+    for (const VisionText &text : visionTexts) {
+        const Vision vision = text.vision;
+        QAction *item = menu->addAction(tr(text.item));
+        item->setObjectName(itemName(vision));
         item->setCheckable(true);
         item->setChecked(vision == m_vision);
         group->addAction(item);
-        ConnectGuarded(
-            item, &QAction::triggered, this, [this, vision = vision] { setVision(vision); });
+        ConnectGuarded(item, &QAction::triggered, this, [this, vision] { setVision(vision); });
     }
 }
 
@@ -35,14 +60,10 @@ void TColor_Scan::setVision(Vision vision)
 {
     m_vision = vision;
     for (QAction *item : findChild<QMenu *>(QStringLiteral("SimulateMnu"))->actions())
-        item->setChecked(item->objectName() ==
-            QStringLiteral("Simulate") +
-                QString::fromLatin1(VisionName(vision).data(), qsizetype(VisionName(vision).size()))
-                    .remove(QLatin1Char(' ')));
-    setWindowTitle(vision == Vision::Normal ? QStringLiteral("Huedora")
-                                            : QStringLiteral("Huedora - ") +
-                QString::fromLatin1(
-                    VisionName(vision).data(), qsizetype(VisionName(vision).size())));
+        item->setChecked(item->objectName() == itemName(vision));
+    const char *title = visionTexts[std::size_t(vision)].title;
+    //: The window's title while a simulation is on: the program, the simulation.
+    setWindowTitle(title ? tr("Huedora - %1").arg(tr(title)) : QStringLiteral("Huedora"));
     showPreview();
     if (m_contrastWindow)
         m_contrastWindow->setVision(vision);

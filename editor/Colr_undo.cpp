@@ -18,14 +18,14 @@ void TColor_Scan::setUpUndo()
     // own (pushStep).
     connect(m_undo, &QUndoStack::indexChanged, this, [this] { m_keyRun = nullptr; });
     // "u" already opens the custom colour dialog from this menu.
-    QAction *undo = m_undo->createUndoAction(this, QStringLiteral("U&ndo"));
+    QAction *undo = m_undo->createUndoAction(this, tr("U&ndo"));
     undo->setObjectName(QStringLiteral("UndoAction"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = m_undo->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction *redo = m_undo->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("RedoAction"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    QAction *fix = new QAction(QStringLiteral("&Fix All"), this);
+    QAction *fix = new QAction(tr("&Fix All"), this);
     fix->setObjectName(QStringLiteral("fixAllAction"));
     ConnectGuarded(fix, &QAction::triggered, this, &TColor_Scan::fixAll);
     QAction *first = m_ui->Edit1->actions().value(0);
@@ -52,9 +52,9 @@ namespace {
 
 QString levelStep(const QObject *slider, const QObject *red, const QObject *green)
 {
-    return slider == red  ? QStringLiteral("Red Level")
-        : slider == green ? QStringLiteral("Green Level")
-                          : QStringLiteral("Blue Level");
+    return slider == red  ? TColor_Scan::tr("Red Level")
+        : slider == green ? TColor_Scan::tr("Green Level")
+                          : TColor_Scan::tr("Blue Level");
 }
 
 } // namespace

@@ -95,9 +95,9 @@ bool againstBackground(ContrastRow row)
 
 QString rowTitle(ContrastRow row)
 {
-    return propName(RowForeground(row)) +
-        (againstBackground(row) ? QStringLiteral(" on ") : QStringLiteral(" against ")) +
-        propName(RowReference(row));
+    return (againstBackground(row) ? ContrastWindow::tr("%1 on %2")
+                                   : ContrastWindow::tr("%1 against %2"))
+        .arg(propName(RowForeground(row)), propName(RowReference(row)));
 }
 
 QString qs(const std::string &text)
@@ -125,7 +125,7 @@ ContrastWindow::ContrastWindow(const SchemeModel &model, Vision vision, QWidget 
     : QDialog(parent), m_model(model), m_vision(vision)
 {
     setObjectName(QStringLiteral("ContrastWindow"));
-    setWindowTitle(QStringLiteral("Contrast"));
+    setWindowTitle(tr("Contrast"));
     setModal(false);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -193,19 +193,19 @@ void ContrastWindow::addRow(QGridLayout *grid, int line, ContrastRow row)
     widgets.detail = wrappingLabel(parent, QStringLiteral("Detail%1").arg(r));
     if (againstBackground(row))
         widgets.detail->setObjectName(QStringLiteral("Levels%1").arg(r));
-    widgets.fix = new QPushButton(QStringLiteral("Fix"), parent);
+    widgets.fix = new QPushButton(tr("Fix"), parent);
     widgets.fix->setObjectName(QStringLiteral("Fix%1").arg(r));
     widgets.fix->setAutoDefault(false);
     // As narrow as its word allows (the style would make it far wider),
     // so that the row's detail has the room.
     widgets.fix->setFixedWidth(widgets.fix->fontMetrics().horizontalAdvance(widgets.fix->text()) +
         4 * widgets.fix->fontMetrics().averageCharWidth());
-    widgets.fix->setAccessibleName(QStringLiteral("Fix ") + rowTitle(row));
-    widgets.fix->setToolTip(QStringLiteral("Change %1 to the nearest colour that passes.")
-                                .arg(propName(RowForeground(row))));
+    widgets.fix->setAccessibleName(tr("Fix %1").arg(rowTitle(row)));
+    widgets.fix->setToolTip(
+        tr("Change %1 to the nearest colour that passes.").arg(propName(RowForeground(row))));
     widgets.fix->setAccessibleDescription(
-        QStringLiteral("Changes the %1 colour to the nearest one with which this row passes and "
-                       "the rows that pass still do.")
+        tr("Changes the %1 colour to the nearest one with which this row passes and "
+           "the rows that pass still do.")
             .arg(qs(ColorName(RowForeground(row)))));
     // A passing row keeps the button's place, so nothing jumps.
     QSizePolicy keep = widgets.fix->sizePolicy();
@@ -228,12 +228,12 @@ QWidget *ContrastWindow::buildChoices()
     parent->setObjectName(QStringLiteral("ContrastChoices"));
     auto *grid = new QGridLayout(parent);
     int line = 0;
-    m_underlined = new QCheckBox(QStringLiteral("Links are &underlined"), parent);
+    m_underlined = new QCheckBox(tr("Links are &underlined"), parent);
     m_underlined->setObjectName(QStringLiteral("LinksUnderlined"));
-    m_underlined->setToolTip(QStringLiteral("Underlined links need no contrast against the text."));
+    m_underlined->setToolTip(tr("Underlined links need no contrast against the text."));
     m_underlined->setAccessibleDescription(
-        QStringLiteral("When on, the rows of links against the text are for information only "
-                       "and count for nothing in the verdict and the fixes."));
+        tr("When on, the rows of links against the text are for information only "
+           "and count for nothing in the verdict and the fixes."));
     grid->addWidget(m_underlined, line++, 0, 1, 4);
     ConnectGuarded(m_underlined, &QCheckBox::toggled, this, [this] {
         refresh();
@@ -242,17 +242,17 @@ QWidget *ContrastWindow::buildChoices()
 
     auto *choice = new QHBoxLayout;
     // One letter for the pair: the arrow keys move between them.
-    auto *target = new QLabel(QStringLiteral("Fix &to:"), parent);
+    auto *target = new QLabel(tr("Fix &to:"), parent);
     m_levelAA = new QRadioButton(levelName(TargetLevel::LevelAA), parent);
     m_levelAA->setObjectName(QStringLiteral("LevelAA"));
-    m_levelAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAA));
+    m_levelAA->setAccessibleName(tr("Fix to %1").arg(levelName(TargetLevel::LevelAA)));
     m_levelAA->setChecked(true);
     m_levelAAA = new QRadioButton(levelName(TargetLevel::LevelAAA), parent);
     m_levelAAA->setObjectName(QStringLiteral("LevelAAA"));
-    m_levelAAA->setAccessibleName(QStringLiteral("Fix to ") + levelName(TargetLevel::LevelAAA));
+    m_levelAAA->setAccessibleName(tr("Fix to %1").arg(levelName(TargetLevel::LevelAAA)));
     for (QRadioButton *button : {m_levelAA, m_levelAAA}) {
         button->setAccessibleDescription(
-            QStringLiteral("The level the rows on the background are held to and fixed to."));
+            tr("The level the rows on the background are held to and fixed to."));
     }
     target->setBuddy(m_levelAA);
     choice->addWidget(target);
@@ -265,24 +265,23 @@ QWidget *ContrastWindow::buildChoices()
     m_levelNote->setText(qs(AaaLinksSentence()));
 
     auto *actions = new QHBoxLayout;
-    m_offerButton = new QPushButton(QStringLiteral("Move the &Background Too"), parent);
+    m_offerButton = new QPushButton(tr("Move the &Background Too"), parent);
     m_offerButton->setObjectName(QStringLiteral("ApplyOffer"));
     m_offerButton->setToolTip(
-        QStringLiteral("Apply the nearest passing scheme, with the background changed too."));
+        tr("Apply the nearest passing scheme, with the background changed too."));
     m_offerButton->setAccessibleDescription(
-        QStringLiteral("Applies the nearest scheme that passes, which changes the background."));
+        tr("Applies the nearest scheme that passes, which changes the background."));
     QSizePolicy keep = m_offerButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_offerButton->setSizePolicy(keep);
     m_offerButton->hide();
-    m_fixAllButton = new QPushButton(QStringLiteral("Fix A&ll"), parent);
+    m_fixAllButton = new QPushButton(tr("Fix A&ll"), parent);
     m_fixAllButton->setObjectName(QStringLiteral("FixAll"));
     m_fixAllButton->setToolTip(
-        QStringLiteral("Change the scheme to the nearest one in which every row that counts "
-                       "passes."));
+        tr("Change the scheme to the nearest one in which every row that counts passes."));
     m_fixAllButton->setAccessibleDescription(
-        QStringLiteral("Changes the scheme to the nearest one in which every row that counts "
-                       "passes, keeping the background where it can."));
+        tr("Changes the scheme to the nearest one in which every row that counts "
+           "passes, keeping the background where it can."));
     for (QPushButton *button : {m_offerButton, m_fixAllButton})
         button->setAutoDefault(false);
     actions->addStretch();
@@ -410,8 +409,7 @@ void ContrastWindow::showSimulation()
 {
     if (m_vision == Vision::Normal) {
         m_simulation->setText(
-            QStringLiteral("Options > Simulate shows how readers with colour blindness tell "
-                           "links from text."));
+            tr("Options > Simulate shows how readers with colour blindness tell links from text."));
     } else {
         const SchemeColors scheme = m_model.colors();
         m_simulation->setText(qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme,
@@ -438,14 +436,14 @@ void ContrastWindow::fix(ContrastRow row)
     }
     SchemeColors changed = scheme;
     changed[std::size_t(RowForeground(row))] = *fixed.color;
-    Q_EMIT schemeChosen(changed, QStringLiteral("Fix ") + qs(RowName(row)), true);
+    Q_EMIT schemeChosen(changed, tr("Fix %1").arg(qs(RowName(row))), true);
 }
 
 void ContrastWindow::fixAll()
 {
     const FixAllAnswer answer = FixAll(m_model.colors(), level(), links());
     if (answer.outcome == FixAllOutcome::Fixed)
-        Q_EMIT schemeChosen(answer.fix->colors, QStringLiteral("Fix All"), false);
+        Q_EMIT schemeChosen(answer.fix->colors, tr("Fix All"), false);
     else
         refresh();
     showNote(qs(FixAllSentence(answer, level(), links())));
@@ -463,7 +461,7 @@ void ContrastWindow::applyOffer()
     // The button goes with the offer: Fix all keeps the focus.
     if (m_offerButton->hasFocus())
         m_fixAllButton->setFocus(Qt::OtherFocusReason);
-    Q_EMIT schemeChosen(scheme, QStringLiteral("Fix All"), false);
+    Q_EMIT schemeChosen(scheme, tr("Fix All"), false);
     showNote(qs(OfferAppliedSentence(m_shownLevel, m_shownLinks)));
 }
 

@@ -25,7 +25,7 @@ Magnifier::Magnifier(QWidget *owner)
               Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Magnifier"));
-    setWindowTitle(QStringLiteral("Magnifier"));
+    setWindowTitle(tr("Magnifier"));
     setAccessibleName(tr("Magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,25 +1,34 @@
 #!/bin/bash
-# Installs a build into a temporary prefix and checks what lands there: the
-# program, its desktop entry, metainfo and icon in the standard places under
-# one application id, and both metadata files accepted by their validators.
+# Installs a build into a temporary prefix, or unpacks a Debian package into
+# a temporary root, and checks what lands there: the program, its desktop
+# entry, metainfo, icon and manual page in the standard places under one
+# application id, and both metadata files accepted by their validators.
 #   scripts/check-install.sh BUILD-FOLDER
+#   scripts/check-install.sh --package HUEDORA.deb
 # Prints one line per check and exits non-zero when any check fails.
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-    echo "usage: $0 BUILD-FOLDER" >&2
+if [ $# -eq 2 ] && [ "$1" = --package ]; then
+    package=$2
+elif [ $# -eq 1 ]; then
+    build=$1
+else
+    echo "usage: $0 BUILD-FOLDER | --package HUEDORA.deb" >&2
     exit 2
 fi
-build=$1
 id=org.huedora.Huedora
 
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/huedora-install.XXXXXX") || exit 1
-trap 'rm -rf "$prefix"' EXIT
+unpacked=$(mktemp -d "${TMPDIR:-/tmp}/huedora-install.XXXXXX") || exit 1
+trap 'rm -rf "$unpacked"' EXIT
+# A package installs under /usr.
+prefix=$unpacked
+[ -n "${package:-}" ] && prefix=$unpacked/usr
 trap 'exit 1' HUP INT TERM
 bin=$prefix/bin/Huedora
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+manual=$prefix/share/man/man1/Huedora.1
 
 failed=0
 checks=0
@@ -87,8 +96,14 @@ entry_matches_install() {
 desktop_file_validate() { tool desktop-file-validate && desktop-file-validate "$desktop"; }
 appstream_validate() { tool appstreamcli && appstreamcli validate --no-net --explain "$metainfo"; }
 
-# A DESTDIR left in the environment would send the files elsewhere.
-check "install $build into a temporary prefix" env -u DESTDIR cmake --install "$build" --prefix "$prefix"
+if [ -n "${package:-}" ]; then
+    check "unpack $package into a temporary root" dpkg-deb -x "$package" "$unpacked"
+    check "manual page in share/man/man1/" present "$manual.gz"
+else
+    # A DESTDIR left in the environment would send the files elsewhere.
+    check "install $build into a temporary prefix" env -u DESTDIR cmake --install "$build" --prefix "$prefix"
+    check "manual page in share/man/man1/" present "$manual"
+fi
 check "program in bin/" runnable "$bin"
 check "desktop entry in share/applications/" present "$desktop"
 check "metainfo in share/metainfo/" present "$metainfo"

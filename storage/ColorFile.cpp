@@ -42,7 +42,7 @@ public:
                 continue;
             }
             if (++m_lineBytes > MaxColorLineBytes)
-                throw Error("Line too long");
+                throw Error(HUEDORA_TR_NOOP("huedora::Error", "Line too long"));
             if (m_keptBytes < m_kept.size())
                 m_kept[m_keptBytes++] = c;
         }
@@ -61,7 +61,7 @@ private:
     void endLine()
     {
         if (m_lines.size() >= MaxColorLines)
-            throw Error("Too many lines");
+            throw Error(HUEDORA_TR_NOOP("huedora::Error", "Too many lines"));
         m_lines.append(QString::fromLatin1(m_kept.data(), static_cast<qsizetype>(m_keptBytes)));
         m_lineBytes = 0;
         m_keptBytes = 0;
@@ -89,7 +89,7 @@ QStringList ParseColorLines(QIODevice &in)
     for (;;) {
         const qint64 got = in.read(chunk.data(), ChunkBytes);
         if (got < 0)
-            throw Error("Stream read error");
+            throw Error(HUEDORA_TR_NOOP("huedora::Error", "Stream read error"));
         if (got == 0 || !collector.feed(chunk.constData(), static_cast<qsizetype>(got)))
             break;
     }
@@ -123,7 +123,8 @@ QStringList ReadColorFile(const QString &path)
     // Opening a folder fails too, so it gets the same message.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot open file " + nativePath(path).toStdString());
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Cannot open file %1"),
+            nativePath(path).toStdString());
     return ParseColorLines(file);
 }
 
@@ -131,17 +132,18 @@ void WriteColorFile(const QString &path, const QStringList &lines)
 {
     // A file the reader would refuse is not written.
     if (lines.size() > MaxColorLines)
-        throw Error("Too many lines");
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Too many lines"));
     const QByteArray bytes = FormatColorLines(lines);
     RemoveSaveLeftoversBeside(path);
     SaveFile file(path);
     if (!file.open(InPlace::Allow))
-        throw Error("Cannot create file " + nativePath(path).toStdString());
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Cannot create file %1"),
+            nativePath(path).toStdString());
     if (file.write(bytes) != bytes.size())
-        throw Error("Stream write error");
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Stream write error"));
     // The bytes may reach the disk only now: a full disk shows up here.
     if (!file.commit())
-        throw Error("Stream write error");
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Stream write error"));
 }
 
 } // namespace huedora

@@ -292,7 +292,7 @@ bool writeAll(QIODevice &out, const std::string &bytes)
 
 [[noreturn]] void throwWriteError()
 {
-    throw Error(std::string("Unable to write to ") + FileName);
+    throw Error(HUEDORA_TR_NOOP("huedora::Error", "Unable to write to %1"), FileName);
 }
 
 using Entry = PrivateProfile::Batch::Entry;

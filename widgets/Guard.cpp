@@ -4,6 +4,7 @@
 #include "widgets/Desktop.h"
 #include "widgets/QtDesktop.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace huedora {
@@ -11,6 +12,23 @@ namespace huedora {
 namespace {
 
 Desktop *errorDesktop = nullptr;
+
+// The error's message in the user's language, and as a sentence: the
+// English message ends with a ".", others as their language ends one.
+QString sentence(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const Error *>(&error);
+    QString message;
+    if (!own) {
+        message = QString::fromStdString(error.what());
+    } else {
+        message = QCoreApplication::translate("huedora::Error", own->source());
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QString::fromStdString(own->argument()));
+    }
+    //: The error box's text: the message, ended as a sentence.
+    return QCoreApplication::translate("huedora::Error", "%1.").arg(message);
+}
 
 } // namespace
 
@@ -29,9 +47,7 @@ void ReportError(QWidget *parent, const std::exception &error) noexcept
 {
     // Showing the box can itself fail (out of memory): never let that escape.
     try {
-        const auto *own = dynamic_cast<const Error *>(&error);
-        const std::string message = own ? own->message() : std::string(error.what());
-        const QString text = QString::fromStdString(message) + QLatin1Char('.');
+        const QString text = sentence(error);
         if (errorDesktop) {
             errorDesktop->showError(parent, text);
         } else {

@@ -17,8 +17,6 @@ namespace huedora {
 
 namespace {
 
-const QString colorFilter = QStringLiteral("Color Files (*.clr)");
-
 std::optional<QString> askFileName(
     QWidget *parent, QFileDialog::AcceptMode mode, const QString &proposed)
 {
@@ -26,7 +24,8 @@ std::optional<QString> askFileName(
     dialog.setAcceptMode(mode);
     dialog.setFileMode(
         mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(colorFilter);
+    //: The file dialogs' filter; the pattern in brackets stays as it is.
+    dialog.setNameFilter(QtDesktop::tr("Color Files (*.clr)"));
     // Adds ".clr" to a name typed without an extension.
     dialog.setDefaultSuffix(QStringLiteral("clr"));
     if (QFileInfo(proposed).isDir())
@@ -60,10 +59,10 @@ void QtDesktop::showError(QWidget *parent, const QString &text)
 
 bool QtDesktop::confirm(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
-        QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    QMessageBox box(
+        QMessageBox::Question, tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(tr("&Yes"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

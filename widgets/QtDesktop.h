@@ -2,6 +2,8 @@
 
 #include "widgets/Desktop.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace huedora {
@@ -11,6 +13,8 @@ class ColorPortal;
 // The real desktop: QMessageBox, QColorDialog, QFileDialog, QClipboard; the
 // screen through xcb on X11, else the desktop portal over D-Bus.
 class QtDesktop final : public Desktop {
+    Q_DECLARE_TR_FUNCTIONS(huedora::QtDesktop)
+
 public:
     QtDesktop();
     ~QtDesktop() override;

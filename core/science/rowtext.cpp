@@ -1,33 +1,71 @@
 #include "core/science/rowtext.h"
 
-#include "core/text.h"
+#include "core/errors.h"
+#include "core/words.h"
 
 #include <cmath>
 #include <vector>
 
 namespace huedora {
 
+namespace {
+
+constexpr const char *Context = "huedora::RowText";
+
+// A marked pattern in the user's language.
+std::string say(const char *source)
+{
+    return Translated(Context, source);
+}
+
+// "4.39" as the language writes it.
+std::string number(std::string text)
+{
+    const char point = CurrentWords().decimalPoint;
+    for (char &c : text) {
+        if (c == '.')
+            c = point;
+    }
+    return text;
+}
+
+std::string ratioText(double ratio)
+{
+    return number(RatioText(ratio)) + ":1";
+}
+
+} // namespace
+
 std::string ColorName(SchemeProp prop)
 {
     switch (prop) {
     case SchemeProp::BGColor:
-        return "background";
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "background"));
     case SchemeProp::Text:
-        return "text";
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "text"));
     case SchemeProp::Link:
-        return "link";
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "link"));
     case SchemeProp::VLink:
         break;
     }
-    return "visited link";
+    return say(HUEDORA_TR_NOOP("huedora::RowText", "visited link"));
 }
 
 std::string RowName(ContrastRow row)
 {
-    std::string name = ColorName(RowForeground(row));
-    name[0] = AsciiUpper(name[0]);
-    return name + (RowReference(row) == SchemeProp::BGColor ? " on " : " against ") +
-        ColorName(RowReference(row));
+    switch (row) {
+    case ContrastRow::TextOnBackground:
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "Text on background"));
+    case ContrastRow::LinkOnBackground:
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "Link on background"));
+    case ContrastRow::VLinkOnBackground:
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "Visited link on background"));
+    case ContrastRow::LinkAgainstText:
+        return say(HUEDORA_TR_NOOP("huedora::RowText", "Link against text"));
+    case ContrastRow::VLinkAgainstText:
+        break;
+    }
+    return say(HUEDORA_TR_NOOP("huedora::RowText", "Visited link against text"));
 }
 
 std::string TargetText(double target)
@@ -37,20 +75,24 @@ std::string TargetText(double target)
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0)
         text += "." + std::to_string(tenths % 10);
-    return text + ":1";
+    return number(text) + ":1";
 }
 
 std::string RowNeed(ContrastRow row, TargetLevel level)
 {
     const std::string target = TargetText(RowTarget(row, level));
     if (RowReference(row) == SchemeProp::Text)
-        return target + " to be told from text without an underline";
-    return target + " for normal text (" + std::string(LevelName(level)) + ")";
+        return Fill(say(HUEDORA_TR_NOOP(
+                        "huedora::RowText", "%1 to be told from text without an underline")),
+            {target});
+    return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1 for normal text (%2)")),
+        {target, LevelName(level)});
 }
 
 std::string PassWord(bool passes)
 {
-    return passes ? "passes" : "fails";
+    return passes ? say(HUEDORA_TR_NOOP("huedora::RowText", "passes"))
+                  : say(HUEDORA_TR_NOOP("huedora::RowText", "fails"));
 }
 
 namespace {
@@ -58,15 +100,19 @@ namespace {
 std::string sentence(
     const std::string &name, ContrastRow row, double ratio, TargetLevel level, LinkMarking links)
 {
-    const std::string shown = name + ": " + RatioText(ratio) + ":1";
+    const std::string shown = ratioText(ratio);
     if (!RowCounts(row, level, links)) {
-        const std::string why = links == LinkMarking::Underlined ? "links are underlined"
-                                                                 : "at " +
-                std::string(LevelName(level)) + " links must be underlined or otherwise marked";
-        return shown + "; " + why + ", so no contrast against text is needed";
+        if (links == LinkMarking::Underlined)
+            return Fill(say(HUEDORA_TR_NOOP("huedora::RowText",
+                            "%1: %2; links are underlined, so no contrast against text is needed")),
+                {name, shown});
+        return Fill(say(HUEDORA_TR_NOOP("huedora::RowText",
+                        "%1: %2; at %3 links must be underlined or otherwise marked, so no "
+                        "contrast against text is needed")),
+            {name, shown, LevelName(level)});
     }
-    return shown + ", needs " + RowNeed(row, level) + ": " +
-        PassWord(ratio >= RowTarget(row, level));
+    return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1: %2, needs %3: %4")),
+        {name, shown, RowNeed(row, level), PassWord(ratio >= RowTarget(row, level))});
 }
 
 } // namespace
@@ -78,17 +124,19 @@ std::string RowSentence(const RowCheck &check, TargetLevel level, LinkMarking li
 
 std::string LinkCueSentence()
 {
-    return "Links also need a cue other than colour, such as an underline, when hovered or "
-           "focused.";
+    return say(HUEDORA_TR_NOOP("huedora::RowText",
+        "Links also need a cue other than colour, such as an underline, when hovered or "
+        "focused."));
 }
 
 std::string AaaLinksSentence()
 {
-    return "At " + std::string(LevelName(TargetLevel::LevelAAA)) +
-        ", links must be underlined or otherwise marked, because " +
-        TargetText(RowTarget(ContrastRow::TextOnBackground, TargetLevel::LevelAAA)) +
-        " on the background and " + TargetText(LinkDistinct) +
-        " against the text cannot both hold.";
+    return Fill(say(HUEDORA_TR_NOOP("huedora::RowText",
+                    "At %1, links must be underlined or otherwise marked, because %2 on the "
+                    "background and %3 against the text cannot both hold.")),
+        {LevelName(TargetLevel::LevelAAA),
+            TargetText(RowTarget(ContrastRow::TextOnBackground, TargetLevel::LevelAAA)),
+            TargetText(LinkDistinct)});
 }
 
 std::string RowLevels(const RowCheck &check)
@@ -96,11 +144,11 @@ std::string RowLevels(const RowCheck &check)
     if (RowReference(check.row) != SchemeProp::BGColor)
         return {};
     // Large text needs 3:1 for AA and 4.5:1 for AAA.
-    const std::string aa(LevelName(TargetLevel::LevelAA));
-    const std::string aaa(LevelName(TargetLevel::LevelAAA));
-    return "normal text: " + aa + " " + PassWord(check.ratio >= AA) + ", " + aaa + " " +
-        PassWord(check.ratio >= AAA) + "; large text: " + aa + " " +
-        PassWord(check.ratio >= AALarge) + ", " + aaa + " " + PassWord(check.ratio >= AA);
+    return Fill(say(HUEDORA_TR_NOOP(
+                    "huedora::RowText", "normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6")),
+        {LevelName(TargetLevel::LevelAA), PassWord(check.ratio >= AA),
+            LevelName(TargetLevel::LevelAAA), PassWord(check.ratio >= AAA),
+            PassWord(check.ratio >= AALarge), PassWord(check.ratio >= AA)});
 }
 
 std::string SimulatedRowSentence(ContrastRow row, const SchemeColors &scheme, Vision vision,
@@ -109,11 +157,24 @@ std::string SimulatedRowSentence(ContrastRow row, const SchemeColors &scheme, Vi
     const double ratio = LuminanceRatio(
         SimulatedLuminance(scheme[static_cast<std::size_t>(RowForeground(row))], vision),
         SimulatedLuminance(scheme[static_cast<std::size_t>(RowReference(row))], vision));
-    if (vision == Vision::Normal)
+    const char *seen = nullptr;
+    switch (vision) {
+    case Vision::Normal:
         return sentence(RowName(row), row, ratio, level, links);
-    std::string seen(VisionName(vision));
-    seen[0] = AsciiLower(seen[0]);
-    return sentence(RowName(row) + ", seen with " + seen, row, ratio, level, links);
+    case Vision::Protanopia:
+        seen = HUEDORA_TR_NOOP("huedora::RowText", "%1, seen with protanopia");
+        break;
+    case Vision::Deuteranopia:
+        seen = HUEDORA_TR_NOOP("huedora::RowText", "%1, seen with deuteranopia");
+        break;
+    case Vision::Tritanopia:
+        seen = HUEDORA_TR_NOOP("huedora::RowText", "%1, seen with tritanopia");
+        break;
+    case Vision::Achromatopsia:
+        seen = HUEDORA_TR_NOOP("huedora::RowText", "%1, seen with achromatopsia");
+        break;
+    }
+    return sentence(Fill(say(seen), {RowName(row)}), row, ratio, level, links);
 }
 
 namespace {
@@ -123,9 +184,12 @@ std::string listOf(const std::vector<std::string> &names)
 {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
+        if (i == 0)
+            out = names[i];
+        else if (i + 1 == names.size())
+            out = Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1 and %2")), {out, names[i]});
+        else
+            out = Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1, %2")), {out, names[i]});
     }
     return out;
 }
@@ -138,54 +202,66 @@ std::string changedText(const SchemeColors &from, const SchemeColors &to)
         if (from[static_cast<std::size_t>(prop)] != to[static_cast<std::size_t>(prop)])
             names.push_back(ColorName(prop));
     }
-    return listOf(names) + (names.size() == 1 ? " colour" : " colours");
+    return Fill(names.size() == 1 ? say(HUEDORA_TR_NOOP("huedora::RowText", "the %1 colour"))
+                                  : say(HUEDORA_TR_NOOP("huedora::RowText", "the %1 colours")),
+        {listOf(names)});
 }
 
 std::string problemSentence(BackgroundProblem problem)
 {
     if (problem == BackgroundProblem::TooCloseToMidGrey)
-        return "No text and link colours pass on this background: it is too close to mid-grey.";
-    return "No lightness of these text and link colours passes on this background: it is close "
-           "to mid-grey.";
+        return say(HUEDORA_TR_NOOP("huedora::RowText",
+            "No text and link colours pass on this background: it is too close to mid-grey."));
+    return say(HUEDORA_TR_NOOP("huedora::RowText",
+        "No lightness of these text and link colours passes on this background: it is close "
+        "to mid-grey."));
+}
+
+// Whether all five rows count, or only the three on the background.
+bool allRowsCount(TargetLevel level, LinkMarking links)
+{
+    return RowCounts(ContrastRow::LinkAgainstText, level, links);
 }
 
 // "all five rows" or "the three rows on the background": the rows that count.
 std::string countedRows(TargetLevel level, LinkMarking links)
 {
-    return RowCounts(ContrastRow::LinkAgainstText, level, links)
-        ? "all five rows"
-        : "the three rows on the background";
+    return allRowsCount(level, links)
+        ? say(HUEDORA_TR_NOOP("huedora::RowText", "all five rows"))
+        : say(HUEDORA_TR_NOOP("huedora::RowText", "the three rows on the background"));
 }
 
 } // namespace
 
 std::string FixAllSentence(const FixAllAnswer &answer, TargetLevel level, LinkMarking links)
 {
-    const std::string levelName(LevelName(level));
-    const std::string rows = countedRows(level, links);
+    const std::string_view levelName = LevelName(level);
     switch (answer.outcome) {
-    case FixAllOutcome::AlreadyPasses: {
-        std::string capital = rows;
-        capital[0] = AsciiUpper(capital[0]);
-        return capital + " already pass at " + levelName + ".";
-    }
+    case FixAllOutcome::AlreadyPasses:
+        return Fill(allRowsCount(level, links)
+                ? say(HUEDORA_TR_NOOP("huedora::RowText", "All five rows already pass at %1."))
+                : say(HUEDORA_TR_NOOP(
+                      "huedora::RowText", "The three rows on the background already pass at %1.")),
+            {levelName});
     case FixAllOutcome::Fixed:
-        return "Changed the " + changedText(answer.start, answer.fix->colors) + ": " + rows +
-            " now pass at " + levelName + ".";
+        return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "Changed %1: %2 now pass at %3.")),
+            {changedText(answer.start, answer.fix->colors), countedRows(level, links), levelName});
     case FixAllOutcome::BackgroundMoves:
-        return problemSentence(*answer.problem) + " The nearest scheme that passes changes the " +
-            changedText(answer.start, answer.fix->colors) + ".";
+        return Fill(say(HUEDORA_TR_NOOP(
+                        "huedora::RowText", "%1 The nearest scheme that passes changes %2.")),
+            {problemSentence(*answer.problem), changedText(answer.start, answer.fix->colors)});
     case FixAllOutcome::NoScheme:
         break;
     }
-    return problemSentence(*answer.problem) + " No scheme passes " + rows + " at " + levelName +
-        ".";
+    return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1 No scheme passes %2 at %3.")),
+        {problemSentence(*answer.problem), countedRows(level, links), levelName});
 }
 
 std::string OfferAppliedSentence(TargetLevel level, LinkMarking links)
 {
-    return "Changed the background too: " + countedRows(level, links) + " now pass at " +
-        std::string(LevelName(level)) + ".";
+    return Fill(
+        say(HUEDORA_TR_NOOP("huedora::RowText", "Changed the background too: %1 now pass at %2.")),
+        {countedRows(level, links), LevelName(level)});
 }
 
 std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level)
@@ -194,24 +270,33 @@ std::string RowFixSentence(const RowFix &fix, ContrastRow row, TargetLevel level
     case RowFixOutcome::Fixed:
         return {};
     case RowFixOutcome::AlreadyPasses:
-        return RowName(row) + " already passes.";
+        return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1 already passes.")), {RowName(row)});
     case RowFixOutcome::NotCounted:
-        return RowName(row) + " counts for nothing here.";
+        return Fill(say(HUEDORA_TR_NOOP("huedora::RowText", "%1 counts for nothing here.")),
+            {RowName(row)});
     case RowFixOutcome::OutOfReach:
     case RowFixOutcome::BreaksKeptRows:
         break;
     }
-    const std::string against =
-        RowReference(row) == SchemeProp::BGColor ? " on the background" : " against the text";
-    std::string sentence = "No lightness of the " + ColorName(RowForeground(row)) + " reaches " +
-        TargetText(RowTarget(row, level)) + against;
+    const bool onBackground = RowReference(row) == SchemeProp::BGColor;
+    const std::string color = ColorName(RowForeground(row));
+    const std::string target = TargetText(RowTarget(row, level));
     if (fix.outcome == RowFixOutcome::BreaksKeptRows) {
         std::vector<std::string> names;
         for (const ContrastRow k : fix.kept)
             names.push_back(RowName(k));
-        sentence += " and keeps " + listOf(names) + " passing";
+        return Fill(onBackground
+                ? say(HUEDORA_TR_NOOP("huedora::RowText",
+                      "No lightness of the %1 reaches %2 on the background and keeps %3 passing."))
+                : say(HUEDORA_TR_NOOP("huedora::RowText",
+                      "No lightness of the %1 reaches %2 against the text and keeps %3 passing.")),
+            {color, target, listOf(names)});
     }
-    return sentence + ".";
+    return Fill(onBackground ? say(HUEDORA_TR_NOOP("huedora::RowText",
+                                   "No lightness of the %1 reaches %2 on the background."))
+                             : say(HUEDORA_TR_NOOP("huedora::RowText",
+                                   "No lightness of the %1 reaches %2 against the text.")),
+        {color, target});
 }
 
 } // namespace huedora
