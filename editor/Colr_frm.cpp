@@ -147,14 +147,17 @@ void TColor_Scan::applyDesignLook()
     }
 
     setUpAccessibility();
-    // A longer word than the design's ("Rouge") takes the room to the left
-    // of its slider, up to the window's edge, before its font is made
-    // smaller.
-    for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide}) {
+    // A translated caption longer than the design's ("Rouge") takes the
+    // room to the left of its slider, up to the window's edge, before its
+    // font is made smaller; the design's own captions keep their places,
+    // which scale with the font.
+    const std::pair<QLabel *, const char *> captions[] = {{m_ui->LabelRedSlide, "Red"},
+        {m_ui->LabelGreenSlide, "Green"}, {m_ui->LabelBlueSlide, "Blue"}};
+    for (const auto &[label, design] : captions) {
         const QRect place = label->geometry();
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
             2 * label->margin() + label->fontMetrics().averageCharWidth() / 2;
-        if (needed > place.width())
+        if (label->text() != QLatin1String(design) && needed > place.width())
             label->setGeometry(QRect(
                 QPoint(std::max(2, place.right() + 1 - needed), place.top()), place.bottomRight()));
     }
