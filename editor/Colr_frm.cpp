@@ -380,15 +380,27 @@ void TColor_Scan::makeContrastWindow()
         findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1,
         m_ui->HlpUsage});
     // Beside this window where there is room, as wide as the room allows
-    // down to its narrowest; where there is none, clear of the menu bar.
-    // Never larger than the screen.
+    // down to its narrowest; where neither side has room but the screen is
+    // wide enough for both (800 x 600), this window moves to the screen's
+    // left edge to make it; where it is not, clear of the menu bar. Never
+    // larger than the screen.
     const QRect area = screen() ? screen()->availableGeometry() : QRect();
     if (area.isValid()) {
-        const QRect frame = frameGeometry();
+        QRect frame = frameGeometry();
         const QSize border = frame.size() - size();
         const int gap = 8;
-        const int room = std::max(frame.left() - area.left(), area.right() - frame.right()) - gap -
-            border.width();
+        const auto roomBeside = [&] {
+            return std::max(frame.left() - area.left(), area.right() - frame.right()) - gap -
+                border.width();
+        };
+        if (roomBeside() < m_contrastWindow->minimumWidth() &&
+            area.width() - frame.width() - gap - border.width() >=
+                m_contrastWindow->minimumWidth() &&
+            area.contains(frame)) {
+            move(pos() + QPoint(area.left() - frame.left(), 0));
+            frame = frameGeometry();
+        }
+        const int room = roomBeside();
         int wide = area.width() - border.width();
         int high = area.height() - border.height();
         if (room >= m_contrastWindow->minimumWidth()) {

@@ -540,14 +540,20 @@ private slots:
             at = area.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height());
         main->move(at);
         QCoreApplication::processEvents();
-        const QRect frame = main->frameGeometry();
         auto *menu = w.editor.get<QMenuBar>("MainMenu");
-        const QRect menuBar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
-        QVERIFY(frame.contains(menuBar));
 
         for (const char *command : {"HlpUsage", "checkContrastAction"}) {
             for (int opening = 0; opening < 2; ++opening) {
+                const QRect before = main->frameGeometry();
                 main->findChild<QAction *>(QString::fromLatin1(command))->trigger();
+                // Where neither side had room for the contrast window but
+                // the screen has room for both, the main window moved to
+                // make it, and is still all on the screen.
+                const QRect frame = main->frameGeometry();
+                if (frame != before)
+                    QVERIFY(area.contains(frame) && area.contains(before));
+                const QRect menuBar(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+                QVERIFY(frame.contains(menuBar));
                 QWidget *window = command == QByteArray("HlpUsage")
                     ? static_cast<QWidget *>(&w.help)
                     : w.contrast();

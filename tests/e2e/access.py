@@ -6,12 +6,16 @@ usage:
   access.py focusable WINDOW        everything in WINDOW that takes the focus
                                     has a name
   access.py event NAME -- COMMAND   running COMMAND makes an object announce
-                                    its new name NAME
+                                    its new name NAME (a pattern: "*" stands
+                                    for any text)
+  access.py role WINDOW ROLE...     WINDOW's role is one of the ROLEs
+                                    ("dialog", "frame")
 
 WINDOW is a window title of the application "Huedora". Every wait is
 bounded; a check that cannot be made in time fails with what was seen.
 """
 
+import fnmatch
 import subprocess
 import sys
 import time
@@ -143,7 +147,7 @@ def check_event(name, command):
     def on_change(event):
         # The event brings the new name along: the source gives it at once.
         heard.append(event.source.name)
-        if event.source.name == name:
+        if fnmatch.fnmatchcase(event.source.name or "", name):
             loop.quit()
 
     def run_command():
@@ -159,9 +163,22 @@ def check_event(name, command):
     GLib.timeout_add_seconds(WAIT_SECONDS, give_up)
     loop.run()
     pyatspi.Registry.deregisterEventListener(on_change, "object:property-change:accessible-name")
-    if name not in heard:
+    if not any(fnmatch.fnmatchcase(h or "", name) for h in heard):
         return "no object announced the name '%s'; announced: %s" % (name, heard)
     return None
+
+
+def check_role(title, roles):
+    def check():
+        root = window(title)
+        if root is None:
+            return "no window '%s'" % title
+        role = root.getRoleName()
+        if role not in roles:
+            return "'%s' is a %s, not %s" % (title, role, " or ".join(roles))
+        return None
+
+    return until(time.monotonic() + WAIT_SECONDS, check)
 
 
 def main(argv):
@@ -173,6 +190,8 @@ def main(argv):
         error = check_focusable(argv[1])
     elif len(argv) >= 4 and argv[0] == "event" and argv[2] == "--":
         error = check_event(argv[1], argv[3:])
+    elif len(argv) >= 3 and argv[0] == "role":
+        error = check_role(argv[1], argv[2:])
     else:
         fail("usage: see the top of " + __file__)
     if error:

@@ -2,7 +2,8 @@
 # What a screen reader hears, read over AT-SPI from the running program: the
 # value strip, the preview's sample lines and the contrast window's swatches
 # name their property and value after a paste, and follow a change made
-# with the keyboard; everything that takes the focus has a name.
+# with the keyboard; everything that takes the focus has a name; the
+# contrast window is a dialog and announces what Fix All did.
 # usage: access.sh PATH_TO_HUEDORA
 if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
     # A private session bus: the accessibility bus is started on it on demand
@@ -44,6 +45,12 @@ focus_window "$MAIN"
 hear event "BGColor #FF3456" -- xdotool key End || fail "no announcement of the new value"
 hear names Huedora "BGColor #FF3456" "Text #ABCDEF" || fail "the value strip after End"
 hear names Contrast "BGColor #FF3456" || fail "the swatches after End"
+
+# The contrast window is a window to a screen reader, and what Fix All did
+# is announced.
+hear role Contrast dialog frame || fail "the contrast window's role"
+focus_window "$(window_titled Contrast)"
+hear event "* The nearest scheme that passes changes the *." -- xdotool key alt+l || fail "Fix All's result was not announced"
 
 exit_huedora
 echo "PASS"
