@@ -17,13 +17,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
 
 start_display
-# The accessibility bus up before the program, which joins it as it starts;
-# it keeps its socket in this test's runtime folder and names this test's
-# display, so that tests running side by side each have their own.
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
-    fail "cannot pass the display to the session bus"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 start_huedora "$1"
 
 printf '%s' '<body bgcolor="#123456" text="#ABCDEF" link="#00ff00" vlink="#FF00FF">' |

@@ -16,10 +16,7 @@ unset LC_ALL LC_MESSAGES
 hear() { timeout --kill-after=5 60 /usr/bin/python3 "$(dirname "$0")/access.py" "$@"; }
 
 start_display
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
-    fail "cannot pass the display to the session bus"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 start_huedora "$1"
 
 hear names Huedora "Datei" "Bearbeiten" "Optionen" "Hilfe" || fail "the menus are not in German"

@@ -160,7 +160,8 @@ app_ended() { ! app_running; }
 start_huedora() {
     "$1" >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
-    MAIN=$(wait_until 20 main_or_ended) || fail "the main window never showed"
+    # Generous: a sanitizer build on a loaded machine starts slowly.
+    MAIN=$(wait_until 60 main_or_ended) || fail "the main window never showed in 60 s"
     [ -n "$MAIN" ] || fail "the program ended before its main window showed"
     focus_window "$MAIN"
 }
@@ -270,4 +271,15 @@ error_box() {
 # A visible window with exactly this title, printed.
 window_titled() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# The accessibility bus up on the session bus before the program, which
+# joins it as it starts; it keeps its socket in this test's runtime folder
+# and names this test's display, so that tests running side by side each
+# have their own. Needs a private session bus (dbus-run-session).
+start_accessibility_bus() {
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
+        fail "cannot pass the display to the session bus"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "no accessibility bus"
 }

@@ -21,10 +21,7 @@ answers="$E2E_TMP/answers"
 : >"$portal_log"
 
 start_display
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME ||
-    fail "cannot pass the display to the session bus"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 start_huedora "$1"
 
 copied() {
