@@ -1,5 +1,6 @@
 // Every window in each language Huedora ships: no text cut off by its
-// control, and no English text left where the translation has one.
+// control, no English text left where the translation has one, and no
+// letter given to two items of one menu.
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "editor/EnterColorBox.h"
@@ -100,11 +101,24 @@ struct Walk {
                             .arg(room);
     }
 
+    // The items of a menu, each with a letter of its own, so that a key
+    // picks one item and not the first of several.
     void actions(const QWidget *owner, const QList<QAction *> &actions)
     {
+        QMap<QChar, QString> letters;
         for (const QAction *action : actions) {
             if (action->isSeparator())
                 continue;
+            const QRegularExpressionMatch letter =
+                QRegularExpression(QStringLiteral("&([^&])")).match(action->text());
+            if (letter.hasMatch()) {
+                const QChar key = letter.captured(1).at(0).toLower();
+                if (letters.contains(key))
+                    problems << QStringLiteral("%1 gives '%2' to \"%3\" and \"%4\"")
+                                    .arg(owner->objectName(), key, letters.value(key),
+                                        action->text());
+                letters.insert(key, action->text());
+            }
             notEnglish(owner, QStringLiteral("menu item"), action->text());
             notEnglish(owner, QStringLiteral("hint of ") + action->objectName(), action->toolTip());
             if (action->menu())
