@@ -225,8 +225,10 @@ QStringList TColor_Scan::pickLines(SchemeProp prop, TColor color) const
         const std::string need = RowReference(row) == SchemeProp::BGColor
             ? std::string(LevelName(level))
             : TargetText(target);
-        lines << qs(RowName(row) + ": " + RatioText(check.ratio) + ":1, " +
-            PassWord(check.ratio >= target) + " " + need);
+        // "Text on background: 4.39:1, fails AA".
+        lines << tr("%1: %2, %3 %4")
+                     .arg(qs(RowName(row)), qs(ShownRatio(check.ratio)),
+                         qs(PassWord(check.ratio >= target)), qs(need));
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 // letter given to two items of one menu.
 #include "app/About.h"
 #include "app/Help_frm.h"
+#include "core/science/rowtext.h"
 #include "editor/EnterColorBox.h"
 #include "tests/EditorFixture.h"
 #include "widgets/Translations.h"
@@ -215,6 +216,23 @@ private slots:
             QVERIFY(QCoreApplication::translate("TAboutBox", "About") != QStringLiteral("About"));
         }
         QCOMPARE(QCoreApplication::translate("TAboutBox", "About"), QStringLiteral("About"));
+    }
+
+    // Core's sentences come in the language too, with its decimal comma,
+    // and in English again once the translation goes.
+    void coreSentencesSpeakTheLanguage()
+    {
+        {
+            Translations translations({QStringLiteral("de-DE")});
+            QCOMPARE(QString::fromStdString(ShownRatio(4.5)), QStringLiteral("4,50:1"));
+            QCOMPARE(QString::fromStdString(
+                         RowNeed(ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
+                QStringLiteral("4,5:1 für normalen Text (AA)"));
+        }
+        QCOMPARE(QString::fromStdString(ShownRatio(4.5)), QStringLiteral("4.50:1"));
+        QCOMPARE(
+            QString::fromStdString(RowNeed(ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
+            QStringLiteral("4.5:1 for normal text (AA)"));
     }
 };
 

@@ -1153,6 +1153,10 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
         <source>%1 blue</source>
         <translation>%1 Blau</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 %4</source>
+        <translation>%1: %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1153,6 +1153,10 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
         <source>%1 blue</source>
         <translation>%1 azul</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 %4</source>
+        <translation>%1: %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1153,6 +1153,10 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <source>%1 blue</source>
         <translation>%1 bleu</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 %4</source>
+        <translation>%1 : %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1153,6 +1153,10 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
         <source>%1 blue</source>
         <translation>%1 青</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 %4</source>
+        <translation>%1: %2、%4 %3</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

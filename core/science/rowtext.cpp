@@ -29,12 +29,12 @@ std::string number(std::string text)
     return text;
 }
 
-std::string ratioText(double ratio)
+} // namespace
+
+std::string ShownRatio(double ratio)
 {
     return number(RatioText(ratio)) + ":1";
 }
-
-} // namespace
 
 std::string ColorName(SchemeProp prop)
 {
@@ -100,7 +100,7 @@ namespace {
 std::string sentence(
     const std::string &name, ContrastRow row, double ratio, TargetLevel level, LinkMarking links)
 {
-    const std::string shown = ratioText(ratio);
+    const std::string shown = ShownRatio(ratio);
     if (!RowCounts(row, level, links)) {
         if (links == LinkMarking::Underlined)
             return Fill(say(HUEDORA_TR_NOOP("huedora::RowText",

@@ -12,6 +12,9 @@ namespace huedora {
 // "Link on background", "Visited link on background", "Link against text",
 // "Visited link against text".
 std::string RowName(ContrastRow row);
+// A ratio as the rows write it, in the language's numbers: "4.39:1", or
+// "4,39:1" in German.
+std::string ShownRatio(double ratio);
 // "background", "text", "link", "visited link".
 std::string ColorName(SchemeProp prop);
 
