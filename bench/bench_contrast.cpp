@@ -2,6 +2,7 @@
 // value label, preview, and everything that follows the scheme) with the
 // contrast window closed and open, and open with a simulation on. Prints the
 // medians and their ratios to the closed window without a simulation.
+#include "bench/Median.h"
 #include "editor/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 
@@ -26,12 +27,6 @@ double perNotification(QScrollBar *slider, int moves)
     for (int i = 0; i < moves; ++i)
         slider->setValue(i & 0xFF);
     return double(timer.nsecsElapsed()) / moves;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -71,9 +66,9 @@ int main(int argc, char *argv[])
         with.push_back(perNotification(openSlider, moves));
         withSimulation.push_back(perNotification(simulatedSlider, moves));
     }
-    const double a = median(without);
-    const double b = median(with);
-    const double c = median(withSimulation);
+    const double a = Median(without);
+    const double b = Median(with);
+    const double c = Median(withSimulation);
     std::printf("scroll notification, contrast window closed: %.0f ns\n", a);
     std::printf("scroll notification, contrast window open:   %.0f ns\n", b);
     std::printf("scroll notification, open and deuteranopia simulated: %.0f ns\n", c);

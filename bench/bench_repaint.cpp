@@ -8,6 +8,7 @@
 // A key is sent to the slider directly. Under X (bench/repaint.sh) the time
 // runs until the repaint it caused has reached the X server; off screen,
 // until the paint is done: the program's own cost alone.
+#include "bench/Median.h"
 #include "editor/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 
@@ -87,12 +88,6 @@ double perKey(QAbstractSlider *slider, int keys)
     return double(timer.nsecsElapsed()) / 1000.0 / keys;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 using namespace huedora;
@@ -136,9 +131,9 @@ int main(int argc, char *argv[])
         without.push_back(perKey(closedSlider, keys));
         with.push_back(perKey(openSlider, keys));
     }
-    const double f = median(plain);
-    const double a = median(without);
-    const double b = median(with);
+    const double f = Median(plain);
+    const double a = Median(without);
+    const double b = Median(with);
     std::printf("%s\n",
         underX ? "under X: the key to the slider, until its paint has reached the X server"
                : "off screen: the key to the slider, until the paint is done");

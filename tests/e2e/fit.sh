@@ -7,19 +7,6 @@
 # usage: fit.sh PATH_TO_HUEDORA
 source "$(dirname "$0")/lib.sh"
 
-# A window's frame on the screen as "X Y WIDTH HEIGHT".
-frame_rect() {
-    local info x y w h extents left=0 right=0 top=0 bottom=0
-    info=$(xwininfo -id "$1") || return 1
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    w=$(sed -n 's/.*Width: *//p' <<<"$info")
-    h=$(sed -n 's/.*Height: *//p' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
-    [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
 on_screen() {
     local x y w h sw sh
     read -r x y w h <<<"$(frame_rect "$1")"

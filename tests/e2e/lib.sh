@@ -234,19 +234,30 @@ window_gone() {
     ! xdotool search --onlyvisible --class Huedora 2>/dev/null | grep -qx "$1"
 }
 
-# The top-left corner of a window's frame on the screen, as X,Y: what the
-# user moves and what a window manager places. Without a window manager the
-# frame is the window itself.
-frame_position() {
-    local info x y extents left=0 top=0
+# A window's frame on the screen as "X Y WIDTH HEIGHT": what the user moves
+# and what a window manager places. Without a window manager the frame is
+# the window itself.
+frame_rect() {
+    local info x y w h extents left=0 right=0 top=0 bottom=0
     info=$(xwininfo -id "$1") || return 1
     x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/.*Width: *//p' <<<"$info")
+    h=$(sed -n 's/.*Height: *//p' <<<"$info")
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
     if [ -n "$extents" ]; then
-        IFS=', ' read -r left _ top _ <<<"$extents"
+        IFS=', ' read -r left right top bottom <<<"$extents"
     fi
-    echo "$((x - left)),$((y - top))"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# The top-left corner of a window's frame, as X,Y.
+frame_position() {
+    local rect
+    rect=$(frame_rect "$1") || return 1
+    local x y
+    read -r x y _ <<<"$rect"
+    echo "$x,$y"
 }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
