@@ -2,7 +2,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "app/Splash.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // in the same run. Prints medians and their ratio.
 #include "core/paste.h"
 #include "core/pastecolor.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 
 #include <QAction>

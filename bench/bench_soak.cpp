@@ -4,7 +4,7 @@
 // after 2,000 more cycles, and the growth between; by then every structure
 // that is meant to be bounded is at its bound.
 //   bench_soak [CYCLES_AFTER_FULL]
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 
 #include <QAction>
 #include <QApplication>

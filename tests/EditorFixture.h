@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 #include "widgets/WidgetColors.h"
 

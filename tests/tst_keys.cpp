@@ -1,5 +1,5 @@
 #include "core/channeltext.h"
-#include "editor/KeyEntry.h"
+#include "editor/boxes/KeyEntry.h"
 #include "tests/EditorFixture.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "core/science/rowtext.h"
-#include "editor/EnterColorBox.h"
+#include "editor/boxes/EnterColorBox.h"
 #include "tests/EditorFixture.h"
 #include "widgets/Translations.h"
 

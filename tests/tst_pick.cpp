@@ -3,9 +3,9 @@
 // notice that a paste found nothing.
 #include "tests/EditorFixture.h"
 
-#include "editor/EnterColorBox.h"
-#include "editor/Magnifier.h"
-#include "editor/Notice.h"
+#include "editor/boxes/EnterColorBox.h"
+#include "editor/pick/Magnifier.h"
+#include "editor/boxes/Notice.h"
 
 #include <QStyleFactory>
 #include <QUndoStack>

@@ -1,5 +1,5 @@
 #include "core/errors.h"
-#include "editor/SchemeModel.h"
+#include "editor/scheme/SchemeModel.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
 #include "widgets/Guard.h"
 
 #include "core/errors.h"
-#include "widgets/Desktop.h"
-#include "widgets/QtDesktop.h"
+#include "widgets/platform/Desktop.h"
+#include "widgets/platform/QtDesktop.h"
 
 #include <QCoreApplication>
 #include <QString>
