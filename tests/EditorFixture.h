@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/main/Colr_frm.h"
+#include "editor/main/CustomColorFiles.h"
+#include "editor/scheme/SchemeEditor.h"
 #include "tests/FakeDesktop.h"
 #include "widgets/WidgetColors.h"
 
@@ -26,6 +28,14 @@ struct Editor {
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
         window = std::make_unique<huedora::TColor_Scan>(std::move(fake));
+    }
+
+    // The window's parts, as the window's controls reach them.
+    huedora::SchemeEditor *editor() const { return get<huedora::SchemeEditor>("SchemeEditor"); }
+    const huedora::SchemeModel &model() const { return editor()->model(); }
+    QStringList customColors() const
+    {
+        return get<huedora::CustomColorFiles>("CustomColorFiles")->colors();
     }
 
     QString settingsPath() const { return config.filePath(QStringLiteral("Huedora.ini")); }

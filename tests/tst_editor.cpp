@@ -22,7 +22,7 @@ private slots:
         for (const char *sample : {"LblText", "LblLink", "LblVLink"})
             QCOMPARE(e.background(sample), 0x000000);
         QVERIFY(e.get<QRadioButton>("RBBGColor")->isChecked());
-        QCOMPARE(e.window->activeProp(), SchemeProp::BGColor);
+        QCOMPARE(e.model().selected(), SchemeProp::BGColor);
         QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
     }
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, sliders);
         Editor e;
         e.click(radio.constData());
-        QCOMPARE(e.window->activeProp(), prop);
+        QCOMPARE(e.model().selected(), prop);
         QCOMPARE(e.sliders(), sliders);
         QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }

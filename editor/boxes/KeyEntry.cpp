@@ -1,8 +1,8 @@
 #include "editor/boxes/KeyEntry.h"
 
 #include "core/color.h"
-#include "widgets/platform/Desktop.h"
 #include "widgets/Guard.h"
+#include "widgets/platform/Desktop.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -22,9 +22,9 @@ QString ChannelBoxPattern(ChannelBase base)
 }
 
 ValueBox::ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop &desktop,
-    QAction *copyScheme, QAction *pasteScheme)
+    QAction *copyScheme, PasteText pasteText)
     : QObject(box), m_box(box), m_slider(slider), m_base(base), m_desktop(desktop),
-      m_copyScheme(copyScheme), m_pasteScheme(pasteScheme)
+      m_copyScheme(copyScheme), m_pasteText(std::move(pasteText))
 {
     setObjectName(box->objectName() + QStringLiteral("Value"));
     m_box->setValidator(
@@ -95,8 +95,8 @@ bool ValueBox::clipboardKey(const QKeyEvent *key)
         const QString text = m_desktop.clipboardText();
         if (accepts(text))
             m_box->insert(text);
-        else if (m_pasteScheme)
-            m_pasteScheme->trigger();
+        else if (m_pasteText)
+            m_pasteText(text);
         return true;
     }
     return false;

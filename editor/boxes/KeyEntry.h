@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QFocusFrame;
 class QKeyEvent;
@@ -27,13 +29,16 @@ class Desktop;
 // desktop's clipboard: Ctrl+C copies the selected text, or the whole scheme
 // (copyScheme) when nothing is selected; Ctrl+X cuts the selected text;
 // Ctrl+V types a text the box accepts where the selection is, and hands any
-// other text to pasteScheme, as Edit > Paste Scheme does.
+// other text to pasteText, as Edit > Paste Scheme does: the clipboard is
+// read once.
 class ValueBox final : public QObject {
     Q_OBJECT
 
 public:
+    // Takes any other text the clipboard holds to pasteText.
+    using PasteText = std::function<void(const QString &text)>;
     ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop &desktop,
-        QAction *copyScheme, QAction *pasteScheme);
+        QAction *copyScheme, PasteText pasteText);
 
     // The box's text for the slider's position: "0F" or "15".
     QString shownText() const;
@@ -55,7 +60,7 @@ private:
     ChannelBase m_base;
     Desktop &m_desktop;
     QPointer<QAction> m_copyScheme;
-    QPointer<QAction> m_pasteScheme;
+    PasteText m_pasteText;
 };
 
 // A frame around whichever of the given controls has the focus, for those

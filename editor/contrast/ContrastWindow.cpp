@@ -1,6 +1,7 @@
 #include "editor/contrast/ContrastWindow.h"
 
 #include "core/science/rowtext.h"
+#include "editor/options/OptionsModel.h"
 #include "editor/scheme/SchemeModel.h"
 #include "widgets/AccessibleParts.h"
 #include "widgets/Guard.h"
@@ -121,8 +122,8 @@ constexpr int narrowestChars = 26;
 
 } // namespace
 
-ContrastWindow::ContrastWindow(const SchemeModel &model, Vision vision, QWidget *parent)
-    : QDialog(parent), m_model(model), m_vision(vision)
+ContrastWindow::ContrastWindow(const SchemeModel &model, OptionsModel &options, QWidget *parent)
+    : QDialog(parent), m_model(model), m_options(options)
 {
     setObjectName(QStringLiteral("ContrastWindow"));
     setWindowTitle(tr("Contrast"));
@@ -147,6 +148,17 @@ ContrastWindow::ContrastWindow(const SchemeModel &model, Vision vision, QWidget 
         if ((parts & SchemeModel::Colors) && isVisible())
             Guarded(this, [this] { refresh(); });
     });
+    const auto followOptions = [this] {
+        Guarded(this, [this] {
+            showOptions();
+            refresh();
+        });
+    };
+    connect(&m_options, &OptionsModel::levelChanged, this, followOptions);
+    connect(&m_options, &OptionsModel::linksUnderlinedChanged, this, followOptions);
+    connect(&m_options, &OptionsModel::visionChanged, this,
+        [this] { Guarded(this, [this] { showSimulation(); }); });
+    showOptions();
     refresh();
     const int narrowest = fontMetrics().averageCharWidth() * narrowestChars;
     setMinimumSize(std::max(narrowest, m_choices->minimumSizeHint().width()),
@@ -235,10 +247,9 @@ QWidget *ContrastWindow::buildChoices()
         tr("When on, the rows of links against the text are for information only "
            "and count for nothing in the verdict and the fixes."));
     grid->addWidget(m_underlined, line++, 0, 1, 4);
-    ConnectGuarded(m_underlined, &QCheckBox::toggled, this, [this] {
-        refresh();
-        Q_EMIT linksUnderlinedChanged(m_underlined->isChecked());
-    });
+    // On toggled, so that a screen reader's action does what a click does.
+    ConnectGuarded(m_underlined, &QCheckBox::toggled, this,
+        [this] { m_options.setLinksUnderlined(m_underlined->isChecked()); });
 
     auto *choice = new QHBoxLayout;
     // One letter for the pair: the arrow keys move between them.
@@ -290,8 +301,8 @@ QWidget *ContrastWindow::buildChoices()
     grid->addLayout(actions, line++, 0, 1, 4);
     for (QRadioButton *button : {m_levelAA, m_levelAAA}) {
         ConnectGuarded(button, &QRadioButton::toggled, this, [this] {
-            if (level() != m_shownLevel)
-                refresh();
+            m_options.setLevel(
+                m_levelAAA->isChecked() ? TargetLevel::LevelAAA : TargetLevel::LevelAA);
         });
     }
     ConnectGuarded(m_fixAllButton, &QPushButton::clicked, this, &ContrastWindow::fixAll);
@@ -313,19 +324,24 @@ QLabel *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &nam
 
 TargetLevel ContrastWindow::level() const
 {
-    return m_levelAAA->isChecked() ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
+    return m_options.level();
 }
 
 LinkMarking ContrastWindow::links() const
 {
-    return m_underlined->isChecked() ? LinkMarking::Underlined : LinkMarking::ColorAlone;
+    return m_options.linkMarking();
 }
 
-void ContrastWindow::setLinksUnderlined(bool underlined)
+void ContrastWindow::showOptions()
 {
-    const QSignalBlocker quiet(m_underlined);
-    m_underlined->setChecked(underlined);
-    refresh();
+    const QSignalBlocker quietBox(m_underlined);
+    m_underlined->setChecked(m_options.linksUnderlined());
+    QRadioButton *chosen = level() == TargetLevel::LevelAAA ? m_levelAAA : m_levelAA;
+    if (!chosen->isChecked()) {
+        const QSignalBlocker quietAA(m_levelAA);
+        const QSignalBlocker quietAAA(m_levelAAA);
+        chosen->setChecked(true);
+    }
 }
 
 QSize ContrastWindow::sizeWithin(int maxWidth, int maxHeight) const
@@ -407,16 +423,17 @@ void ContrastWindow::keepFocus(const std::array<bool, 5> &fixShown)
 // For the chosen simulation, whether links are still told from text.
 void ContrastWindow::showSimulation()
 {
-    if (m_vision == Vision::Normal) {
+    const Vision vision = m_options.vision();
+    if (vision == Vision::Normal) {
         m_simulation->setText(
             tr("Options > Simulate shows how readers with colour blindness tell links from text."));
     } else {
         const SchemeColors scheme = m_model.colors();
-        m_simulation->setText(qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme,
-                                  m_vision, m_shownLevel, m_shownLinks)) +
+        m_simulation->setText(qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, vision,
+                                  m_shownLevel, m_shownLinks)) +
             QLatin1Char('\n') +
             qs(SimulatedRowSentence(
-                ContrastRow::VLinkAgainstText, scheme, m_vision, m_shownLevel, m_shownLinks)));
+                ContrastRow::VLinkAgainstText, scheme, vision, m_shownLevel, m_shownLinks)));
     }
     m_simulation->show();
 }
@@ -463,12 +480,6 @@ void ContrastWindow::applyOffer()
         m_fixAllButton->setFocus(Qt::OtherFocusReason);
     Q_EMIT schemeChosen(scheme, tr("Fix All"), false);
     showNote(qs(OfferAppliedSentence(m_shownLevel, m_shownLinks)));
-}
-
-void ContrastWindow::setVision(Vision vision)
-{
-    m_vision = vision;
-    showSimulation();
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)

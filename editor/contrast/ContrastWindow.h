@@ -18,32 +18,26 @@ class QRadioButton;
 class QScrollArea;
 
 namespace huedora {
+class OptionsModel;
 class SchemeModel;
 
 // The contrast of the whole scheme, live: text and links on the background
 // against the WCAG levels, and links against the text. A failing row offers
 // the nearest passing colour, and Fix all the nearest passing scheme, at the
-// level chosen here and with the links marked as chosen here. It shows the
-// model's scheme and asks for a fix with schemeChosen, which the editor
-// applies as one undo step. A modeless dialog: it can be resized, its rows
-// wrap to its width, and it scrolls where the screen is too small for it.
+// level and with the links marked as the options hold; its radio buttons and
+// check box are views of those options. It shows the model's scheme and asks
+// for a fix with schemeChosen, which the editor applies as one undo step. A modeless dialog: it can
+// be resized, its rows wrap to its width, and it scrolls where the screen is too small for it.
 class ContrastWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    ContrastWindow(const SchemeModel &model, Vision vision, QWidget *parent);
+    ContrastWindow(const SchemeModel &model, OptionsModel &options, QWidget *parent);
 
     // Brings the rows up to the scheme.
     void refresh();
     // Asks for the nearest passing scheme, and says what it did.
     void fixAll();
-    TargetLevel level() const;
-    LinkMarking links() const;
-    // Whether links are underlined, so that the rows against the text count
-    // for nothing; off at first.
-    void setLinksUnderlined(bool underlined);
-    // How the preview shows the scheme: the simulation's sentences follow.
-    void setVision(Vision vision);
     // The size the window opens at, at most maxWidth wide and maxHeight
     // high (frame excluded): rows wrapped to the width, taller than that
     // scrolled.
@@ -55,8 +49,6 @@ Q_SIGNALS:
     // rebuilt.
     void schemeChosen(
         const huedora::SchemeColors &scheme, const QString &what, bool changedTextsOnly);
-    // The user turned "Links are underlined" on or off.
-    void linksUnderlinedChanged(bool underlined);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,8 +80,13 @@ private:
     // a control that is shown (Fix All, or the next Fix that stays).
     void keepFocus(const std::array<bool, 5> &fixShown);
 
+    TargetLevel level() const;
+    LinkMarking links() const;
+    // The choices' controls as the options hold them.
+    void showOptions();
+
     const SchemeModel &m_model;
-    Vision m_vision;
+    OptionsModel &m_options;
     std::array<Row, 5> m_rows {};
     QScrollArea *m_scroll = nullptr;
     QWidget *m_choices = nullptr;

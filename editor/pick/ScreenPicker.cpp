@@ -1,9 +1,9 @@
 #include "editor/pick/ScreenPicker.h"
 
 #include "editor/pick/Magnifier.h"
-#include "widgets/platform/Desktop.h"
 #include "widgets/Guard.h"
 #include "widgets/WidgetColors.h"
+#include "widgets/platform/Desktop.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -51,9 +51,9 @@ Magnifier *ScreenPicker::magnifier() const
     return m_magnifier;
 }
 
-bool ScreenPicker::start(std::vector<Step> steps)
+bool ScreenPicker::start(const QString &prompt)
 {
-    if (active() || steps.empty())
+    if (active())
         return false;
     if (!m_magnifier) {
         m_magnifier = new Magnifier(m_owner);
@@ -64,8 +64,7 @@ bool ScreenPicker::start(std::vector<Step> steps)
         m_window = m_magnifier->windowHandle();
         m_window->installEventFilter(this);
     }
-    m_steps = std::move(steps);
-    m_step = 0;
+    m_prompt = prompt;
     m_pressed = Qt::NoButton;
     // The grab needs a window on the screen: shown first where the pointer
     // is, then placed as the grab tells.
@@ -78,15 +77,21 @@ bool ScreenPicker::start(std::vector<Step> steps)
     }
     // Heard later: the grab that reports it goes in the end.
     connect(
-        m_grab.get(), &ScreenGrab::lost, this, [this] { Guarded(m_owner, [this] { end(false); }); },
+        m_grab.get(), &ScreenGrab::lost, this, [this] { Guarded(m_owner, [this] { end(); }); },
         Qt::QueuedConnection);
     // A screen that comes or goes moves the desktop's pixels under the
     // pointer: the run ends.
-    const auto screensChanged = [this] { Guarded(m_owner, [this] { end(false); }); };
+    const auto screensChanged = [this] { Guarded(m_owner, [this] { end(); }); };
     m_screenWatch = {connect(qApp, &QGuiApplication::screenAdded, this, screensChanged),
         connect(qApp, &QGuiApplication::screenRemoved, this, screensChanged)};
     refresh();
     return true;
+}
+
+void ScreenPicker::setStep(const QString &prompt)
+{
+    m_prompt = prompt;
+    refresh();
 }
 
 std::optional<TColor> ScreenPicker::colorUnderPointer()
@@ -115,12 +120,11 @@ void ScreenPicker::refresh()
     const QPoint topLeft = at - QPoint(Half, Half);
     const QImage pixels = onScreens(
         m_grab->pixels(QRect(topLeft, QSize(Magnifier::Span, Magnifier::Span))), topLeft, screens);
-    const Step &step = m_steps[m_step];
     QStringList lines;
     const QRgb middle = pixels.pixel(Half, Half);
     if (qAlpha(middle) == 255)
-        lines = m_describe(step.prop, ToTColor(middle));
-    m_magnifier->setView(pixels, step.prompt, lines);
+        lines = m_describe(ToTColor(middle));
+    m_magnifier->setView(pixels, m_prompt, lines);
     // Beside the pointer on its own screen, in that screen's coordinates.
     if (const ScreenArea *screen = ScreenAt(screens, at)) {
         const QPoint place =
@@ -135,27 +139,19 @@ void ScreenPicker::pick(std::optional<TColor> color)
     // Outside every screen there is nothing to pick.
     if (!color || !m_grab)
         return;
-    const SchemeProp prop = m_steps[m_step].prop;
-    if (++m_step < m_steps.size()) {
-        Q_EMIT picked(prop, *color);
-        refresh();
-        return;
-    }
-    // The last pick: the keyboard and the pointer are given back first.
-    release();
-    Q_EMIT picked(prop, *color);
-    Q_EMIT finished(true);
+    m_pressed = Qt::NoButton;
+    Q_EMIT picked(*color);
 }
 
-void ScreenPicker::end(bool completed)
+void ScreenPicker::end()
 {
     if (!m_grab)
         return;
-    release();
-    Q_EMIT finished(completed);
+    stop();
+    Q_EMIT ended();
 }
 
-void ScreenPicker::release()
+void ScreenPicker::stop()
 {
     for (const QMetaObject::Connection &watch : m_screenWatch)
         disconnect(watch);
@@ -191,7 +187,7 @@ bool ScreenPicker::keyPressed(const QKeyEvent *event)
             pick(colorUnderPointer());
         return true;
     case Qt::Key_Escape:
-        end(false);
+        end();
         return true;
     default:
         // No other key reaches anything while the picker has the keyboard.
@@ -225,7 +221,7 @@ bool ScreenPicker::mouseEvent(QEvent *event)
             return true;
         m_pressed = Qt::NoButton;
         if (button() == Qt::RightButton)
-            end(false);
+            end();
         else
             pick(m_pressedColor);
         return true;

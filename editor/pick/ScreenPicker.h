@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/color.h"
-#include "core/scheme.h"
 #include "widgets/platform/ScreenGrab.h"
 
 #include <QObject>
@@ -22,41 +21,41 @@ namespace huedora {
 class Desktop;
 class Magnifier;
 
-// Picking colours from the screen's pixels, one or several in a row: while
-// it picks, the keyboard and the pointer are grabbed, the pointer is a cross
-// and the magnifier follows it. A left click, Enter or Space picks the pixel
-// under the pointer; the arrow keys move the pointer by one device pixel,
-// with Shift by ten; Esc or a right click ends. The grab is given back on a
-// pick, an end, a lost grab and a screen added or removed, and when the
-// picker goes.
+// Picking a colour from the screen's pixels: while it picks, the keyboard
+// and the pointer are grabbed, the pointer is a cross and the magnifier
+// follows it, saying what the step asks for. A left click, Enter or Space
+// picks the pixel under the pointer; the arrow keys move the pointer by one
+// device pixel, with Shift by ten; Esc or a right click ends. The grab is
+// given back on stop(), an end, a lost grab and a screen added or removed,
+// and when the picker goes. A run of several picks keeps its grab from one
+// step to the next (setStep).
 class ScreenPicker final : public QObject {
     Q_OBJECT
 
 public:
-    // A pick the run asks for: the property it is for and what the
-    // magnifier says it wants.
-    struct Step {
-        SchemeProp prop;
-        QString prompt;
-    };
-    // The magnifier's lines on a colour a step would take.
-    using Describe = std::function<QStringList(SchemeProp prop, TColor color)>;
+    // The magnifier's lines on a colour the step would take.
+    using Describe = std::function<QStringList(TColor color)>;
 
     ScreenPicker(Desktop &desktop, QWidget *owner, Describe describe);
     ~ScreenPicker() override;
 
-    // Starts a run of picks; false, with nothing shown and nothing grabbed,
-    // when the keyboard and the pointer cannot be had.
-    bool start(std::vector<Step> steps);
+    // Starts picking with what the magnifier asks for; false, with nothing
+    // shown and nothing grabbed, when the keyboard and the pointer cannot be
+    // had.
+    bool start(const QString &prompt);
+    // The next step of a run, the grab kept.
+    void setStep(const QString &prompt);
+    // Gives the grab back.
+    void stop();
     bool active() const { return m_grab != nullptr; }
     Magnifier *magnifier() const;
 
 Q_SIGNALS:
-    // A step's pick; the last one comes after the grab is given back.
-    void picked(huedora::SchemeProp prop, huedora::TColor color);
-    // The run is over and the grab given back: every step picked
-    // (completed), or ended early, the picks so far kept.
-    void finished(bool completed);
+    // A pick; the grab is still held.
+    void picked(huedora::TColor color);
+    // Ended before a pick (Esc, a right click, a lost grab, a screen that
+    // came or went); the grab is given back.
+    void ended();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,8 +67,7 @@ private:
     std::optional<TColor> colorUnderPointer();
     std::optional<TColor> colorAt(QPoint device);
     void pick(std::optional<TColor> color);
-    void end(bool completed);
-    void release();
+    void end();
     bool keyPressed(const QKeyEvent *event);
     bool mouseEvent(QEvent *event);
 
@@ -79,8 +77,7 @@ private:
     QPointer<Magnifier> m_magnifier; // made on first use
     QPointer<QWindow> m_window; // its window, whose events the picker takes
     std::unique_ptr<ScreenGrab> m_grab;
-    std::vector<Step> m_steps;
-    std::size_t m_step = 0;
+    QString m_prompt;
     // The button pressed, and the colour under the pointer then: the click
     // acts when the button comes up, so that no other program sees its
     // release.

@@ -92,11 +92,13 @@ void SchemeModel::setWorking(TColor color)
     touch(Working);
 }
 
-void SchemeModel::applyWorking(SchemeProp prop)
+void SchemeModel::setPropertyColor(SchemeProp prop, TColor color)
 {
     const Change change(*this);
-    setValueText(prop, QString::fromStdString(ValueText(m_state.working)));
-    setColor(prop, m_state.working);
+    if (prop == selected())
+        setWorking(color);
+    setValueText(prop, QString::fromStdString(ValueText(color & 0xFFFFFF)));
+    setColor(prop, color);
 }
 
 void SchemeModel::applyValueTexts(const FoundValues &values, Stopped stopped)

@@ -76,11 +76,10 @@ public:
     // whatever it held, and the working value takes the colour.
     void select(SchemeProp prop);
 
-    // The colour the sliders show (bits 24-31 are dropped).
-    void setWorking(TColor color);
-
-    // The working value into a property: its value text and its colour.
-    void applyWorking(SchemeProp prop);
+    // A colour into a property: its value text is rebuilt from it, and the
+    // sliders take it when the property is the selected one (a slider's
+    // move, a pick, a pasted colour); bits 24-31 are dropped.
+    void setPropertyColor(SchemeProp prop, TColor color);
 
     // What a value text that does not convert leaves of its property.
     enum class Stopped {
@@ -113,6 +112,7 @@ private:
     static std::size_t index(SchemeProp prop) { return static_cast<std::size_t>(prop); }
     void touch(Parts parts);
     void setColor(SchemeProp prop, TColor color);
+    void setWorking(TColor color);
 
     State m_state;
     int m_changes = 0; // Change objects alive

@@ -1,8 +1,8 @@
 #include "widgets/platform/QtDesktop.h"
 
-#include "widgets/platform/ColorPortal.h"
 #include "widgets/DialogSlots.h"
 #include "widgets/WidgetColors.h"
+#include "widgets/platform/ColorPortal.h"
 #include "widgets/platform/X11ScreenGrab.h"
 
 #include <QApplication>
