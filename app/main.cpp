@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     const Translations translations;
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/huedora.svg")));
-    TColor_Scan Color_Scan;
+    TColor_Scan Color_Scan(nullptr, translations.words());
     THelpForm HelpForm;
     TAboutBox AboutBox;
     Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox);

@@ -17,7 +17,8 @@ struct Editor {
     std::unique_ptr<huedora::TColor_Scan> window;
 
     // Settings file lines written before the window is created.
-    explicit Editor(const QByteArray &settings = QByteArray())
+    explicit Editor(const QByteArray &settings = QByteArray(),
+        const huedora::Words &words = huedora::EnglishWords)
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         if (!settings.isEmpty()) {
@@ -27,7 +28,7 @@ struct Editor {
         }
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
-        window = std::make_unique<huedora::TColor_Scan>(std::move(fake));
+        window = std::make_unique<huedora::TColor_Scan>(std::move(fake), words);
     }
 
     // The window's parts, as the window's controls reach them.

@@ -262,7 +262,7 @@ private slots:
         auto *offer = window->findChild<QPushButton *>("ApplyOffer");
         const FixAllAnswer answer = FixAll(before, level);
         QCOMPARE(int(answer.outcome), outcome);
-        QCOMPARE(note, QString::fromStdString(FixAllSentence(answer, level)));
+        QCOMPARE(note, QString::fromStdString(FixAllSentence(EnglishWords, answer, level)));
         QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
         if (outcome != int(FixAllOutcome::Fixed)) {
             QCOMPARE(e.model().colors(), before);
@@ -368,11 +368,12 @@ private slots:
         const QString said = window->findChild<QLabel *>("SimulationNote")->text();
         if (Vision(vision) != Vision::Normal) {
             QCOMPARE(said,
-                QString::fromStdString(SimulatedRowSentence(
+                QString::fromStdString(SimulatedRowSentence(EnglishWords,
                     ContrastRow::LinkAgainstText, scheme, Vision(vision), TargetLevel::LevelAA)) +
                     '\n' +
-                    QString::fromStdString(SimulatedRowSentence(ContrastRow::VLinkAgainstText,
-                        scheme, Vision(vision), TargetLevel::LevelAA)));
+                    QString::fromStdString(
+                        SimulatedRowSentence(EnglishWords, ContrastRow::VLinkAgainstText, scheme,
+                            Vision(vision), TargetLevel::LevelAA)));
         }
         // An edit under a simulation keeps the real colour in the value.
         e.scroll("ScrollRed", 0x10);
@@ -403,8 +404,9 @@ private slots:
         QCOMPARE(fixes(window), "-----");
         const SchemeColors scheme = e.model().colors();
         QCOMPARE(sentence(window, 3),
-            QString::fromStdString(RowSentence(CheckRow(ContrastRow::LinkAgainstText, scheme),
-                TargetLevel::LevelAA, LinkMarking::Underlined)));
+            QString::fromStdString(
+                RowSentence(EnglishWords, CheckRow(ContrastRow::LinkAgainstText, scheme),
+                    TargetLevel::LevelAA, LinkMarking::Underlined)));
         QVERIFY(sentence(window, 3).endsWith("links are underlined, so no contrast against text "
                                              "is needed"));
         QVERIFY(window->findChild<QLabel *>("Detail3")->isHidden());

@@ -1,7 +1,8 @@
 #include "editor/boxes/Notice.h"
 
+#include "widgets/AccessibleParts.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 
@@ -11,39 +12,14 @@ namespace huedora {
 
 namespace {
 
-// An alert, named by its text.
-class NoticeAccessible final : public QAccessibleWidget {
-public:
-    explicit NoticeAccessible(QWidget *notice)
-        : QAccessibleWidget(notice, QAccessible::AlertMessage)
-    {
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("huedora::Notice") && object && object->isWidgetType())
-        return new NoticeAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 constexpr int Padding = 4;
 
 } // namespace
 
 Notice::Notice(QWidget *area, QWidget *keepClear) : QLabel(area), m_keepClear(keepClear)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    // A screen reader hears it as an alert, its text the name.
+    MarkAsAnnouncement(this);
     setObjectName(QStringLiteral("Notice"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

@@ -122,8 +122,9 @@ constexpr int narrowestChars = 26;
 
 } // namespace
 
-ContrastWindow::ContrastWindow(const SchemeModel &model, OptionsModel &options, QWidget *parent)
-    : QDialog(parent), m_model(model), m_options(options)
+ContrastWindow::ContrastWindow(
+    const SchemeModel &model, OptionsModel &options, const Words &words, QWidget *parent)
+    : QDialog(parent), m_model(model), m_options(options), m_words(words)
 {
     setObjectName(QStringLiteral("ContrastWindow"));
     setWindowTitle(tr("Contrast"));
@@ -218,7 +219,7 @@ void ContrastWindow::addRow(QGridLayout *grid, int line, ContrastRow row)
     widgets.fix->setAccessibleDescription(
         tr("Changes the %1 colour to the nearest one with which this row passes and "
            "the rows that pass still do.")
-            .arg(qs(ColorName(RowForeground(row)))));
+            .arg(qs(ColorName(m_words, RowForeground(row)))));
     // A passing row keeps the button's place, so nothing jumps.
     QSizePolicy keep = widgets.fix->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -273,7 +274,7 @@ QWidget *ContrastWindow::buildChoices()
     grid->addLayout(choice, line++, 0, 1, 4);
     // At AAA, why the rows against the text are information.
     m_levelNote = addNote(grid, line, QStringLiteral("LevelNote"));
-    m_levelNote->setText(qs(AaaLinksSentence()));
+    m_levelNote->setText(qs(AaaLinksSentence(m_words)));
 
     auto *actions = new QHBoxLayout;
     m_offerButton = new QPushButton(tr("Move the &Background Too"), parent);
@@ -383,12 +384,12 @@ void ContrastWindow::refresh()
         widgets.shown = {check.foreground, check.other};
         widgets.foreground->setColor(check.foreground, propName(RowForeground(check.row)));
         widgets.other->setColor(check.other, propName(RowReference(check.row)));
-        widgets.sentence->setText(qs(RowSentence(check, m_shownLevel, m_shownLinks)));
+        widgets.sentence->setText(qs(RowSentence(m_words, check, m_shownLevel, m_shownLinks)));
         QString detail;
         if (againstBackground(check.row))
-            detail = qs(RowLevels(check));
+            detail = qs(RowLevels(m_words, check));
         else if (RowCounts(check.row, m_shownLevel, m_shownLinks))
-            detail = qs(LinkCueSentence());
+            detail = qs(LinkCueSentence(m_words));
         widgets.detail->setText(detail);
         widgets.detail->setVisible(!detail.isEmpty());
         // A row that counts keeps its button's place; one that does not
@@ -429,11 +430,11 @@ void ContrastWindow::showSimulation()
             tr("Options > Simulate shows how readers with colour blindness tell links from text."));
     } else {
         const SchemeColors scheme = m_model.colors();
-        m_simulation->setText(qs(SimulatedRowSentence(ContrastRow::LinkAgainstText, scheme, vision,
-                                  m_shownLevel, m_shownLinks)) +
+        m_simulation->setText(qs(SimulatedRowSentence(m_words, ContrastRow::LinkAgainstText, scheme,
+                                  vision, m_shownLevel, m_shownLinks)) +
             QLatin1Char('\n') +
-            qs(SimulatedRowSentence(
-                ContrastRow::VLinkAgainstText, scheme, vision, m_shownLevel, m_shownLinks)));
+            qs(SimulatedRowSentence(m_words, ContrastRow::VLinkAgainstText, scheme, vision,
+                m_shownLevel, m_shownLinks)));
     }
     m_simulation->show();
 }
@@ -448,12 +449,12 @@ void ContrastWindow::fix(ContrastRow row)
     const SchemeColors scheme = m_model.colors();
     const RowFix fixed = FixOneRow(row, scheme, level(), links());
     if (!fixed.color) {
-        showNote(qs(RowFixSentence(fixed, row, level())));
+        showNote(qs(RowFixSentence(m_words, fixed, row, level())));
         return;
     }
     SchemeColors changed = scheme;
     changed[std::size_t(RowForeground(row))] = *fixed.color;
-    Q_EMIT schemeChosen(changed, tr("Fix %1").arg(qs(RowName(row))), true);
+    Q_EMIT schemeChosen(changed, tr("Fix %1").arg(qs(RowName(m_words, row))), true);
 }
 
 void ContrastWindow::fixAll()
@@ -463,7 +464,7 @@ void ContrastWindow::fixAll()
         Q_EMIT schemeChosen(answer.fix->colors, tr("Fix All"), false);
     else
         refresh();
-    showNote(qs(FixAllSentence(answer, level(), links())));
+    showNote(qs(FixAllSentence(m_words, answer, level(), links())));
     if (answer.outcome == FixAllOutcome::BackgroundMoves) {
         m_offer = answer.fix->colors;
         m_offerButton->show();
@@ -479,7 +480,7 @@ void ContrastWindow::applyOffer()
     if (m_offerButton->hasFocus())
         m_fixAllButton->setFocus(Qt::OtherFocusReason);
     Q_EMIT schemeChosen(scheme, tr("Fix All"), false);
-    showNote(qs(OfferAppliedSentence(m_shownLevel, m_shownLinks)));
+    showNote(qs(OfferAppliedSentence(m_words, m_shownLevel, m_shownLinks)));
 }
 
 void ContrastWindow::showEvent(QShowEvent *event)

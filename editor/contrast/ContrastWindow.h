@@ -3,6 +3,7 @@
 #include "core/science/contrast.h"
 #include "core/science/simulate.h"
 #include "core/science/solver.h"
+#include "core/words.h"
 
 #include <QDialog>
 
@@ -32,7 +33,8 @@ class ContrastWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    ContrastWindow(const SchemeModel &model, OptionsModel &options, QWidget *parent);
+    ContrastWindow(
+        const SchemeModel &model, OptionsModel &options, const Words &words, QWidget *parent);
 
     // Brings the rows up to the scheme.
     void refresh();
@@ -87,6 +89,7 @@ private:
 
     const SchemeModel &m_model;
     OptionsModel &m_options;
+    Words m_words;
     std::array<Row, 5> m_rows {};
     QScrollArea *m_scroll = nullptr;
     QWidget *m_choices = nullptr;

@@ -100,14 +100,14 @@ const TColor white = 0xFFFFFF;
 
 } // namespace
 
-TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
+TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, const Words &words, QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TColor_Scan>()),
       m_desktop(desktopToUse ? std::move(desktopToUse) : std::make_unique<QtDesktop>()),
-      m_editor(new SchemeEditor(this)), m_options(new OptionsModel(this)),
+      m_words(words), m_editor(new SchemeEditor(this)), m_options(new OptionsModel(this)),
       m_settings(std::make_unique<WindowSettings>(PrivateProfile::defaultPath()))
 {
     m_ui->setupUi(this);
-    SetErrorDesktop(m_desktop.get());
+    AttachDesktop(this, *m_desktop);
     m_properties = {{
         {SchemeProp::BGColor, m_ui->RBBGColor, m_ui->BGLbl, m_ui->LblBGSum, nullptr},
         {SchemeProp::Text, m_ui->RBText, m_ui->TextLbl, m_ui->LblTextSum, m_ui->LblText},
@@ -123,7 +123,7 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, QWidget *parent)
             m_ui->LabelBlueSlide},
     }};
     m_colorFiles = new CustomColorFiles(*m_desktop, this);
-    m_picking = new PickSession(*m_desktop, *m_editor, *m_options, this);
+    m_picking = new PickSession(*m_desktop, *m_editor, *m_options, m_words, this);
     // Fixed border, system menu only: no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -170,7 +170,7 @@ TColor_Scan::~TColor_Scan()
     // A pick still running gives the keyboard and the pointer back while the
     // desktop that grabbed them is still there.
     delete m_picking;
-    UnsetErrorDesktop(m_desktop.get());
+    DetachDesktop(this);
 }
 
 void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
@@ -852,7 +852,7 @@ void TColor_Scan::showContrast()
 // window's commands for the scheme and the help with their keys.
 void TColor_Scan::makeContrastWindow()
 {
-    m_contrastWindow = new ContrastWindow(m_editor->model(), *m_options, this);
+    m_contrastWindow = new ContrastWindow(m_editor->model(), *m_options, m_words, this);
     connect(m_contrastWindow, &ContrastWindow::schemeChosen, this,
         [this](const SchemeColors &scheme, const QString &what, bool changedTextsOnly) {
             Guarded(this, [&] { m_editor->setScheme(scheme, what, changedTextsOnly); });

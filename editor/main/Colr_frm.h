@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scheme.h"
+#include "core/words.h"
 #include "editor/scheme/SchemeEditor.h"
 #include "editor/scheme/SchemeModel.h"
 #include "widgets/platform/Desktop.h"
@@ -44,8 +45,10 @@ class TColor_Scan : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Without a desktop the real one is used; tests pass a fake.
-    explicit TColor_Scan(std::unique_ptr<Desktop> desktop = nullptr, QWidget *parent = nullptr);
+    // Without a desktop the real one is used; tests pass a fake. Core's
+    // sentences are built in the words given.
+    explicit TColor_Scan(std::unique_ptr<Desktop> desktop = nullptr,
+        const Words &words = EnglishWords, QWidget *parent = nullptr);
     ~TColor_Scan() override;
 
     // The application's other windows: the splash is closed when this
@@ -135,6 +138,7 @@ private:
 
     std::unique_ptr<Ui::TColor_Scan> m_ui;
     std::unique_ptr<Desktop> m_desktop;
+    Words m_words;
     SchemeEditor *m_editor;
     OptionsModel *m_options;
     std::unique_ptr<WindowSettings> m_settings;

@@ -46,8 +46,8 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
     underlined.setUnderline(true);
     ui.LblLink->setFont(underlined);
     ui.LblVLink->setFont(underlined);
-    for (QLabel *label : {ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum,
-             ui.LinkLbl, ui.LblLinkSum, ui.VLinkLbl, ui.LblVlinkSum})
+    for (QLabel *label : {ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum, ui.LinkLbl,
+             ui.LblLinkSum, ui.VLinkLbl, ui.LblVlinkSum})
         label->setFont(SansFont(11, true));
     ScaleForm(window, DesignScale());
 
@@ -56,8 +56,8 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
     SetReadableTextColor(ui.LabelGreenSlide, 0x00FF00);
     SetReadableTextColor(ui.LabelBlueSlide, 0xFF0000);
     SetReadableTextColor(ui.RBBGColor, 0);
-    for (QLabel *label : {ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum,
-             ui.LinkLbl, ui.LblLinkSum, ui.VLinkLbl, ui.LblVlinkSum})
+    for (QLabel *label : {ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum, ui.LinkLbl,
+             ui.LblLinkSum, ui.VLinkLbl, ui.LblVlinkSum})
         SetReadableTextColor(label, 0);
 
     // The preview shows the scheme's colours as they are, whatever the palette.
@@ -77,8 +77,8 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
     // room to the left of its slider, up to the window's edge, before its
     // font is made smaller; the design's own captions keep their places,
     // which scale with the font.
-    const std::pair<QLabel *, const char *> captions[] = {{ui.LabelRedSlide, "Red"},
-        {ui.LabelGreenSlide, "Green"}, {ui.LabelBlueSlide, "Blue"}};
+    const std::pair<QLabel *, const char *> captions[] = {
+        {ui.LabelRedSlide, "Red"}, {ui.LabelGreenSlide, "Green"}, {ui.LabelBlueSlide, "Blue"}};
     for (const auto &[label, design] : captions) {
         const QRect place = label->geometry();
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) +
@@ -87,8 +87,8 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
             label->setGeometry(QRect(
                 QPoint(std::max(2, place.right() + 1 - needed), place.top()), place.bottomRight()));
     }
-    for (QLabel *label : {ui.LabelRedSlide, ui.LabelGreenSlide, ui.LabelBlueSlide,
-             ui.HexLbl, ui.DecLbl, ui.BGLbl, ui.TextLbl, ui.LinkLbl, ui.VLinkLbl})
+    for (QLabel *label : {ui.LabelRedSlide, ui.LabelGreenSlide, ui.LabelBlueSlide, ui.HexLbl,
+             ui.DecLbl, ui.BGLbl, ui.TextLbl, ui.LinkLbl, ui.VLinkLbl})
         FitFontToWidth(label);
     FitValueStrip(ui);
 }
@@ -180,8 +180,7 @@ void DescribeControls(Ui::TColor_Scan &ui)
             QCoreApplication::translate("huedora::TColor_Scan", description));
     // Each value's name says its property ("BGColor #000000"): its caption
     // would say it twice.
-    ExposeOnly(
-        ui.PanelDigit, {ui.LblBGSum, ui.LblTextSum, ui.LblLinkSum, ui.LblVlinkSum});
+    ExposeOnly(ui.PanelDigit, {ui.LblBGSum, ui.LblTextSum, ui.LblLinkSum, ui.LblVlinkSum});
 }
 
 // The value strip's labels show six-digit values: each is made as wide as
@@ -192,8 +191,7 @@ void DescribeControls(Ui::TColor_Scan &ui)
 void FitValueStrip(Ui::TColor_Scan &ui)
 {
     const std::pair<QLabel *, const QLabel *> strip[] = {{ui.LblBGSum, ui.TextLbl},
-        {ui.LblTextSum, ui.LinkLbl}, {ui.LblLinkSum, ui.VLinkLbl},
-        {ui.LblVlinkSum, nullptr}};
+        {ui.LblTextSum, ui.LinkLbl}, {ui.LblLinkSum, ui.VLinkLbl}, {ui.LblVlinkSum, nullptr}};
     const int gap = Scaled(2, DesignScale());
     const int end = ui.PanelDigit->contentsRect().right() + 1;
     int room = ui.PanelDigit->width();

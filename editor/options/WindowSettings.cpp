@@ -43,7 +43,7 @@ int toNumber(const QString &text, int def)
 
 } // namespace
 
-WindowSettings::WindowSettings(QString path) : m_path(std::move(path)) {}
+WindowSettings::WindowSettings(QString path) : m_path(std::move(path)) { }
 
 void WindowSettings::read()
 {
@@ -99,9 +99,8 @@ void WindowSettings::loadOptions(OptionsModel &options) const
     options.setToolBar(on(Setting::ToolBar));
     options.setSaveSettings(on(Setting::SaveSettings));
     // Anything but "Dark" is Light.
-    options.setReadAs(
-        m_text[std::size_t(Setting::ReadPagesAs)].compare(QLatin1String(Dark), Qt::CaseInsensitive) ==
-                0
+    options.setReadAs(m_text[std::size_t(Setting::ReadPagesAs)].compare(
+                          QLatin1String(Dark), Qt::CaseInsensitive) == 0
             ? PreferredScheme::Dark
             : PreferredScheme::Light);
     options.setLinksUnderlined(on(Setting::LinksUnderlined));
@@ -114,7 +113,8 @@ std::optional<QPoint> WindowSettings::position() const
     return QPoint(m_number[std::size_t(Setting::X)], m_number[std::size_t(Setting::Y)]);
 }
 
-void WindowSettings::write(const SchemeModel &scheme, const OptionsModel &options, QPoint frame) const
+void WindowSettings::write(
+    const SchemeModel &scheme, const OptionsModel &options, QPoint frame) const
 {
     PrivateProfile::Batch batch;
     const auto put = [&](Setting setting, const QByteArray &value) {
@@ -147,9 +147,9 @@ void WindowSettings::write(const SchemeModel &scheme, const OptionsModel &option
         // hold.
         for (const SchemeProp prop : SchemeProps) {
             const Setting key = ColorSetting(prop);
-            const std::string_view start = raw(key) ? std::string_view(raw(key)->constData(),
-                                                          std::size_t(raw(key)->size()))
-                                                    : KeyOf(key).defaultValue;
+            const std::string_view start = raw(key)
+                ? std::string_view(raw(key)->constData(), std::size_t(raw(key)->size()))
+                : KeyOf(key).defaultValue;
             const std::string_view six = FirstCharacters(start, 6);
             put(key, QByteArray(six.data(), qsizetype(six.size())));
         }

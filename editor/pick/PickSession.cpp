@@ -43,9 +43,10 @@ const char *schemePrompt(SchemeProp prop)
 
 } // namespace
 
-PickSession::PickSession(
-    Desktop &desktop, SchemeEditor &editor, const OptionsModel &options, QWidget *owner)
-    : QObject(owner), m_desktop(desktop), m_editor(editor), m_options(options), m_owner(owner)
+PickSession::PickSession(Desktop &desktop, SchemeEditor &editor, const OptionsModel &options,
+    const Words &words, QWidget *owner)
+    : QObject(owner), m_desktop(desktop), m_editor(editor), m_options(options), m_words(words),
+      m_owner(owner)
 {
     setObjectName(QStringLiteral("PickSession"));
 }
@@ -87,8 +88,8 @@ void PickSession::start(bool wholeScheme)
         return;
     }
     if (!m_picker) {
-        m_picker = new ScreenPicker(m_desktop, m_owner,
-            [this](TColor color) { return lines(m_steps.front(), color); });
+        m_picker = new ScreenPicker(
+            m_desktop, m_owner, [this](TColor color) { return lines(m_steps.front(), color); });
         connect(m_picker, &ScreenPicker::picked, this,
             [this](TColor color) { Guarded(m_owner, [&] { screenPicked(color); }); });
         // The picks so far stay.
@@ -154,12 +155,13 @@ void PickSession::portalAnswered(const Desktop::PortalAnswer &answer)
         // The picks so far stay.
         break;
     case Outcome::Failed:
-        Q_EMIT message(
-            windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "The desktop portal gave no colour.")));
+        Q_EMIT message(windowText(
+            QT_TRANSLATE_NOOP("huedora::TColor_Scan", "The desktop portal gave no colour.")));
         break;
     case Outcome::Unavailable:
         Q_EMIT message(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
-            "Picking from the screen needs the desktop portal, which this desktop does not offer.")));
+            "Picking from the screen needs the desktop portal, which this desktop does not "
+            "offer.")));
         break;
     }
     m_steps.clear();
@@ -197,11 +199,11 @@ QStringList PickSession::lines(SchemeProp prop, TColor color) const
         const double target = RowTarget(row, level);
         const std::string need = RowReference(row) == SchemeProp::BGColor
             ? std::string(LevelName(level))
-            : TargetText(target);
+            : TargetText(m_words, target);
         // "Text on background: 4.39:1, fails AA".
         lines << windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "%1: %2, %3 %4"))
-                     .arg(qs(RowName(row)), qs(ShownRatio(check.ratio)),
-                         qs(PassWord(check.ratio >= target)), qs(need));
+                     .arg(qs(RowName(m_words, row)), qs(ShownRatio(m_words, check.ratio)),
+                         qs(PassWord(m_words, check.ratio >= target)), qs(need));
     }
     return lines;
 }

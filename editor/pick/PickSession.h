@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/scheme.h"
+#include "core/words.h"
 #include "widgets/platform/Desktop.h"
 
 #include <QObject>
@@ -29,7 +30,8 @@ class PickSession final : public QObject {
     Q_OBJECT
 
 public:
-    PickSession(Desktop &desktop, SchemeEditor &editor, const OptionsModel &options, QWidget *owner);
+    PickSession(Desktop &desktop, SchemeEditor &editor, const OptionsModel &options,
+        const Words &words, QWidget *owner);
     ~PickSession() override;
 
     // Starts picking one colour, or the whole scheme; asked again while
@@ -61,6 +63,7 @@ private:
     Desktop &m_desktop;
     SchemeEditor &m_editor;
     const OptionsModel &m_options;
+    Words m_words;
     QPointer<QWidget> m_owner;
     QPointer<ScreenPicker> m_picker; // made on first use
     // What is still to be picked, the first being picked now.

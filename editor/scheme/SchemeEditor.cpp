@@ -67,7 +67,7 @@ void SchemeEditor::slide(Channel channel, TColor color, bool byKey)
         applyWorking(color);
         return;
     }
-    const Run run = !byKey      ? Run::None
+    const Run run = !byKey          ? Run::None
         : channel == Channel::Red   ? Run::Red
         : channel == Channel::Green ? Run::Green
                                     : Run::Blue;
@@ -136,8 +136,8 @@ void SchemeEditor::pushStep(
     if (after == before || (schemeOnly && !schemeChanged))
         return;
     const bool joins = run != Run::None && run == m_run;
-    m_undo->push(new SchemeStep(
-        *m_model, what, before, after, run == Run::None ? -1 : int(run), joins));
+    m_undo->push(
+        new SchemeStep(*m_model, what, before, after, run == Run::None ? -1 : int(run), joins));
     m_run = run;
 }
 

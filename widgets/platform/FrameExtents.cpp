@@ -1,4 +1,5 @@
 #include "widgets/platform/FrameExtents.h"
+#include "widgets/platform/XcbReply.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,30 +17,24 @@ namespace huedora {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<class T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection,
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-Reply<xcb_get_property_reply_t> property(
+XcbReply<xcb_get_property_reply_t> property(
     xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, std::uint32_t length)
 {
-    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(connection,
+    return XcbReply<xcb_get_property_reply_t>(xcb_get_property_reply(connection,
         xcb_get_property(connection, 0, window, name, XCB_ATOM_CARDINAL, 0, length), nullptr));
 }
 
 bool supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
 {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection,
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection,
         xcb_get_property(
             connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
         nullptr));
@@ -87,7 +82,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget *window)
     QElapsedTimer waited;
     waited.start();
     do {
-        const Reply<xcb_get_property_reply_t> reply = property(connection, id, extents, 4);
+        const XcbReply<xcb_get_property_reply_t> reply = property(connection, id, extents, 4);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
             const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
             // left, right, top, bottom

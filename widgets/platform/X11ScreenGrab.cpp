@@ -1,4 +1,5 @@
 #include "widgets/platform/X11ScreenGrab.h"
+#include "widgets/platform/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
@@ -20,12 +21,6 @@
 namespace huedora {
 
 namespace {
-
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<class T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 // How the root window's pixels are laid out in a Z-format image.
 struct PixelFormat {
@@ -117,7 +112,7 @@ bool X11Grab::grab()
     QWindow *handle = m_window->windowHandle();
     if (!handle || !m_window->isVisible())
         return false;
-    const Reply<xcb_get_geometry_reply_t> geometry(
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_id), nullptr));
     if (!geometry)
         return false;
@@ -206,7 +201,7 @@ bool X11Grab::eventFilter(QObject *watched, QEvent *event)
 
 QPoint X11Grab::pointer()
 {
-    const Reply<xcb_query_pointer_reply_t> reply(
+    const XcbReply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
 }
@@ -227,7 +222,7 @@ QImage X11Grab::pixels(const QRect &device)
     const QRect part = device.intersected(m_rootRect);
     if (part.isEmpty() || !m_format)
         return image;
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
+    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
         xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, std::int16_t(part.x()),
             std::int16_t(part.y()), std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u),
         nullptr));
