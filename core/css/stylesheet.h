@@ -5,10 +5,10 @@
 // them (@media for a screen, @supports, cascade layers, nesting), into the
 // declarations that reach the scheme's elements.
 
-#include "core/css/cascade.h"
 #include "core/css/htmlscan.h"
 #include "core/css/selectors.h"
 #include "core/css/values.h"
+#include "core/schemetypes.h"
 
 #include <cstdint>
 #include <string>

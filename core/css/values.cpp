@@ -373,6 +373,22 @@ std::optional<Value> backgroundShorthand(
 
 } // namespace
 
+std::optional<ValueKind> CssWideKeyword(std::string_view word)
+{
+    static constexpr std::array<std::pair<std::string_view, ValueKind>, 5> keywords = {{
+        {"inherit", ValueKind::Inherit},
+        {"initial", ValueKind::Initial},
+        {"unset", ValueKind::Unset},
+        {"revert", ValueKind::Revert},
+        {"revert-layer", ValueKind::Revert},
+    }};
+    for (const auto &[name, kind] : keywords) {
+        if (EqualsIgnoringAsciiCase(word, name))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::uint8_t> ColorSchemeValue(
     const Tokens &tokens, std::size_t begin, std::size_t end)
 {

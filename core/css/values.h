@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace huedora::css {
 
@@ -43,6 +44,10 @@ struct Value {
 };
 
 enum class Property : std::uint8_t { Color, BackgroundColor, Background, All, ColorScheme };
+
+// inherit, initial, unset, and revert and revert-layer (both Revert), ignoring
+// ASCII case; nothing for any other word.
+std::optional<ValueKind> CssWideKeyword(std::string_view word);
 
 // The value of a declaration of the property, from its tokens [begin, end)
 // (whitespace included, "!important" already taken off); nothing when the
