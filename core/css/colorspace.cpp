@@ -24,7 +24,7 @@ ColorComponents multiply(const Matrix &m, const ColorComponents &v)
 // space's white (D65; D50 for ProPhoto) and back, the Bradford adaptation
 // between D65 and D50, and Oklab's. Oklab here goes by way of XYZ, as the
 // browsers compute a page's colours; the colour science (core/science/
-// oklabmatrix.h) takes the published linear sRGB matrices, which round
+// oklabmath.h) takes the published linear sRGB matrices, which round
 // differently in the last digits.
 constexpr Matrix srgbToXyz = {{{506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
     {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
