@@ -12,33 +12,6 @@ namespace huedora::css {
 
 namespace {
 
-// The properties this reading knows, one row each: the value's grammar
-// (ParseValue), the properties of the cascade it sets, and whether
-// @supports tests its value (any other declaration is taken as supported).
-struct KnownProperty {
-    std::string_view name;
-    Property property;
-    std::array<bool, PropCount> sets; // by Prop
-    bool supportsTestsValue;
-};
-
-constexpr KnownProperty knownProperties[] = {
-    {"color", Property::Color, {true, false, false}, true},
-    {"background-color", Property::BackgroundColor, {false, true, false}, true},
-    {"background", Property::Background, {false, true, false}, true},
-    {"all", Property::All, {true, true, true}, false},
-    {"color-scheme", Property::ColorScheme, {false, false, true}, false},
-};
-
-const KnownProperty *knownProperty(std::string_view name)
-{
-    for (const KnownProperty &p : knownProperties) {
-        if (EqualsIgnoringAsciiCase(name, p.name))
-            return &p;
-    }
-    return nullptr;
-}
-
 // The nodes that have each property of the cascade (by Prop): only html and
 // body paint a background of the page's.
 constexpr std::array<NodeMask, PropCount> propNodes = {
@@ -313,7 +286,7 @@ private:
             ++m_order;
             return;
         }
-        const KnownProperty *known = knownProperty(n);
+        const PropertyInfo *known = FindProperty(n);
         if (!known)
             return;
         const auto value = ParseValue(known->property, t, begin, valueEnd, m_quirks);
@@ -621,7 +594,7 @@ private:
             valueEnd = value[value.size() - 2];
         if (Components(t, colon + 1, valueEnd).empty())
             return false;
-        const KnownProperty *known = knownProperty(t.value(name));
+        const PropertyInfo *known = FindProperty(t.value(name));
         if (!known || !known->supportsTestsValue)
             return true;
         return ParseValue(known->property, t, colon + 1, valueEnd, false).has_value();

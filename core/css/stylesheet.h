@@ -17,9 +17,6 @@
 
 namespace huedora::css {
 
-enum class Prop : std::uint8_t { Color, Background, ColorScheme };
-inline constexpr std::size_t PropCount = 3;
-
 // Where a declaration stands in the cascade.
 struct CascadeRank {
     bool important;
