@@ -5,6 +5,7 @@
 // values a text gives them, and the colour scheme a page is read in.
 
 #include "core/color.h"
+#include "core/errors.h"
 
 #include <array>
 #include <cstddef>
@@ -25,13 +26,17 @@ struct SchemePropInfo {
     // The property as the windows name it to the user: the contrast
     // window's swatches and buttons, the accessible names of the scheme.
     std::string_view name;
+    // Its colour in the sentences of the contrast rows and of Fix All
+    // ("the visited link colour"): an English pattern, which the row texts
+    // translate.
+    const char *colorWord;
 };
 
 inline constexpr std::array<SchemePropInfo, 4> SchemePropTable = {{
-    {"BGCOLOR", "000000", "BGColor"},
-    {"TEXT", "FFFFFF", "Text"},
-    {"LINK", "008080", "Link"},
-    {"VLINK", "00FFFF", "VLink"},
+    {"BGCOLOR", "000000", "BGColor", HUEDORA_TR_NOOP("huedora::RowText", "background")},
+    {"TEXT", "FFFFFF", "Text", HUEDORA_TR_NOOP("huedora::RowText", "text")},
+    {"LINK", "008080", "Link", HUEDORA_TR_NOOP("huedora::RowText", "link")},
+    {"VLINK", "00FFFF", "VLink", HUEDORA_TR_NOOP("huedora::RowText", "visited link")},
 }};
 
 inline constexpr std::array<SchemeProp, 4> SchemeProps = {
