@@ -17,11 +17,6 @@ std::string WholeSchemeText(const std::array<std::string, 4> &values);
 // KEYWORD="#value", cut to MaxText.
 std::string PropertyText(SchemeProp prop, std::string_view value);
 
-// BGCOLOR#v0TEXT#v1LINK#v2VLINK#v3. Not cut: it is built from four settings
-// values of up to MaxText characters each, and a cut could drop the later
-// keywords that the start-up search must find.
-std::string CompactSchemeText(const std::array<std::string, 4> &values);
-
 // The scheme as CSS rules for a style sheet, one rule a line, LF line ends,
 // no line end after the last:
 //   body { background-color: #v0; color: #v1; }
@@ -51,10 +46,6 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
 // value as a browser reads a legacy colour attribute; nothing for an empty
 // value or "transparent".
 std::optional<std::string> AttributeValueText(std::string_view value);
-
-// FindSchemeValue of each property's keyword, each searched from the start of
-// the whole text: value texts alone, for the caller to convert.
-FoundValues FindSchemeValues(std::string_view text);
 
 // A legacy colour attribute value (BGCOLOR="white", "#FFF", "F00BA") as HTML
 // reads it, as RRGGBB in upper-case hex; nothing for an empty value or

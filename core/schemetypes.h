@@ -63,7 +63,7 @@ constexpr std::string_view PropName(SchemeProp prop)
 using SchemeColors = std::array<TColor, 4>;
 
 // One property's value as a text gives it. Either a value text alone (a
-// BODY attribute, the settings' compact text), which the caller converts and
+// BODY attribute, a value the settings file holds), which the caller converts and
 // which may not convert ("ZZZZZZ" gives ConvertError); or a colour that was
 // read as one (a page's CSS), with its value text beside it, so that nothing
 // converts it again.
