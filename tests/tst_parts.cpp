@@ -20,7 +20,8 @@ using Source = SchemeEditor::ColorSource;
 // differ.
 void startFrom(SchemeEditor &editor)
 {
-    editor.start({"102030", "e0e0e0", "336699", "663399"}, {"102030", "e0e0e0", "336699", "663399"});
+    editor.start(
+        {"102030", "e0e0e0", "336699", "663399"}, {"102030", "e0e0e0", "336699", "663399"});
     editor.select(SchemeProp::Link);
     editor.undoStack()->clear();
 }

@@ -154,7 +154,7 @@ private slots:
         double sum = 0.0;
         for (std::size_t i = 0; i < 4; ++i) {
             QVERIFY(onPath(start[i], got->colors[i]));
-            sum += DeltaEOK(start[i], got->colors[i]);
+            sum += DeltaEOK(ToOklab(start[i]), ToOklab(got->colors[i]));
         }
         QVERIFY(std::fabs(sum - got->distance) < 1e-12);
         if (!moveBackground)
@@ -413,7 +413,7 @@ private slots:
             }
             if (!keeps)
                 continue;
-            const SchemeFix f {candidate, DeltaEOK(start[slot], c), lowest};
+            const SchemeFix f {candidate, DeltaEOK(ToOklab(start[slot]), ToOklab(c)), lowest};
             if (!best || plainfix::better(f, *best))
                 best = f;
         }

@@ -37,17 +37,7 @@ std::string ShownRatio(const Words &words, double ratio)
 
 std::string ColorName(const Words &words, SchemeProp prop)
 {
-    switch (prop) {
-    case SchemeProp::BGColor:
-        return say(words, HUEDORA_TR_NOOP("huedora::RowText", "background"));
-    case SchemeProp::Text:
-        return say(words, HUEDORA_TR_NOOP("huedora::RowText", "text"));
-    case SchemeProp::Link:
-        return say(words, HUEDORA_TR_NOOP("huedora::RowText", "link"));
-    case SchemeProp::VLink:
-        break;
-    }
-    return say(words, HUEDORA_TR_NOOP("huedora::RowText", "visited link"));
+    return say(words, PropInfo(prop).colorWord);
 }
 
 std::string RowName(const Words &words, ContrastRow row)

@@ -105,15 +105,15 @@ void SchemeModel::applyValueTexts(const FoundValues &values, Stopped stopped)
 {
     const Change change(*this);
     for (const SchemeProp prop : SchemeProps) {
-        const std::optional<std::string> &value = values[index(prop)];
+        const std::optional<FoundValue> &value = values[index(prop)];
         if (!value)
             continue;
         // The text as it is held is what converts, or names itself in the
-        // error.
-        const QString text = QString::fromStdString(*value);
+        // error; a colour read as one needs no conversion.
+        const QString text = QString::fromStdString(value->text);
         if (stopped == Stopped::KeepsFoundText)
             setValueText(prop, text);
-        const TColor color = ValueTextColor(text.toStdString());
+        const TColor color = value->color ? *value->color : ValueTextColor(text.toStdString());
         setValueText(prop, text);
         setColor(prop, color);
         if (selected() == prop)

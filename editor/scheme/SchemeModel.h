@@ -91,12 +91,13 @@ public:
         KeepsFoundText,
     };
 
-    // Value texts as a scheme text gives them (nothing: not found), property
-    // by property: each text is set and converted to the property's colour;
-    // a selected property is then selected again, so that the sliders show
-    // it. A text that does not convert stops it with ConvertError: that
-    // property is left as stopped says, the properties before it keep what
-    // they received, and those after it are not looked at.
+    // Values as a scheme text gives them (nothing: not found), property by
+    // property: each text is set and converted to the property's colour (a
+    // value read as a colour brings its own); a selected property is then
+    // selected again, so that the sliders show it. A text that does not
+    // convert stops it with ConvertError: that property is left as stopped
+    // says, the properties before it keep what they received, and those
+    // after it are not looked at.
     void applyValueTexts(const FoundValues &values, Stopped stopped = Stopped::KeepsProperty);
 
     // Colours for the whole scheme. The value texts are rebuilt from them,
