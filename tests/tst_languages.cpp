@@ -202,6 +202,47 @@ private slots:
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(QLatin1Char('\n'))));
     }
 
+    void shots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("points");
+        for (const char *language : {"en", "de", "fr", "es", "ja"}) {
+            QTest::newRow(language) << QString::fromLatin1(language) << 0.0;
+            QTest::addRow("%s 16", language) << QString::fromLatin1(language) << 16.0;
+        }
+    }
+    void shots()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, points);
+        const QFont original = QApplication::font();
+        if (points > 0) {
+            QFont f = original;
+            f.setPointSizeF(points);
+            QApplication::setFont(f);
+        }
+        Translations translations({language});
+        Editor e;
+        e.window->show();
+        e.paste(QStringLiteral("BGCOLOR=#808080 TEXT=#909090 LINK=#707070 VLINK=#A0A0A0"));
+        e.window->findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
+        auto *contrast = e.window->findChild<QWidget *>(QStringLiteral("ContrastWindow"));
+        THelpForm help;
+        help.show();
+        TAboutBox about;
+        about.show();
+        QApplication::processEvents();
+        const QString dir = qEnvironmentVariable("HUEDORA_GRAB_DIR");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        help.grab().save(dir + "/help_" + tag + ".png");
+        about.grab().save(dir + "/about_" + tag + ".png");
+        contrast->grab().save(dir + "/contrast_" + tag + ".png");
+        e.window->grab().save(dir + "/main_" + tag + ".png");
+        qInfo("%s: contrast %dx%d help %dx%d about %dx%d screen %dx%d", qPrintable(tag), contrast->width(), contrast->height(),
+            help.width(), help.height(), about.width(), about.height(), contrast->screen()->availableGeometry().width(), contrast->screen()->availableGeometry().height());
+        QApplication::setFont(original);
+    }
+
     // English comes first where the desktop asks for it first, and no
     // translation is left installed once the object goes.
     void englishEndsTheSearch()
