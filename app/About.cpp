@@ -71,27 +71,26 @@ void TAboutBox::layOutTexts(double scale)
         label->setGeometry(left, label->y(), width,
             std::max(label->height(), QFontMetrics(label->font()).height()));
     };
-    QLabel *const letters[] = {m_ui->Label1, m_ui->Label4, m_ui->Label5, m_ui->Label6,
-        m_ui->Label7, m_ui->Label8, m_ui->Label9};
+    // Where the texts end, which the panel must hold.
     int right = 0;
-    for (const auto &[caption, first] :
-        {std::pair(m_ui->ProductName, m_ui->Label1), std::pair(m_ui->Version, m_ui->Label2)}) {
+    for (QLabel *caption : {m_ui->ProductName, m_ui->Version})
         place(caption, caption->x(), std::max(caption->width(), advance(caption)));
-        int left = std::max(first->x(), caption->x() + advance(caption) + gap);
-        if (first == m_ui->Label2) {
-            place(m_ui->Label2, left, std::max(m_ui->Label2->width(), advance(m_ui->Label2)));
-            right = std::max(right, m_ui->Label2->geometry().right() + 1);
-            continue;
-        }
-        // Side by side, each by its advance.
-        for (QLabel *letter : letters) {
-            place(letter, left, std::max(letter->width(), advance(letter)));
-            left += advance(letter);
-            right = std::max(right, letter->geometry().right() + 1);
-        }
+    // The letters side by side, each by its advance.
+    int left =
+        std::max(m_ui->Label1->x(), m_ui->ProductName->x() + advance(m_ui->ProductName) + gap);
+    for (QLabel *letter : {m_ui->Label1, m_ui->Label4, m_ui->Label5, m_ui->Label6, m_ui->Label7,
+             m_ui->Label8, m_ui->Label9}) {
+        place(letter, left, std::max(letter->width(), advance(letter)));
+        left += advance(letter);
     }
-    const int margin = Scaled(8, scale);
-    const int grow = std::max(0, right + margin - m_ui->Panel1->width());
+    right = std::max(right, left);
+    QLabel *version = m_ui->Label2;
+    const int designRight = version->geometry().right() + 1;
+    left = std::max(version->x(), m_ui->Version->x() + advance(m_ui->Version) + gap);
+    place(version, left, std::max(designRight - left, advance(version)));
+    right = std::max(right, left + advance(version));
+
+    const int grow = std::max(0, right + Scaled(8, scale) - m_ui->Panel1->width());
     if (grow == 0)
         return;
     m_ui->Panel1->resize(m_ui->Panel1->width() + grow, m_ui->Panel1->height());

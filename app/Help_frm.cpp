@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextBlock>
 
 #include <algorithm>
 
@@ -74,6 +75,35 @@ void THelpForm::nameForScreenReaders()
 }
 
 THelpForm::~THelpForm() = default;
+
+void THelpForm::showTopic(Topic topic)
+{
+    if (topic == Topic::Introduction) {
+        m_ui->TabbedNotebook->setCurrentWidget(m_ui->TabIntro);
+        return;
+    }
+    // The contrast window's section of the main form's page: its fifth
+    // heading, an unindented line after a blank one in every language.
+    m_ui->TabbedNotebook->setCurrentWidget(m_ui->TabMain);
+    QPlainTextEdit *memo = m_ui->MemoMain;
+    constexpr int contrastSection = 4;
+    int heading = -1;
+    QTextBlock block = memo->document()->firstBlock();
+    for (bool afterBlank = true; block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (afterBlank && !line.isEmpty() && !line.front().isSpace() &&
+            ++heading == contrastSection)
+            break;
+        afterBlank = line.isEmpty();
+    }
+    if (!block.isValid())
+        return;
+    // From the end up to the heading, so that it comes to the top.
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    memo->setTextCursor(QTextCursor(block));
+    memo->ensureCursorVisible();
+}
 
 void THelpForm::changeEvent(QEvent *event)
 {

@@ -7,6 +7,7 @@
 #include "editor/ScreenPicker.h"
 #include "storage/CustomColors.h"
 #include "widgets/FormScale.h"
+#include "widgets/HelpPages.h"
 #include "widgets/LegacyFonts.h"
 #include "widgets/Placement.h"
 #include "widgets/QtDesktop.h"
@@ -164,6 +165,7 @@ void TColor_Scan::applyDesignLook()
     for (QLabel *label : {m_ui->LabelRedSlide, m_ui->LabelGreenSlide, m_ui->LabelBlueSlide,
              m_ui->HexLbl, m_ui->DecLbl, m_ui->BGLbl, m_ui->TextLbl, m_ui->LinkLbl, m_ui->VLinkLbl})
         FitFontToWidth(label);
+    ShareSmallestSize({m_ui->HexLbl, m_ui->DecLbl});
     fitValueStrip();
 }
 
@@ -377,8 +379,13 @@ void TColor_Scan::makeContrastWindow()
     connect(m_contrastWindow, &ContrastWindow::linksUnderlinedChanged, this,
         [this](bool underlined) { m_linksUnderlined = underlined; });
     m_contrastWindow->addActions({findChild<QAction *>(QStringLiteral("UndoAction")),
-        findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1,
-        m_ui->HlpUsage});
+        findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1});
+    // Its F1 opens the help where it tells of the contrast window.
+    auto *help = new QAction(m_contrastWindow);
+    help->setObjectName(QStringLiteral("ContrastHelpAction"));
+    help->setShortcuts(m_ui->HlpUsage->shortcuts());
+    m_contrastWindow->addAction(help);
+    ConnectGuarded(help, &QAction::triggered, this, &TColor_Scan::showContrastHelp);
     // Beside this window where there is room, as wide as the room allows
     // down to its narrowest; where neither side has room but the screen is
     // wide enough for both (800 x 600), this window moves to the screen's
@@ -421,19 +428,29 @@ void TColor_Scan::fixAll()
     m_contrastWindow->fixAll();
 }
 
-// Shows a window; one that opens is placed beside this one, where the
-// desktop has room, and never over its menu bar.
-void TColor_Scan::openBeside(QWidget *window)
+void TColor_Scan::showContrastHelp()
+{
+    openBeside(HelpForm, m_contrastWindow);
+    if (auto *pages = dynamic_cast<HelpPages *>(HelpForm.data()))
+        pages->showTopic(HelpPages::Topic::Contrast);
+}
+
+// Shows a window; one that opens is placed beside this one, or beside the
+// anchor given, where the desktop has room, and never over this one's menu
+// bar.
+void TColor_Scan::openBeside(QWidget *window, QWidget *anchor)
 {
     if (!window)
         return;
+    if (!anchor)
+        anchor = this;
     if (!window->isVisible()) {
-        const QRect frame = frameGeometry();
+        const QRect frame = anchor->frameGeometry();
         // Before it first shows, a window's frame is taken to be as thick
         // as this one's.
         const QSize border = window->testAttribute(Qt::WA_WState_Created)
             ? window->frameGeometry().size() - window->size()
-            : frame.size() - size();
+            : frameGeometry().size() - size();
         const QRect menu(m_ui->MainMenu->mapToGlobal(QPoint(0, 0)), m_ui->MainMenu->size());
         const QRect area = screen() ? screen()->availableGeometry() : frame;
         window->move(PlaceBeside(window->size() + border, frame, menu, area));

@@ -140,7 +140,9 @@ private:
     // (a text that failed to convert stays where its colour stays).
     void applyScheme(const SchemeColors &scheme, const QString &what, bool changedTextsOnly);
     void fixAll();
-    void openBeside(QWidget *window);
+    void openBeside(QWidget *window, QWidget *anchor = nullptr);
+    // F1 in the contrast window: the help on its page, beside it.
+    void showContrastHelp();
 
     // The views of the model: what a change touched is shown again.
     void showModel(SchemeModel::Parts parts);

@@ -2,6 +2,7 @@
 #include "ui_Colr_frm.h"
 
 #include "widgets/FormScale.h"
+#include "widgets/LegacyFonts.h"
 
 #include <QFontMetrics>
 
@@ -51,6 +52,9 @@ void TColor_Scan::fitValueStrip()
         value->setFont(font);
         value->resize(width, std::max(value->height(), QFontMetrics(font).height()));
     }
+    // The strip reads as one line: titles and values in one size.
+    ShareSmallestSize({m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl, m_ui->LblTextSum, m_ui->LinkLbl,
+        m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum});
 }
 
 } // namespace huedora

@@ -45,6 +45,97 @@ QString plain(QString text)
     return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
 }
 
+// What keeps a tab from being read or clicked: a tab cut by the bar's end or
+// by its own width, or one a click on it does not choose.
+QStringList tabProblems(QTabBar *bar, int index)
+{
+    QStringList problems;
+    const QString text = bar->tabText(index);
+    const QRect tab = bar->tabRect(index);
+    const QRect shown = QRect(bar->mapTo(bar->window(), QPoint(0, 0)), bar->size())
+                            .intersected(bar->window()->rect());
+    if (!QRect(QPoint(0, 0), shown.size()).contains(tab))
+        problems << QStringLiteral("tab \"%1\" at %2..%3 is cut by its bar, %4 px wide")
+                        .arg(text)
+                        .arg(tab.left())
+                        .arg(tab.right())
+                        .arg(shown.width());
+    if (bar->fontMetrics().horizontalAdvance(plain(text).replace(QStringLiteral("&&"), "&")) >
+        tab.width())
+        problems << QStringLiteral("tab \"%1\" cuts its text").arg(text);
+    return problems;
+}
+
+QStringList tabBarProblems(QTabBar *bar)
+{
+    QStringList problems;
+    const int wasCurrent = bar->currentIndex();
+    for (int i = 0; i < bar->count(); ++i) {
+        // A tab out of view is brought into it by the scroll buttons, as a
+        // user would; the bar has them only where the screen is too narrow.
+        const QList<QToolButton *> arrows = bar->findChildren<QToolButton *>();
+        for (int press = 0; press < 10 && !bar->rect().contains(bar->tabRect(i)); ++press) {
+            QToolButton *arrow = arrows.value(bar->tabRect(i).left() < 0 ? 0 : 1);
+            if (!arrow || !arrow->isVisible())
+                break;
+            arrow->click();
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        if (bar->currentIndex() != i)
+            problems << QStringLiteral("a click does not choose tab \"%1\"").arg(bar->tabText(i));
+        problems << tabProblems(bar, i);
+    }
+    if (bar->usesScrollButtons()) {
+        const QRect area = bar->window()->screen()->availableGeometry();
+        if (bar->window()->width() < area.width())
+            problems << QStringLiteral("the tabs scroll in a window narrower than the screen");
+    } else if (bar->count() > 0 && bar->tabRect(bar->count() - 1).right() >= bar->width()) {
+        problems << QStringLiteral("the tabs do not all show at once");
+    }
+    bar->setCurrentIndex(wasCurrent);
+    return problems;
+}
+
+// Labels on one line of one window are written in one size: a caption
+// shrunk to fit its place stands out from the rest of its line.
+QStringList labelFontProblems(QWidget *window)
+{
+    QStringList problems;
+    QList<QLabel *> labels;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(window) && !label->text().isEmpty() && label->pixmap().isNull() &&
+            label->testAttribute(Qt::WA_SetFont))
+            labels << label;
+    }
+    for (const QLabel *a : labels) {
+        const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+        for (const QLabel *b : labels) {
+            const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+            const bool oneLine = a->parentWidget() == b->parentWidget() &&
+                ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom();
+            if (a != b && oneLine && a->font().pixelSize() != b->font().pixelSize())
+                problems << QStringLiteral("%1 \"%2\" is %3 px beside %4 \"%5\" at %6 px")
+                                .arg(a->objectName(), a->text())
+                                .arg(a->font().pixelSize())
+                                .arg(b->objectName(), b->text())
+                                .arg(b->font().pixelSize());
+        }
+        // A caption's text ends before what stands after it on its line.
+        for (const QLabel *b : labels) {
+            const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+            const int end = ra.left() + a->contentsMargins().left() +
+                a->fontMetrics().horizontalAdvance(plain(a->text()));
+            const bool after = a->parentWidget() == b->parentWidget() &&
+                ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom() &&
+                rb.left() > ra.left() && !(a->alignment() & Qt::AlignRight);
+            if (a != b && after && end > rb.left())
+                problems << QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
+                                .arg(a->objectName(), a->text(), b->objectName(), b->text());
+        }
+    }
+    return problems;
+}
+
 // What a reader finds wrong with one window.
 struct Walk {
     const QSet<QString> &english;
@@ -202,45 +293,127 @@ private slots:
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(QLatin1Char('\n'))));
     }
 
-    void shots_data()
+    // Every tab whole and reachable by a click, label fonts the size of the
+    // labels beside them, and a contrast window that fits a laptop's
+    // screen: in each language, at the design's font and at 16 pt. With
+    // HUEDORA_GRAB_DIR set, each window's picture is saved there to look at.
+    void everyWindowFitsItsTexts_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<double>("points");
         for (const char *language : {"en", "de", "fr", "es", "ja"}) {
             QTest::newRow(language) << QString::fromLatin1(language) << 0.0;
-            QTest::addRow("%s 16", language) << QString::fromLatin1(language) << 16.0;
+            QTest::addRow("%s, 16 pt", language) << QString::fromLatin1(language) << 16.0;
         }
     }
-    void shots()
+    void everyWindowFitsItsTexts()
     {
         QFETCH(QString, language);
         QFETCH(double, points);
         const QFont original = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
         if (points > 0) {
-            QFont f = original;
-            f.setPointSizeF(points);
-            QApplication::setFont(f);
+            QFont font = original;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
         }
+        QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
         Translations translations({language});
         Editor e;
         e.window->show();
         e.paste(QStringLiteral("BGCOLOR=#808080 TEXT=#909090 LINK=#707070 VLINK=#A0A0A0"));
         e.window->findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
         auto *contrast = e.window->findChild<QWidget *>(QStringLiteral("ContrastWindow"));
+        QVERIFY(contrast && contrast->isVisible());
         THelpForm help;
         help.show();
         TAboutBox about;
         about.show();
+        EnterColorBox enter(e.window.get());
+        enter.show();
         QApplication::processEvents();
-        const QString dir = qEnvironmentVariable("HUEDORA_GRAB_DIR");
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        help.grab().save(dir + "/help_" + tag + ".png");
-        about.grab().save(dir + "/about_" + tag + ".png");
-        contrast->grab().save(dir + "/contrast_" + tag + ".png");
-        e.window->grab().save(dir + "/main_" + tag + ".png");
-        qInfo("%s: contrast %dx%d help %dx%d about %dx%d screen %dx%d", qPrintable(tag), contrast->width(), contrast->height(),
-            help.width(), help.height(), about.width(), about.height(), contrast->screen()->availableGeometry().width(), contrast->screen()->availableGeometry().height());
-        QApplication::setFont(original);
+        const QList<QWidget *> windows = {e.window.get(), contrast, &help, &about, &enter};
+
+        QStringList problems;
+        // The help opens on its introduction, and shows all of its tab.
+        auto *notebook = help.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook"));
+        QCOMPARE(notebook->currentIndex(), 4);
+        problems << tabProblems(notebook->tabBar(), 4);
+        for (QWidget *window : windows) {
+            for (QTabBar *bar : window->findChildren<QTabBar *>())
+                problems << tabBarProblems(bar);
+            problems << labelFontProblems(window);
+        }
+        // At 96 dpi in every language, a 1366 x 768 screen with a panel holds
+        // it; at a larger font it is never taller than the screen, and scrolls.
+        const int limit = points > 0 ? contrast->screen()->availableGeometry().height() : 700;
+        if (contrast->height() > limit)
+            problems << QStringLiteral("the contrast window is %1 px tall").arg(contrast->height());
+
+        const QString folder = qEnvironmentVariable("HUEDORA_GRAB_DIR");
+        if (!folder.isEmpty()) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                    .remove(QLatin1Char(','))
+                                    .replace(QLatin1Char(' '), QLatin1Char('_'));
+            for (QWidget *window : windows) {
+                const QString name = window->objectName().isEmpty()
+                    ? QString::fromLatin1(window->metaObject()->className()).section(':', -1)
+                    : window->objectName();
+                window->grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, name, tag));
+            }
+        }
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // F1 in the contrast window: the help on the main form's page, scrolled
+    // to the section on the contrast window and Fix All, in each language;
+    // F1 in the main window then shows the page last chosen.
+    void f1InTheContrastWindowOpensItsSectionOfTheHelp_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "fr", "es", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void f1InTheContrastWindowOpensItsSectionOfTheHelp()
+    {
+        QFETCH(QString, language);
+        Translations translations({language});
+        Editor e;
+        THelpForm help;
+        e.window->setWindows(nullptr, &help, nullptr);
+        e.window->show();
+        e.window->findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
+        auto *contrast = e.window->findChild<QWidget *>(QStringLiteral("ContrastWindow"));
+        QApplication::setActiveWindow(contrast);
+        QVERIFY(QTest::qWaitForWindowActive(contrast));
+        QTest::keyClick(contrast, Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        auto *tabs = help.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook"));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("TabMain"));
+        auto *memo = help.findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+        QApplication::processEvents();
+        const QTextBlock top = memo->cursorForPosition(QPoint(1, 1)).block();
+        QVERIFY(top.blockNumber() > 0);
+        // The heading names the window, and the section under it its Fix
+        // All, as the window does.
+        QString section;
+        for (QTextBlock b = top.next(); b.isValid() && !b.text().isEmpty(); b = b.next())
+            section += b.text();
+        QVERIFY2(top.text().contains(contrast->windowTitle(), Qt::CaseInsensitive),
+            qPrintable(top.text()));
+        const QString fixAll = QCoreApplication::translate("huedora::ContrastWindow", "Fix All");
+        QVERIFY2(section.contains(fixAll), qPrintable(section));
+        if (language == QLatin1String("en"))
+            QCOMPARE(top.text(), QStringLiteral("Contrast Window:"));
+        // It opened clear of the main window's menu bar.
+        auto *menu = e.window->findChild<QMenuBar *>(QStringLiteral("MainMenu"));
+        QVERIFY(
+            !help.frameGeometry().intersects(QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size())));
+
+        tabs->setCurrentIndex(2);
+        e.window->findChild<QAction *>(QStringLiteral("HlpUsage"))->trigger();
+        QCOMPARE(tabs->currentIndex(), 2);
     }
 
     // English comes first where the desktop asks for it first, and no
