@@ -45,6 +45,39 @@ QString plain(QString text)
     return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
 }
 
+// Each source text of the language's .ts file with its translation.
+QMap<QString, QString> translationsOf(const QString &language)
+{
+    QFile ts(QStringLiteral(HUEDORA_TS_DIR "/huedora_%1.ts").arg(language));
+    if (!ts.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(ts.fileName()));
+    QMap<QString, QString> messages;
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            messages.insert(source, xml.readElementText());
+    }
+    return messages;
+}
+
+// A translation as it reads: no accelerator marks, no word joiners.
+QString asRead(QString text)
+{
+    return plain(text).remove(QChar(0x2060));
+}
+
+// Lines of code quoted in the help (CSS) keep their own punctuation.
+bool isCode(const QString &line)
+{
+    return line.contains(QLatin1Char('{')) || line.trimmed().startsWith(QLatin1String("a:"));
+}
+
 // What keeps a tab from being read or clicked: a tab cut by the bar's end or
 // by its own width, or one a click on it does not choose.
 QStringList tabProblems(QTabBar *bar, int index)
@@ -414,6 +447,127 @@ private slots:
         tabs->setCurrentIndex(2);
         e.window->findChild<QAction *>(QStringLiteral("HlpUsage"))->trigger();
         QCOMPARE(tabs->currentIndex(), 2);
+    }
+
+    // The words of the W3C's authorized WCAG translation and of the KDE and
+    // GNOME glossaries, each where its source term stands.
+    void glossaryTermsAreUsed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("term");
+        // Sources that begin so: the help's pages are long.
+        const QString help = QStringLiteral("Screen Items:");
+        const QString levels =
+            QStringLiteral("normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6");
+        const struct {
+            const char *language;
+            QString source;
+            const char *term;
+        } rows[] = {
+            {"de", help, "Kontrastverhältnis"},
+            {"de", QStringLiteral("passes"), "erfüllt"},
+            {"de", QStringLiteral("fails"), "nicht erfüllt"},
+            {"de", levels, "großer Text"},
+            {"de", QStringLiteral("&Hint Balloons"), "Kurzinfo"},
+            {"de", QStringLiteral("Copy Scheme"), "Farbschema"},
+            {"de", QStringLiteral("Bye! Bye!"), "Auf Wiedersehen"},
+            {"fr", help, "rapport de contraste"},
+            {"fr", levels, "texte de grande taille"},
+            {"fr", QStringLiteral("passes"), "conforme"},
+            {"fr", QStringLiteral("&Hint Balloons"), "Infobulles"},
+            {"fr", QStringLiteral("&Save Settings"), "paramètres"},
+            {"es", help, "relación de contraste"},
+            {"es", levels, "texto grande"},
+            {"es", QStringLiteral("Fix"), "Corregir"},
+            {"es", QStringLiteral("Fix All"), "Corregir todo"},
+            {"es", QStringLiteral("&Save Settings"), "configuración"},
+            {"ja", help, "コントラスト比"},
+            {"ja", levels, "大きな文字"},
+            {"ja", QStringLiteral("passes"), "適合"},
+            {"ja", QStringLiteral("fails"), "不適合"},
+            {"ja", QStringLiteral("U&ndo"), "元に戻す(&U)"},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s: %s", row.language, qPrintable(row.source.section('\n', 0, 0)))
+                << QString::fromLatin1(row.language) << row.source << QString::fromUtf8(row.term);
+        }
+    }
+    void glossaryTermsAreUsed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, term);
+        const QMap<QString, QString> messages = translationsOf(language);
+        QStringList found;
+        for (auto it = messages.begin(); it != messages.end(); ++it) {
+            if (it.key() == source || (source.endsWith(':') && it.key().startsWith(source)))
+                found << it.value();
+        }
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(asRead(found.front()).contains(asRead(term)), qPrintable(found.front()));
+    }
+
+    // One word for one thing: the words the glossary terms replace appear
+    // nowhere, nor the casual register.
+    void replacedWordsAreGone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pattern");
+        const std::pair<const char *, const char *> rows[] = {{"de", "(?<!Farb)Schema"},
+            {"de", "verfehl"}, {"de", "Hinweisblase"}, {"de", "Tschüss"}, {"fr", "grand texte"},
+            {"fr", "réglage"}, {"fr", "[Bb]ulles d"}, {"es", "[Aa]rregl"}, {"es", "ajuste"},
+            {"ja", "(?<!適)合格"}, {"ja", "大きなテキスト"}, {"ja", "の？"}};
+        for (const auto &[language, pattern] : rows)
+            QTest::addRow("%s: %s", language, pattern)
+                << QString::fromLatin1(language) << QString::fromUtf8(pattern);
+    }
+    void replacedWordsAreGone()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, pattern);
+        const QRegularExpression word(pattern);
+        QVERIFY(word.isValid());
+        QStringList uses;
+        const QMap<QString, QString> messages = translationsOf(language);
+        for (const QString &translation : messages) {
+            if (asRead(translation).contains(word))
+                uses << translation.left(80);
+        }
+        QVERIFY2(uses.isEmpty(), qPrintable(uses.join('\n')));
+    }
+
+    // French sets a narrow no-break space before ; ! ? and a no-break space
+    // before : and inside « »; Japanese writes its colons full-width. Ratios
+    // (4,5:1) and the CSS the help quotes keep theirs.
+    void punctuationFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("fr: ; ! ? without a narrow no-break space")
+            << "fr" << QStringLiteral("[^\\x{202F}][;!?]");
+        QTest::newRow("fr: : without a no-break space")
+            << "fr" << QStringLiteral("(?<![\\d%][\\d])[^\\x{00A0}\\d]:");
+        QTest::newRow("fr: « » without no-break spaces")
+            << "fr" << QStringLiteral("«[^\\x{00A0}]|[^\\x{00A0}]»");
+        QTest::newRow("ja: a colon after Japanese text")
+            << "ja" << QStringLiteral("[^\\x{0000}-\\x{007F}）)]\\s*:|\\):|%\\d:");
+    }
+    void punctuationFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, wrong);
+        const QRegularExpression mark(wrong);
+        QVERIFY(mark.isValid());
+        QStringList lines;
+        const QMap<QString, QString> messages = translationsOf(language);
+        for (const QString &translation : messages) {
+            for (const QString &line : translation.split('\n')) {
+                if (!isCode(line) && line.contains(mark))
+                    lines << line.left(100);
+            }
+        }
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
     }
 
     // English comes first where the desktop asks for it first, and no
