@@ -779,7 +779,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
-        <translation>Los enlaces también necesitan una señal distinta del color, como un subrayado, cuando el puntero pasa por encima o tienen el foco.</translation>
+        <translation>Al pasar el puntero o con el foco, un enlace también necesita una señal distinta del color, como un subrayado.</translation>
     </message>
     <message>
         <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
