@@ -4,7 +4,8 @@
 // after 2,000 more cycles, and the growth between; by then every structure
 // that is meant to be bounded is at its bound.
 //   bench_soak [CYCLES_AFTER_FULL]
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/scheme/SchemeEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
     action("checkContrastAction")->trigger();
     const char *visions[] = {"SimulateNormalvision", "SimulateProtanopia", "SimulateDeuteranopia",
         "SimulateTritanopia", "SimulateAchromatopsia"};
-    QUndoStack *stack = window.undoStack();
+    QUndoStack *stack = window.findChild<huedora::SchemeEditor *>()->undoStack();
     int cycle = 0;
     const auto run = [&] {
         // Schemes that differ from cycle to cycle, as a user's pastes do.

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/main/CustomColorFiles.h"
+#include "editor/scheme/SchemeEditor.h"
 #include "tests/FakeDesktop.h"
 #include "widgets/WidgetColors.h"
 
@@ -15,7 +17,8 @@ struct Editor {
     std::unique_ptr<huedora::TColor_Scan> window;
 
     // Settings file lines written before the window is created.
-    explicit Editor(const QByteArray &settings = QByteArray())
+    explicit Editor(const QByteArray &settings = QByteArray(),
+        const huedora::Words &words = huedora::EnglishWords)
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         if (!settings.isEmpty()) {
@@ -25,7 +28,15 @@ struct Editor {
         }
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
-        window = std::make_unique<huedora::TColor_Scan>(std::move(fake));
+        window = std::make_unique<huedora::TColor_Scan>(std::move(fake), words);
+    }
+
+    // The window's parts, as the window's controls reach them.
+    huedora::SchemeEditor *editor() const { return get<huedora::SchemeEditor>("SchemeEditor"); }
+    const huedora::SchemeModel &model() const { return editor()->model(); }
+    QStringList customColors() const
+    {
+        return get<huedora::CustomColorFiles>("CustomColorFiles")->colors();
     }
 
     QString settingsPath() const { return config.filePath(QStringLiteral("Huedora.ini")); }

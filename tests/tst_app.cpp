@@ -1,7 +1,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "app/Splash.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 #include "tests/ProgramVersion.h"
 #include "widgets/WidgetColors.h"

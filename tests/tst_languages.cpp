@@ -4,7 +4,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "core/science/rowtext.h"
-#include "editor/EnterColorBox.h"
+#include "editor/boxes/EnterColorBox.h"
 #include "tests/EditorFixture.h"
 #include "widgets/Translations.h"
 
@@ -296,7 +296,7 @@ private slots:
         const QSet<QString> english = translatedSources(language);
         QVERIFY(english.size() > 100);
 
-        Editor e;
+        Editor e({}, translations.words());
         e.window->show();
         // Rows that fail, so that their Fix buttons show.
         e.paste(QStringLiteral("BGCOLOR=#808080 TEXT=#909090 LINK=#707070 VLINK=#A0A0A0"));
@@ -592,14 +592,23 @@ private slots:
     {
         {
             Translations translations({QStringLiteral("de-DE")});
-            QCOMPARE(QString::fromStdString(ShownRatio(4.5)), QStringLiteral("4,50:1"));
+            const Words &german = translations.words();
+            QCOMPARE(QString::fromStdString(ShownRatio(german, 4.5)), QStringLiteral("4,50:1"));
             QCOMPARE(QString::fromStdString(
-                         RowNeed(ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
+                         RowNeed(german, ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
                 QStringLiteral("4,5:1 für normalen Text (AA)"));
+            // The window builds its sentences in the words it is given.
+            Editor e({}, german);
+            e.window->findChild<QAction *>(QStringLiteral("checkContrastAction"))->trigger();
+            QVERIFY(e.window->findChild<QLabel *>(QStringLiteral("Sentence0"))
+                        ->text()
+                        .contains(QStringLiteral("21,00:1")));
         }
-        QCOMPARE(QString::fromStdString(ShownRatio(4.5)), QStringLiteral("4.50:1"));
+        const Translations english({QStringLiteral("en-GB")});
         QCOMPARE(
-            QString::fromStdString(RowNeed(ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
+            QString::fromStdString(ShownRatio(english.words(), 4.5)), QStringLiteral("4.50:1"));
+        QCOMPARE(QString::fromStdString(
+                     RowNeed(english.words(), ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
             QStringLiteral("4.5:1 for normal text (AA)"));
     }
 };
