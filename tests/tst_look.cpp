@@ -415,7 +415,9 @@ private slots:
         const QStringList sampleLines = {"LblText", "LblLink", "LblVLink"};
         const QStringList letters = {
             "Label1", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
-        const QStringList afterTheFirst = letters.mid(1);
+        // The letters and the version stand by the advances of the captions
+        // before them.
+        const QStringList afterCaptions = letters + QStringList {"Label2"};
         const auto shapes = [&] {
             QList<FormShape> all;
             Editor e;
@@ -423,7 +425,8 @@ private slots:
             TFormSplash splash;
             all << shapeOf(&splash, {});
             TAboutBox about;
-            all << shapeOf(&about, letters, afterTheFirst);
+            all << shapeOf(
+                &about, afterCaptions + QStringList {"ProductName", "Version"}, afterCaptions);
             THelpForm help;
             all << shapeOf(&help, {}, {}, true);
             return all;

@@ -175,11 +175,16 @@ QWidget *ContrastWindow::buildRows()
     rows->setObjectName(QStringLiteral("ContrastRowsContent"));
     auto *grid = new QGridLayout(rows);
     grid->setHorizontalSpacing(8);
+    // A row's sentence and its detail close together, the rows apart: the
+    // window stays low enough for a laptop's screen in the longer languages.
+    const int rowGap = grid->verticalSpacing();
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(2, 1);
     int line = 0;
     for (const ContrastRow row : ContrastRows) {
         addRow(grid, line, row);
         line += 2;
+        grid->addItem(new QSpacerItem(0, std::max(0, rowGap - 4)), line++, 0);
     }
     m_simulation = addNote(grid, line, QStringLiteral("SimulationNote"));
     grid->setRowStretch(line, 1);
@@ -212,7 +217,7 @@ void ContrastWindow::addRow(QGridLayout *grid, int line, ContrastRow row)
     // As narrow as its word allows (the style would make it far wider),
     // so that the row's detail has the room.
     widgets.fix->setFixedWidth(widgets.fix->fontMetrics().horizontalAdvance(widgets.fix->text()) +
-        4 * widgets.fix->fontMetrics().averageCharWidth());
+        2 * widgets.fix->fontMetrics().averageCharWidth());
     widgets.fix->setAccessibleName(tr("Fix %1").arg(rowTitle(row)));
     widgets.fix->setToolTip(
         tr("Change %1 to the nearest colour that passes.").arg(propName(RowForeground(row))));

@@ -14,6 +14,7 @@
 #include "storage/CustomColors.h"
 #include "storage/PrivateProfile.h"
 #include "widgets/Guard.h"
+#include "widgets/HelpPages.h"
 #include "widgets/Placement.h"
 #include "widgets/ReadableText.h"
 #include "widgets/WidgetColors.h"
@@ -858,8 +859,13 @@ void TColor_Scan::makeContrastWindow()
             Guarded(this, [&] { m_editor->setScheme(scheme, what, changedTextsOnly); });
         });
     m_contrastWindow->addActions({findChild<QAction *>(QStringLiteral("UndoAction")),
-        findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1,
-        m_ui->HlpUsage});
+        findChild<QAction *>(QStringLiteral("RedoAction")), m_ui->CopyScheme1, m_ui->PasteScheme1});
+    // Its F1 opens the help where it tells of the contrast window.
+    auto *help = new QAction(m_contrastWindow);
+    help->setObjectName(QStringLiteral("ContrastHelpAction"));
+    help->setShortcuts(m_ui->HlpUsage->shortcuts());
+    m_contrastWindow->addAction(help);
+    ConnectGuarded(help, &QAction::triggered, this, &TColor_Scan::showContrastHelp);
     // Beside this window where there is room, as wide as the room allows
     // down to its narrowest; where neither side has room but the screen is
     // wide enough for both (800 x 600), this window moves to the screen's
@@ -902,19 +908,29 @@ void TColor_Scan::fixAll()
     m_contrastWindow->fixAll();
 }
 
-// Shows a window; one that opens is placed beside this one, where the
-// desktop has room, and never over its menu bar.
-void TColor_Scan::openBeside(QWidget *window)
+void TColor_Scan::showContrastHelp()
+{
+    openBeside(HelpForm, m_contrastWindow);
+    if (auto *pages = dynamic_cast<HelpPages *>(HelpForm.data()))
+        pages->showTopic(HelpPages::Topic::Contrast);
+}
+
+// Shows a window; one that opens is placed beside this one, or beside the
+// anchor given, where the desktop has room, and never over this one's menu
+// bar.
+void TColor_Scan::openBeside(QWidget *window, QWidget *anchor)
 {
     if (!window)
         return;
+    if (!anchor)
+        anchor = this;
     if (!window->isVisible()) {
-        const QRect frame = frameGeometry();
+        const QRect frame = anchor->frameGeometry();
         // Before it first shows, a window's frame is taken to be as thick
         // as this one's.
         const QSize border = window->testAttribute(Qt::WA_WState_Created)
             ? window->frameGeometry().size() - window->size()
-            : frame.size() - size();
+            : frameGeometry().size() - size();
         const QRect menu(m_ui->MainMenu->mapToGlobal(QPoint(0, 0)), m_ui->MainMenu->size());
         const QRect area = screen() ? screen()->availableGeometry() : frame;
         window->move(PlaceBeside(window->size() + border, frame, menu, area));

@@ -117,7 +117,9 @@ private:
     void showContrast();
     void makeContrastWindow();
     void fixAll();
-    void openBeside(QWidget *window);
+    void openBeside(QWidget *window, QWidget *anchor = nullptr);
+    // F1 in the contrast window: the help on its page, beside it.
+    void showContrastHelp();
     void placeWindow(QPoint frame);
 
     // The views of the model: what a change touched is shown again.

@@ -90,6 +90,7 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
     for (QLabel *label : {ui.LabelRedSlide, ui.LabelGreenSlide, ui.LabelBlueSlide, ui.HexLbl,
              ui.DecLbl, ui.BGLbl, ui.TextLbl, ui.LinkLbl, ui.VLinkLbl})
         FitFontToWidth(label);
+    ShareSmallestSize({ui.HexLbl, ui.DecLbl});
     FitValueStrip(ui);
 }
 
@@ -205,6 +206,9 @@ void FitValueStrip(Ui::TColor_Scan &ui)
         value->setFont(font);
         value->resize(width, std::max(value->height(), QFontMetrics(font).height()));
     }
+    // The strip reads as one line: titles and values in one size.
+    ShareSmallestSize({ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum, ui.LinkLbl, ui.LblLinkSum,
+        ui.VLinkLbl, ui.LblVlinkSum});
 }
 
 } // namespace huedora
