@@ -7,9 +7,11 @@
 // of all its threads.
 //
 // usage: bench_keydamage PID KEYS QUIET_MS WINDOW...
-//   sends KEYS keys (Right a hundred times, then Left, and so on, so that
-//   every key moves a slider at its ends too) to whatever has the focus;
-//   prints "median_us cpu_us_per_key misses"
+//   sends KEYS keys (Right fifty times, then Left fifty times, and so on, so
+//   that a slider that starts at its left end moves on every key and ends
+//   where it started) to whatever has the focus; prints "median_us
+//   cpu_us_per_key misses", the misses being keys after which nothing was
+//   drawn
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -137,7 +139,7 @@ int main(int argc, char *argv[])
     int misses = 0;
     const long long cpuBefore = cpuNanoseconds(pid);
     for (int i = 0; i < keys; ++i) {
-        const xcb_keycode_t key = (i / 100) % 2 == 0 ? right : left;
+        const xcb_keycode_t key = (i / 50) % 2 == 0 ? right : left;
         const Clock::time_point sent = Clock::now();
         xcb_test_fake_input(connection, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(connection, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);

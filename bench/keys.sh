@@ -7,7 +7,7 @@
 # selected: a key changes the preview, three sample lines and three contrast
 # rows), under openbox. Prints each case's median over the rounds, the CPU
 # time per key, and the ratios to the floor in the same run.
-# usage: bench/keys.sh [BUILD_DIR] [ROUNDS] [KEYS]
+# usage: bench/keys.sh [BUILD_DIR] [ROUNDS] [KEYS, a multiple of 100]
 set -euo pipefail
 build=$(cd "${1:-build/release}" && pwd)
 rounds=${2:-5}
@@ -24,32 +24,31 @@ floor_window() { xdotool search --onlyvisible --name '^Floor$' 2>/dev/null | hea
 FLOOR=$(wait_until 20 floor_window) || fail "the floor's window never showed"
 start_huedora "$build/app/Huedora"
 
-# One round of keys into a window; prints "median_us cpu_us misses".
+# One round of keys into a window: its median in t, the CPU time a key in
+# c; fails where a key drew nothing.
 measure() {
-    local pid=$1 window=$2
+    local pid=$1 window=$2 m
     shift 2
     focus_window "$window"
-    "$build/bench/bench_keydamage" "$pid" "$keys" "$quiet" "$window" "$@" | tee -a "$E2E_TMP/rounds.log"
-    echo "$pid $window $*: $(tail -n 1 "$E2E_TMP/rounds.log")" >&2
+    read -r t c m < <("$build/bench/bench_keydamage" "$pid" "$keys" "$quiet" "$window" "$@")
+    [ "${m:-1}" = 0 ] || fail "${m:-all} keys into window $window drew nothing"
 }
 
 floor=() closed=() open=() floor_cpu=() closed_cpu=() open_cpu=()
 for round in $(seq "$rounds"); do
-    read -r t c m < <(measure "$FLOOR_PID" "$FLOOR")
+    measure "$FLOOR_PID" "$FLOOR"
     floor+=("$t") floor_cpu+=("$c")
-    read -r t c m < <(measure "$APP_PID" "$MAIN")
+    measure "$APP_PID" "$MAIN"
     closed+=("$t") closed_cpu+=("$c")
     menu_item e o
     CONTRAST=$(wait_until 10 window_titled Contrast) || fail "no contrast window"
-    read -r t c m < <(measure "$APP_PID" "$MAIN" "$CONTRAST")
+    measure "$APP_PID" "$MAIN" "$CONTRAST"
     open+=("$t") open_cpu+=("$c")
     focus_window "$CONTRAST"
     xdotool key Escape
     wait_until 10 window_gone "$CONTRAST" || fail "Esc did not close the contrast window"
-    [ "$m" = 0 ] || echo "round $round: $m keys drew nothing" >&2
 done
 kill "$FLOOR_PID"
-[ -z "${KEYS_LOG:-}" ] || cp "$E2E_TMP/rounds.log" "$KEYS_LOG"
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 f=$(median "${floor[@]}") a=$(median "${closed[@]}") b=$(median "${open[@]}")
