@@ -435,10 +435,12 @@ TColor ChromiumPaints(Notation notation, double first, double second, double thi
 
 std::string CssSchemeText(const std::array<std::string, 4> &values, Notation notation)
 {
+    // Hex writes the values as they stand, as the scheme's CSS always has.
     std::array<std::string, 4> written;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        written[k] = sixHexDigits(values[k]) ? ColorNotation(ValueTextColor(values[k]), notation)
-                                             : '#' + values[k];
+        written[k] = notation != Notation::Hex && sixHexDigits(values[k])
+            ? ColorNotation(ValueTextColor(values[k]), notation)
+            : '#' + values[k];
     }
     return "body { background-color: " + written[0] + "; color: " + written[1] + "; }\n" +
         "a:link { color: " + written[2] + "; }\n" + "a:visited { color: " + written[3] + "; }";

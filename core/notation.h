@@ -61,7 +61,7 @@ TColor ChromiumPaints(Notation notation, double first, double second, double thi
 
 // The scheme as CSS rules (CssSchemeText), each value that is six hex digits
 // written in the notation; a value that is not stands as "#" and the value,
-// as in hex.
+// as every value does in hex (CssSchemeText's own text).
 std::string CssSchemeText(const std::array<std::string, 4> &values, Notation notation);
 
 } // namespace huedora

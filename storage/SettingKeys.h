@@ -21,6 +21,7 @@ enum class Setting {
     SaveSettings,
     ReadPagesAs,
     LinksUnderlined,
+    Sliders,
     X,
     Y,
 };
@@ -36,7 +37,7 @@ struct SettingKey {
     bool writtenOnlyOnceSet;
 };
 
-inline constexpr std::array<SettingKey, 11> SettingKeys {{
+inline constexpr std::array<SettingKey, 12> SettingKeys {{
     {"Colors", PropKeyword(SchemeProp::BGColor), PropDefault(SchemeProp::BGColor), false},
     {"Colors", PropKeyword(SchemeProp::Text), PropDefault(SchemeProp::Text), false},
     {"Colors", PropKeyword(SchemeProp::Link), PropDefault(SchemeProp::Link), false},
@@ -46,6 +47,7 @@ inline constexpr std::array<SettingKey, 11> SettingKeys {{
     {"Options", "SaveSettings", "1", false},
     {"Options", "ReadPagesAs", "Light", true},
     {"Options", "LinksUnderlined", "0", true},
+    {"Options", "Sliders", "RGB", true},
     {"General", "X", "0", false},
     {"General", "Y", "0", false},
 }};

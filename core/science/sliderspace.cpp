@@ -316,10 +316,11 @@ std::optional<double> TypedUnits(
     double number = 0;
     if (std::from_chars(plain.data(), plain.data() + plain.size(), number).ec != std::errc())
         return std::nullopt;
+    // A thousandth of chroma is not a double: 0.4 is 400 units give or take.
     const double units = number / row.unitValue;
-    if (units > row.units)
+    if (units > row.units + 1e-9)
         return std::nullopt;
-    return units;
+    return std::min(units, double(row.units));
 }
 
 } // namespace huedora

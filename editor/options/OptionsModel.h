@@ -3,6 +3,7 @@
 #include "core/paste.h"
 #include "core/science/contrast.h"
 #include "core/science/simulate.h"
+#include "core/science/sliderspace.h"
 
 #include <QObject>
 
@@ -10,10 +11,10 @@ namespace huedora {
 
 // The options, and the one place they are kept: the level the contrast rows
 // are held to, whether links are underlined, the simulation the preview
-// shows, the scheme pages are read in, hint balloons, the tool bar and Save
-// Settings. The menus' check marks, the contrast window's radio buttons and
-// check box are views of it; each change is reported once, by its own
-// signal, and only when the value changes.
+// shows, the scheme pages are read in, the space the sliders edit in, hint
+// balloons, the tool bar and Save Settings. The menus' check marks, the contrast window's radio
+// buttons and check box are views of it; each change is reported once, by its own signal, and only
+// when the value changes.
 class OptionsModel final : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
     }
     Vision vision() const { return m_vision; }
     PreferredScheme readAs() const { return m_readAs; }
+    SliderSpace sliderSpace() const { return m_sliderSpace; }
     bool hints() const { return m_hints; }
     bool toolBar() const { return m_toolBar; }
     bool saveSettings() const { return m_saveSettings; }
@@ -36,6 +38,7 @@ public:
     void setLinksUnderlined(bool underlined);
     void setVision(Vision vision);
     void setReadAs(PreferredScheme scheme);
+    void setSliderSpace(SliderSpace space);
     void setHints(bool on);
     void setToolBar(bool shown);
     void setSaveSettings(bool on);
@@ -45,6 +48,7 @@ Q_SIGNALS:
     void linksUnderlinedChanged(bool underlined);
     void visionChanged(huedora::Vision vision);
     void readAsChanged(huedora::PreferredScheme scheme);
+    void sliderSpaceChanged(huedora::SliderSpace space);
     void hintsChanged(bool on);
     void toolBarChanged(bool shown);
     void saveSettingsChanged(bool on);
@@ -54,6 +58,7 @@ private:
     bool m_linksUnderlined = false;
     Vision m_vision = Vision::Normal;
     PreferredScheme m_readAs = PreferredScheme::Light;
+    SliderSpace m_sliderSpace = SliderSpace::Rgb;
     bool m_hints = true;
     bool m_toolBar = true;
     bool m_saveSettings = true;

@@ -64,6 +64,8 @@ void WindowSettings::read()
         m_text[i] = text.value_or(qs(key.defaultValue));
         m_number[i] = toNumber(m_text[i], toNumber(qs(key.defaultValue), 0));
     }
+    m_startSpace = SliderSpaceNamed(m_text[std::size_t(Setting::Sliders)].toStdString())
+                       .value_or(SliderSpace::Rgb);
 }
 
 bool WindowSettings::holds(Setting setting) const
@@ -104,6 +106,7 @@ void WindowSettings::loadOptions(OptionsModel &options) const
             ? PreferredScheme::Dark
             : PreferredScheme::Light);
     options.setLinksUnderlined(on(Setting::LinksUnderlined));
+    options.setSliderSpace(m_startSpace);
 }
 
 std::optional<QPoint> WindowSettings::position() const
@@ -140,10 +143,14 @@ void WindowSettings::write(
         put(Setting::SaveSettings, flag(true));
         put(Setting::ReadPagesAs, options.readAs() == PreferredScheme::Dark ? Dark : Light);
         put(Setting::LinksUnderlined, flag(options.linksUnderlined()));
+        if (options.sliderSpace() != m_startSpace) {
+            const std::string_view name = SliderSpaceRow(options.sliderSpace()).name;
+            put(Setting::Sliders, QByteArray(name.data(), qsizetype(name.size())));
+        }
         put(Setting::X, QByteArray::number(frame.x()));
         put(Setting::Y, QByteArray::number(frame.y()));
     } else {
-        // What the start read; "ToolBar" and "ReadPagesAs" keep what they
+        // What the start read; "ToolBar", "ReadPagesAs" and "Sliders" keep what they
         // hold.
         for (const SchemeProp prop : SchemeProps) {
             const Setting key = ColorSetting(prop);
