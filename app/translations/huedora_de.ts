@@ -1157,6 +1157,205 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
         <source>%1: %2, %3 %4</source>
         <translation>%1: %2, %3 %4</translation>
     </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>Schiebe&amp;regler</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>&amp;Farbe kopieren als</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>nahe %1 (Abstand %2 in Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Farbton ändern.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 Farbton</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Setzt den Farbton der gewählten Farbe, von 0° bis 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Farbtonwert</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Farbton in Grad.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>Der Farbton in Grad: 0 bis 360 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Sättigung ändern.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 Sättigung</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Setzt die Sättigung der gewählten Farbe, von 0 % bis 100 %.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Sättigungswert</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Sättigung in Prozent.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>Die Sättigung in Prozent: 0 bis 100 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Helligkeit ändern.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 Helligkeit</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Setzt die Helligkeit der gewählten Farbe, von 0 % bis 100 %.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Helligkeitswert</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Helligkeit in Prozent.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>Die Helligkeit in Prozent: 0 bis 100 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Chroma ändern.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 Chroma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Setzt das Chroma der gewählten Farbe, von 0 bis 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Chromawert</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Chroma, von 0 bis 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>Das Chroma: 0 bis 0,4 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Außerhalb von sRGB: erscheint als #%1, jeder Kanal beschnitten, wie Chromium es darstellt.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: %1 bei keinem Wert erfüllt.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: %1 bei jedem Wert erfüllt.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3: %1 erfüllt %2.</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

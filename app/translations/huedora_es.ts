@@ -1157,6 +1157,205 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
         <source>%1: %2, %3 %4</source>
         <translation>%1: %2, %3 %4</translation>
     </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>&amp;Deslizadores</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>Copiar color co&amp;mo</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>cerca de %1 (a %2 en Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Cambiar el tono.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 tono</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Ajusta el tono del color seleccionado, de 0° a 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Valor del tono</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Tono en grados.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>El tono en grados: escriba de 0 a 360 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Cambiar la saturación.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 saturación</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Ajusta la saturación del color seleccionado, de 0 % a 100 %.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>saturación</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Valor de la saturación</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Saturación en porcentaje.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>La saturación en porcentaje: escriba de 0 a 100 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Cambiar la luminosidad.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 luminosidad</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Ajusta la luminosidad del color seleccionado, de 0 % a 100 %.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>luminosidad</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Valor de la luminosidad</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Luminosidad en porcentaje.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>La luminosidad en porcentaje: escriba de 0 a 100 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Cambiar el croma.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 croma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Ajusta el croma del color seleccionado, de 0 a 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>croma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Valor del croma</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Croma, de 0 a 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>El croma: escriba de 0 a 0,4 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Fuera de sRGB: se muestra como #%1, con cada canal recortado, como lo pinta Chromium.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: ningún valor cumple %1.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: todos los valores cumplen %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3: cumple %1 %2.</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

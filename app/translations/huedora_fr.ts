@@ -1157,6 +1157,205 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <source>%1: %2, %3 %4</source>
         <translation>%1&#xa0;: %2, %3 %4</translation>
     </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>&amp;Curseurs</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>Copier la couleur e&amp;n</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>proche de %1 (écart de %2 en Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Modifier la teinte.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 teinte</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Règle la teinte de la couleur sélectionnée, de 0° à 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>teinte</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Valeur de teinte</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Teinte en degrés.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>La teinte en degrés&#xa0;: saisissez un nombre de 0 à 360 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Modifier la saturation.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 saturation</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Règle la saturation de la couleur sélectionnée, de 0&#xa0;% à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>saturation</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Valeur de saturation</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Saturation en pourcentage.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>La saturation en pourcentage&#xa0;: saisissez un nombre de 0 à 100 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Modifier la luminosité.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 luminosité</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Règle la luminosité de la couleur sélectionnée, de 0&#xa0;% à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>luminosité</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Valeur de luminosité</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Luminosité en pourcentage.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>La luminosité en pourcentage&#xa0;: saisissez un nombre de 0 à 100 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Modifier le chroma.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 chroma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Règle le chroma de la couleur sélectionnée, de 0 à 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>chroma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Valeur de chroma</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Chroma, de 0 à 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>Le chroma&#xa0;: saisissez un nombre de 0 à 0,4 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Hors de sRGB&#xa0;: s’affiche en #%1, chaque canal écrêté, comme l’affiche Chromium.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2&#xa0;: aucune valeur n’est conforme %1.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2&#xa0;: toute valeur est conforme %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3&#xa0;: conforme %1 %2.</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1157,6 +1157,205 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
         <source>%1: %2, %3 %4</source>
         <translation>%1：%2、%4 %3</translation>
     </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>スライダー(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>RGB(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>HSL(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>OKLCH(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>形式を指定して色をコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>16進数(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>rgb()(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>hsl()(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>oklch()(&amp;O)</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>%1 に近い色（Oklab での差 %2）</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>色相を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 色相</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>選択中の色の色相を0°～360°の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>色相の値</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>色相（度）です。</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>色相を度で表示します。0～360を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>彩度を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 彩度</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>選択中の色の彩度を0 %～100 %の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>彩度の値</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>彩度（パーセント）です。</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>彩度をパーセントで表示します。0～100を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>明度を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 明度</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>選択中の色の明度を0 %～100 %の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>明度の値</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>明度（パーセント）です。</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>明度をパーセントで表示します。0～100を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>クロマ</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>クロマを変更します。</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 クロマ</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>選択中の色のクロマを0～0.4の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>クロマ</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>クロマの値</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>クロマ（0～0.4）です。</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>クロマを表示します。0～0.4を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>sRGB の範囲外です。各チャンネルを切り詰め、Chromium が描画する #%1 で表示されます。</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2：どの値でも %1 に不⁠適⁠合です。</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2：すべての値で %1 に適⁠合します。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3：%2 で %1 に適⁠合します。</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>
