@@ -208,13 +208,14 @@ QValidator::State UnitValidator::validate(QString &input, int &) const
     // the channel's range and decimals, blanks around, the channel's sign
     // after them or a start of it.
     const SliderChannel &row = SliderChannelRow(m_space, m_channel);
-    QString sign = QString::fromUtf8(row.sign.data(), qsizetype(row.sign.size())).trimmed();
-    const QString point = QRegularExpression::escape(QString(QLatin1Char(m_decimalPoint)));
+    const QString sign = QString::fromUtf8(row.sign.data(), qsizetype(row.sign.size())).trimmed();
+    // Escaped one by one: "[." would open a collating element.
+    const QString points = QRegularExpression::escape(QStringLiteral(".")) +
+        QRegularExpression::escape(QString(QLatin1Char(m_decimalPoint)));
+    const QString after =
+        sign.isEmpty() ? QString() : QStringLiteral("(%1)?").arg(QRegularExpression::escape(sign));
     const QRegularExpression shape(
-        QStringLiteral("^ *([0-9]{0,3})([.%1]([0-9]*))? *%2$")
-            .arg(point,
-                sign.isEmpty() ? QString()
-                               : QStringLiteral("(%1)?").arg(QRegularExpression::escape(sign))));
+        QStringLiteral("^ *([0-9]{0,3})([%1]([0-9]*))? *%2$").arg(points, after));
     const QRegularExpressionMatch match = shape.match(input);
     if (!match.hasMatch() || match.captured(3).size() > row.decimals + 2)
         return Invalid;

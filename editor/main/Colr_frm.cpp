@@ -478,9 +478,13 @@ void TColor_Scan::connectEditing()
     }
     // Every user move of a slider; positions set from code are blocked.
     for (const ChannelView &channel : m_channels) {
-        // The action comes before the move it makes.
+        // The action comes before the move it makes, with the position it
+        // moves to: an action that moved nothing (a key at an end) is not
+        // taken for the next move's.
         connect(channel.slider, &QScrollBar::actionTriggered, this,
-            [this, k = std::size_t(channel.channel)](int action) { m_sliderActions[k] = action; });
+            [this, k = std::size_t(channel.channel), slider = channel.slider](int action) {
+                m_sliderActions[k] = {action, slider->sliderPosition()};
+            });
         ConnectGuarded(channel.slider, &QScrollBar::valueChanged, this,
             [this, &channel] { sliderMoved(channel); });
         channel.slider->installEventFilter(this);
@@ -755,7 +759,8 @@ TColor TColor_Scan::slidersColor() const
 void TColor_Scan::sliderMoved(const ChannelView &channel)
 {
     const std::size_t k = std::size_t(channel.channel);
-    const int action = std::exchange(m_sliderActions[k], int(QAbstractSlider::SliderNoAction));
+    const auto [taken, to] = std::exchange(m_sliderActions[k], {});
+    const int action = to == channel.slider->value() ? taken : int(QAbstractSlider::SliderNoAction);
     const bool byKey = m_keySlider == channel.slider;
     if (m_spaceSliders->space() == SliderSpace::Rgb) {
         m_editor->slide(channel.channel, slidersColor(), byKey);

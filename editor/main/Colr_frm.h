@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -165,8 +166,9 @@ private:
     std::array<ValueBox *, 3> m_decValues {};
     SpaceSliders *m_spaceSliders = nullptr;
     SliderTracks *m_tracks = nullptr;
-    // The last action each slider took, for the move it makes next.
-    std::array<int, 3> m_sliderActions {};
+    // The last action each slider took and the position it took it to, for
+    // the move it makes next.
+    std::array<std::pair<int, int>, 3> m_sliderActions {};
     // The value strip's hints as the design gives them, caption by caption
     // and value by value.
     std::array<QString, 8> m_stripHints;
