@@ -11,7 +11,7 @@ packages="
     libx11-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils openbox strace
     dbus at-spi2-core python3-pyatspi python3-dbus python3-gi
-    desktop-file-utils appstream
+    desktop-file-utils appstream chromium
     dpkg-dev debhelper lintian
     clang libclang-rt-14-dev clang-format
 "
