@@ -436,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Bildschirmelemente:
   Schieberegler - stellen den Rot-, Grün- und Blauanteil der bearbeiteten Farbe ein.
   Hex-Felder - zeigen jeden Anteil als zwei hexadezimale Ziffern; tippen Sie zwei Ziffern (0-9, A-F) ein, um ihn zu setzen.
@@ -481,7 +485,11 @@ Farben von überall:
   Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname oder sechs Hexziffern) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster.
 
 Simulieren:
-  Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.</translation>
+  Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.
+
+Schieberegler-Farbräume:
+  Optionen &gt; Schieberegler legt fest, was die drei Regler einstellen: RGB (Rot, Grün und Blau, wie oben), HSL (Farbton 0 bis 360°, Sättigung und Helligkeit 0 bis 100 %) oder OKLCH (Helligkeit 0 bis 100 %, Chroma 0 bis 0,4, Farbton 0 bis 360°). In HSL und OKLCH zeigt das Feld jedes Reglers seinen Wert in seiner Einheit; eine eingegebene Zahl setzt ihn. Die Pfeiltasten bewegen einen Regler um eine Einheit, Bild auf und Bild ab um zehn, und ein bewegter Kanal bewegt nie die beiden anderen. Die Werteleiste, die Vorschau und die gespeicherten Farben bleiben hexadezimal.
+  Die Leiste jedes Reglers zeigt die Farben, die sein Kanal ergibt, während die beiden anderen bleiben, wo sie sind. Wo das Farbschema die Kontrastprüfung nicht erfüllen würde (in der Stufe des Kontrastfensters und mit dessen „Links sind unterstrichen“), ist die Leiste abgedunkelt und schraffiert, mit einem Strich, wo sich das Ergebnis ändert. In OKLCH trägt der Bereich außerhalb von sRGB oben und unten ein Band aus Quadraten: Ein Wert dort erscheint, wie Chromium ihn darstellt, jeder Kanal beschnitten.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -495,7 +503,9 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
 
 Es gibt zwei Arten zu kopieren:
@@ -507,7 +517,9 @@ Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CS
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.</translation>
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.
+
+Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten, sofort als Hex (#1A2B3C), rgb(), hsl() oder oklch(), mit den wenigsten Nachkommastellen, die noch als dieselbe Farbe zurückgelesen werden. Als CSS kopieren schreibt seine Farben in der Schreibweise des Farbraums der Regler. Die Kurzinfo eines Werts unten nennt seine CSS-Farbe oder die nächstgelegene.</translation>
     </message>
 </context>
 <context>

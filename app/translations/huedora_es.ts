@@ -436,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Elementos de la pantalla:
   Barras de desplazamiento - ajustan el nivel de rojo, verde y azul del color que se edita.
   Casillas Hex - muestran cada nivel como dos dígitos hexadecimales; escriba dos dígitos (0-9, A-F) para ajustarlo.
@@ -481,7 +485,11 @@ Colores de cualquier parte:
   Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color o seis dígitos hexadecimales) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana.
 
 Simular:
-  Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.</translation>
+  Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.
+
+Espacios de los deslizadores:
+  Opciones &gt; Deslizadores elige qué ajustan los tres deslizadores: RGB (rojo, verde y azul, como arriba), HSL (tono de 0 a 360°, saturación y luminosidad de 0 a 100 %) u OKLCH (luminosidad de 0 a 100 %, croma de 0 a 0,4, tono de 0 a 360°). En HSL y OKLCH la casilla de cada deslizador muestra su valor en su unidad; escriba un número para ajustarlo. Las flechas mueven un deslizador una unidad, Re Pág y Av Pág diez, y mover un canal nunca mueve los otros dos. La franja de valores, la vista previa y los colores guardados siguen en hexadecimal.
+  La pista de cada deslizador muestra los colores que da su canal con los otros dos donde están. Donde el esquema no pasaría la comprobación del contraste (al nivel de la ventana de contraste y según su «Los enlaces están subrayados»), la pista aparece oscurecida y rayada, con una marca donde cambia el resultado. En OKLCH el tramo fuera de sRGB lleva una banda de cuadros arriba y abajo: un valor ahí se muestra como lo pinta Chromium, con cada canal recortado.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -495,7 +503,9 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
 
 Hay dos formas de copiar:
@@ -507,7 +517,9 @@ Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, lis
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros.</translation>
+Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros.
+
+Editar &gt; Copiar color como copia al instante el color que editan los deslizadores, en hexadecimal (#1A2B3C), rgb(), hsl() u oklch(), con los menos decimales que se vuelven a leer como el mismo color. Copiar como CSS escribe sus colores en la notación del espacio de los deslizadores. La sugerencia de un valor de la parte inferior nombra su color CSS, o el más cercano.</translation>
     </message>
 </context>
 <context>

@@ -436,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Éléments de l’écran&#xa0;:
   Barres de défilement - règlent les niveaux de rouge, de vert et de bleu de la couleur en cours de modification.
   Cases Hex - affichent chaque niveau en deux chiffres hexadécimaux&#x202f;; saisissez deux chiffres (0-9, A-F) pour le régler.
@@ -481,7 +485,11 @@ Couleurs prises n’importe où&#xa0;:
   Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur ou six chiffres hexadécimaux) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre.
 
 Simuler&#xa0;:
-  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.</translation>
+  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.
+
+Espaces des curseurs&#xa0;:
+  Options &gt; Curseurs choisit ce que règlent les trois curseurs&#xa0;: RGB (rouge, vert et bleu, comme ci-dessus), HSL (teinte de 0 à 360°, saturation et luminosité de 0 à 100&#xa0;%) ou OKLCH (luminosité de 0 à 100&#xa0;%, chroma de 0 à 0,4, teinte de 0 à 360°). En HSL et en OKLCH, la case de chaque curseur montre sa valeur dans son unité&#x202f;; saisissez un nombre pour la régler. Les flèches déplacent un curseur d’une unité, Page précédente et Page suivante de dix, et déplacer un canal ne déplace jamais les deux autres. La bande des valeurs, l’aperçu et les couleurs enregistrées restent en hexadécimal.
+  La glissière de chaque curseur montre les couleurs que donne son canal, les deux autres restant où ils sont. Là où le jeu de couleurs échouerait à la vérification du contraste (au niveau de la fenêtre de contraste, et selon sa case «&#xa0;Les liens sont soulignés&#xa0;»), la glissière est assombrie et hachurée, avec un trait là où le verdict change. En OKLCH, la partie hors de sRGB porte une bande de carrés en haut et en bas&#xa0;: une valeur s’y affiche comme Chromium la peint, chaque canal écrêté.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -495,7 +503,9 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
 
 Il y a deux façons de copier&#xa0;:
@@ -507,7 +517,9 @@ Il y a deux façons de copier&#xa0;:
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.</translation>
+Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.
+
+Édition &gt; Copier la couleur en copie aussitôt la couleur que règlent les curseurs, en hexadécimal (#1A2B3C), rgb(), hsl() ou oklch(), avec le moins de décimales qui se relisent comme la même couleur. Copier en CSS écrit ses couleurs dans la notation de l’espace des curseurs. L’infobulle d’une valeur en bas nomme sa couleur CSS, ou la plus proche.</translation>
     </message>
 </context>
 <context>

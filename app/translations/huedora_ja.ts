@@ -436,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>画面の項目：
   スクロールバー - 編集中の色の赤、緑、青の値を設定します。
   16進ボックス - 各値を2桁の16進数で表示します。2桁 (0-9, A-F) を入力して設定します。
@@ -481,7 +485,11 @@ Simulate:
   1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、または6桁の16進数) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。
 
 シミュレーション：
-  「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。</translation>
+  「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。
+
+スライダーの色空間：
+  「オプション &gt; スライダー」で3本のスライダーが設定するものを選びます。RGB（赤・緑・青、上記のとおり）、HSL（色相 0～360°、彩度と明度 0～100 %）、OKLCH（明度 0～100 %、クロマ 0～0.4、色相 0～360°）です。HSL と OKLCH では、各スライダーのボックスに値がその単位で表示されます。数値を入力すると設定できます。矢印キーでスライダーが1単位、Page Up と Page Down で10単位動きます。1つのチャンネルを動かしても、ほかの2つは動きません。下端の値、プレビュー、保存される色は16進数のままです。
+  各スライダーのトラックには、ほかの2つのチャンネルを今の位置のままにしたときの色が表示されます。配色がコントラストの確認に不⁠適⁠合になる範囲（コントラストウィンドウのレベルと「リンクに下線あり」の設定による）は暗く斜線で示され、判定が変わる位置に目盛りが付きます。OKLCH では sRGB の範囲外の部分の上下に四角の帯が付きます。そこでの値は、各チャンネルを切り詰めて Chromium が描画する色で表示されます。</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -495,7 +503,9 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
 
 コピーの方法は2つあります：
@@ -507,7 +517,9 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
   a:link { color: ...; }
   a:visited { color: ...; }
 
-貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。</translation>
+貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。
+
+「編集 &gt; 形式を指定して色をコピー」は、スライダーで編集中の色を、16進数 (#1A2B3C)、rgb()、hsl()、oklch() のいずれかで、同じ色として読み戻せる最少の小数の桁数で、すぐにコピーします。「CSSとしてコピー」は、スライダーの色空間の表記で色を書きます。下端の値のヒントには、その CSS の色名、またはいちばん近い色名が表示されます。</translation>
     </message>
 </context>
 <context>

@@ -170,33 +170,46 @@ double ChannelNumber(const SpacePoint &point, int channel)
     return unitsOf(point, channel) * SliderChannelRow(point.space, channel).unitValue;
 }
 
-TColor ColorOf(const SpacePoint &point)
+namespace {
+
+// The published matrices, at ten digits, are not quite each other's inverse:
+// an 8-bit colour's own point may lie up to 2e-7 outside sRGB.
+bool inside(const LinearRgb &linear)
+{
+    const auto within = [](double v) { return v >= -1e-6 && v <= 1 + 1e-6; };
+    return within(linear.r) && within(linear.g) && within(linear.b);
+}
+
+} // namespace
+
+PointColor ColorAndGamut(const SpacePoint &point)
 {
     switch (point.space) {
     case SliderSpace::Rgb:
-        return SliderColor(static_cast<int>(std::lround(unitsOf(point, 0))),
-            static_cast<int>(std::lround(unitsOf(point, 1))),
-            static_cast<int>(std::lround(unitsOf(point, 2))));
+        return {SliderColor(static_cast<int>(std::lround(unitsOf(point, 0))),
+                    static_cast<int>(std::lround(unitsOf(point, 1))),
+                    static_cast<int>(std::lround(unitsOf(point, 2)))),
+            true};
     case SliderSpace::Hsl: {
         const auto [r, g, b] = srgbOfHsl(
             ChannelNumber(point, 0), ChannelNumber(point, 1) / 100, ChannelNumber(point, 2) / 100);
-        return SliderColor(rounded(r), rounded(g), rounded(b));
+        return {SliderColor(rounded(r), rounded(g), rounded(b)), true};
     }
     case SliderSpace::Oklch:
         break;
     }
-    return FromLinear(linearOfOklch(point));
+    const LinearRgb linear = linearOfOklch(point);
+    return {FromLinear(linear), inside(linear)};
+}
+
+TColor ColorOf(const SpacePoint &point)
+{
+    return ColorAndGamut(point).color;
 }
 
 bool InGamut(const SpacePoint &point)
 {
-    if (point.space != SliderSpace::Oklch)
-        return true;
-    // The published matrices, at ten digits, are not quite each other's
-    // inverse: an 8-bit colour's own point may lie up to 2e-7 outside.
-    const LinearRgb linear = linearOfOklch(point);
-    const auto inside = [](double v) { return v >= -1e-6 && v <= 1 + 1e-6; };
-    return inside(linear.r) && inside(linear.g) && inside(linear.b);
+    return ColorAndGamut(point).inGamut;
 }
 
 SpacePoint WithUnits(const SpacePoint &point, int channel, double units)

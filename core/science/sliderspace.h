@@ -76,6 +76,12 @@ SpacePoint PointOf(TColor color, SliderSpace space);
 TColor ColorOf(const SpacePoint &point);
 // Whether the point lies in sRGB: always in RGB and HSL.
 bool InGamut(const SpacePoint &point);
+// Both at once, for the tracks that ask them of every position.
+struct PointColor {
+    TColor color;
+    bool inGamut;
+};
+PointColor ColorAndGamut(const SpacePoint &point);
 
 // The channel's number: a level, degrees, percent or OKLCH chroma.
 double ChannelNumber(const SpacePoint &point, int channel);

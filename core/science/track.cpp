@@ -46,14 +46,13 @@ ChannelTrack TrackOf(const SchemeColors &scheme, SchemeProp prop, const SpacePoi
     track.passes.reserve(std::size_t(positions));
     track.inGamut.reserve(std::size_t(positions));
     for (int position = 0; position < positions; ++position) {
-        const SpacePoint at = AtPosition(point, channel, position);
-        const TColor color = ColorOf(at);
-        const double luminance = RelativeLuminance(color);
-        track.colors.push_back(color);
+        const PointColor at = ColorAndGamut(AtPosition(point, channel, position));
+        const double luminance = RelativeLuminance(at.color);
+        track.colors.push_back(at.color);
         track.passes.push_back(std::all_of(needs.begin(), needs.end(), [&](const Need &need) {
             return LuminanceRatio(luminance, need.other) >= need.target;
         }));
-        track.inGamut.push_back(InGamut(at));
+        track.inGamut.push_back(at.inGamut);
     }
     return track;
 }
