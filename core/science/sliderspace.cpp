@@ -185,11 +185,13 @@ bool inside(const LinearRgb &linear)
 PointColor ColorAndGamut(const SpacePoint &point)
 {
     switch (point.space) {
-    case SliderSpace::Rgb:
-        return {SliderColor(static_cast<int>(std::lround(unitsOf(point, 0))),
-                    static_cast<int>(std::lround(unitsOf(point, 1))),
-                    static_cast<int>(std::lround(unitsOf(point, 2)))),
-            true};
+    case SliderSpace::Rgb: {
+        // Levels rounded halves up, in whole grains.
+        const auto level = [&](std::size_t k) {
+            return static_cast<int>((point.grains[k] + GrainsPerUnit / 2) / GrainsPerUnit);
+        };
+        return {SliderColor(level(0), level(1), level(2)), true};
+    }
     case SliderSpace::Hsl: {
         const auto [r, g, b] = srgbOfHsl(
             ChannelNumber(point, 0), ChannelNumber(point, 1) / 100, ChannelNumber(point, 2) / 100);

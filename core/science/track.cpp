@@ -42,17 +42,21 @@ ChannelTrack TrackOf(const SchemeColors &scheme, SchemeProp prop, const SpacePoi
     }
     const int positions = SliderPositions(point.space, channel) + 1;
     ChannelTrack track;
-    track.colors.reserve(std::size_t(positions));
-    track.passes.reserve(std::size_t(positions));
-    track.inGamut.reserve(std::size_t(positions));
+    track.colors.resize(std::size_t(positions));
+    track.passes.resize(std::size_t(positions));
+    track.inGamut.resize(std::size_t(positions));
+    SpacePoint at = point;
     for (int position = 0; position < positions; ++position) {
-        const PointColor at = ColorAndGamut(AtPosition(point, channel, position));
-        const double luminance = RelativeLuminance(at.color);
-        track.colors.push_back(at.color);
-        track.passes.push_back(std::all_of(needs.begin(), needs.end(), [&](const Need &need) {
-            return LuminanceRatio(luminance, need.other) >= need.target;
-        }));
-        track.inGamut.push_back(at.inGamut);
+        at = AtPosition(at, channel, position);
+        const PointColor painted = ColorAndGamut(at);
+        const double luminance = RelativeLuminance(painted.color);
+        const auto k = std::size_t(position);
+        track.colors[k] = painted.color;
+        bool passes = true;
+        for (const Need &need : needs)
+            passes = passes && LuminanceRatio(luminance, need.other) >= need.target;
+        track.passes[k] = passes;
+        track.inGamut[k] = painted.inGamut;
     }
     return track;
 }

@@ -4,12 +4,14 @@
 #include "editor/scheme/SchemeModel.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace huedora {
@@ -77,7 +79,12 @@ std::array<bool, 3> SliderTracks::follow(const SchemeModel &model, const Options
         slider.key = key;
         slider.track = TrackOf(model.colors(), prop, point, k, key.level, key.links);
         slider.pictureValid = false;
-        slider.bar->update();
+        // The groove alone, round the thumb: the arrows and the thumb stay as
+        // they are.
+        const QStyleOptionSlider option = sliderOption(slider.bar);
+        slider.bar->update(
+            QRegion(subControlRect(CC_ScrollBar, &option, SC_ScrollBarGroove, slider.bar))
+                .subtracted(subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, slider.bar)));
         changed[std::size_t(k)] = true;
     }
     return changed;
@@ -112,13 +119,43 @@ void SliderTracks::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    paintTrack(*slider, *bar, painter);
+    // A track that changed repaints its groove alone: what lies outside the
+    // region being painted is left out, the arrows most of the time.
+    const QPaintEngine *engine = painter->paintEngine();
+    const QRegion dirty = engine ? engine->systemClip() : QRegion();
+    const auto shows = [&](SubControl part) {
+        if (dirty.isEmpty())
+            return true;
+        const QRect place = subControlRect(control, bar, part, widget);
+        return dirty.intersects(painter->deviceTransform().mapRect(place));
+    };
+    if (shows(SC_ScrollBarGroove))
+        paintTrack(*slider, *bar, painter);
     // The style draws the arrows and the thumb over the track.
     QStyleOptionSlider rest = *bar;
     rest.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
-    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    for (const SubControl part : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarSlider}) {
+        if ((rest.subControls & part) && !shows(part))
+            rest.subControls &= ~part;
+    }
+    if (rest.subControls)
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
 }
 
+namespace {
+
+QRgb mixed(QRgb under, QRgb over, int alpha)
+{
+    const auto channel = [&](int a, int b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+    return qRgb(channel(qRed(under), qRed(over)), channel(qGreen(under), qGreen(over)),
+        channel(qBlue(under), qBlue(over)));
+}
+
+} // namespace
+
+// The picture is made pixel by pixel, once a track or its groove changes: a
+// key on one slider changes the other two tracks, and their pictures are
+// made again on every key.
 void SliderTracks::paintTrack(
     const Slider &slider, const QStyleOptionSlider &option, QPainter *painter) const
 {
@@ -128,71 +165,90 @@ void SliderTracks::paintTrack(
         return;
     const ChannelTrack &track = slider.track;
     const int largest = int(track.colors.size()) - 1;
-    const auto x = [&](double position) {
-        return middleAt(groove, thumb.width(), largest, position);
-    };
-
-    // The colours, one a pixel column: the position whose middle is nearest.
-    const QSize size(groove.width(), thumb.width());
-    if (!slider.pictureValid || slider.pictureFor != size) {
-        QImage picture(groove.width(), 1, QImage::Format_RGB32);
-        const double travel = std::max(1, groove.width() - thumb.width());
-        for (int column = 0; column < groove.width(); ++column) {
-            const double at = (column + 0.5 - thumb.width() / 2.0) / travel * largest;
-            const auto position = std::size_t(std::clamp(int(std::lround(at)), 0, largest));
-            const Channels c = ChannelsOf(track.colors[position]);
-            picture.setPixel(column, 0, qRgb(c.red, c.green, c.blue));
-        }
-        slider.picture = picture;
-        slider.pictureValid = true;
-        slider.pictureFor = size;
-    }
-    painter->save();
-    painter->setClipRect(groove);
-    painter->drawImage(groove, slider.picture);
-
-    // The stretches that fail: dimmed toward mid-grey, then hatched in
-    // black and in white beside it, so that the mark reads on any colour.
-    const int line = std::max(1, int(std::lround(groove.height() / 12.0)));
-    const std::vector<Stretch> verdicts = Stretches(track.passes);
-    for (const Stretch &run : verdicts) {
-        if (run.value)
-            continue;
-        const QRectF stretch(QPointF(x(run.first - 0.5), groove.top()),
-            QPointF(x(run.last + 0.5), groove.bottom() + 1));
-        painter->fillRect(stretch, QColor(128, 128, 128, 140));
-        for (const auto &[ink, shift] :
-            {std::pair(QColor(0, 0, 0, 190), 0), std::pair(QColor(255, 255, 255, 190), 1)}) {
-            QBrush hatch(ink, Qt::BDiagPattern);
-            hatch.setTransform(QTransform::fromScale(line * 2, line * 2).translate(shift, 0));
-            painter->fillRect(stretch, hatch);
-        }
-    }
-    // Out of sRGB: bands above and below, squares of black and white.
-    const int band = std::max(2, groove.height() / 5);
-    for (const Stretch &run : Stretches(track.inGamut)) {
-        if (run.value)
-            continue;
-        const double left = x(run.first - 0.5);
-        const double right = x(run.last + 0.5);
-        for (const int top : {groove.top(), groove.bottom() + 1 - band}) {
-            const QRectF strip(QPointF(left, top), QPointF(right, top + band));
-            painter->fillRect(strip, Qt::white);
-            QBrush squares(Qt::black, Qt::Dense4Pattern);
-            squares.setTransform(QTransform::fromScale(line, line));
-            painter->fillRect(strip, squares);
-        }
-    }
-    // A tick where the verdict changes: the palette's text colour with its
-    // window colour either side.
+    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QColor ink = option.palette.color(QPalette::WindowText);
     const QColor halo = option.palette.color(QPalette::Window);
-    for (std::size_t k = 0; k + 1 < verdicts.size(); ++k) {
-        const double at = x(verdicts[k].last + 0.5);
-        painter->fillRect(QRectF(at - line * 1.5, groove.top(), line * 3.0, groove.height()), halo);
-        painter->fillRect(QRectF(at - line / 2.0, groove.top(), line, groove.height()), ink);
+    const QList<QVariant> made = {groove.size(), thumb.width(), ratio, ink, halo};
+    if (!slider.pictureValid || slider.pictureFor != made) {
+        const int width = std::max(1, int(std::lround(groove.width() * ratio)));
+        const int height = std::max(1, int(std::lround(groove.height() * ratio)));
+        const double thumbWidth = thumb.width() * ratio;
+        const double travel = std::max(1.0, width - thumbWidth);
+        // A column's position: the one whose thumb middle is nearest.
+        const auto positionAt = [&](double column) {
+            return (column - thumbWidth / 2.0) / travel * largest;
+        };
+        const auto columnOf = [&](double position) {
+            return thumbWidth / 2.0 + travel * position / std::max(1, largest);
+        };
+        const int line = std::max(1, int(std::lround(height / 12.0)));
+        const int period = 4 * line;
+        const int band = std::max(2, height / 5);
+        // The columns where the verdict changes: a tick, with a halo.
+        std::vector<int> ticks;
+        const std::vector<Stretch> verdicts = Stretches(track.passes);
+        for (std::size_t k = 0; k + 1 < verdicts.size(); ++k)
+            ticks.push_back(int(std::floor(columnOf(verdicts[k].last + 0.5))));
+        // Each column's pixels, then the rows: where the scheme fails the
+        // colour is dimmed toward mid-grey and hatched in black and in white
+        // beside it, so that the mark reads on any colour; out of sRGB the
+        // rows at the top and the bottom are squares of black and white; a
+        // tick with its halo replaces the colour.
+        struct Column {
+            std::array<QRgb, 3> shade; // plain (or dimmed), black line, white line
+            bool fails;
+            bool outside;
+        };
+        std::vector<Column> columns(static_cast<std::size_t>(width));
+        std::size_t nextTick = 0;
+        for (int column = 0; column < width; ++column) {
+            const double at = positionAt(column + 0.5);
+            const auto position = std::size_t(std::clamp(int(std::floor(at + 0.5)), 0, largest));
+            const Channels c = ChannelsOf(track.colors[position]);
+            Column &out = columns[std::size_t(column)];
+            out.fails = !track.passes[position];
+            out.outside = !track.inGamut[position];
+            QRgb base = qRgb(c.red, c.green, c.blue);
+            if (out.fails)
+                base = mixed(base, qRgb(128, 128, 128), 140);
+            out.shade = {base, out.fails ? mixed(base, qRgb(0, 0, 0), 190) : base,
+                out.fails ? mixed(base, qRgb(255, 255, 255), 190) : base};
+            while (nextTick < ticks.size() && ticks[nextTick] * 2 + line * 3 + 1 <= column * 2)
+                ++nextTick;
+            for (std::size_t k = nextTick; k < ticks.size() && k <= nextTick + 1; ++k) {
+                const int gap = std::abs(column - ticks[k]);
+                if (gap * 2 < line) {
+                    out.shade.fill(ink.rgb());
+                    out.fails = out.outside = false;
+                } else if (gap * 2 < line * 3 + 1 && out.shade[0] != ink.rgb()) {
+                    out.shade.fill(halo.rgb());
+                    out.fails = out.outside = false;
+                }
+            }
+        }
+        QImage picture(width, height, QImage::Format_RGB32);
+        const QRgb squares[2] = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+        for (int row = 0; row < height; ++row) {
+            auto *pixels = reinterpret_cast<QRgb *>(picture.scanLine(row));
+            const bool banded = row < band || row >= height - band;
+            for (int column = 0; column < width; ++column) {
+                const Column &at = columns[std::size_t(column)];
+                if (at.outside && banded) {
+                    pixels[column] = squares[(column / line + row / line) % 2];
+                } else if (at.fails) {
+                    const int diagonal = (column + row) % period;
+                    pixels[column] = at.shade[diagonal < line ? 1 : diagonal < 2 * line ? 2 : 0];
+                } else {
+                    pixels[column] = at.shade[0];
+                }
+            }
+        }
+        picture.setDevicePixelRatio(ratio);
+        slider.picture = picture;
+        slider.pictureValid = true;
+        slider.pictureFor = made;
     }
-    painter->restore();
+    painter->drawImage(groove.topLeft(), slider.picture);
 }
 
 } // namespace huedora

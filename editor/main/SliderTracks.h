@@ -3,7 +3,9 @@
 #include "core/science/track.h"
 
 #include <QImage>
+#include <QList>
 #include <QProxyStyle>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -56,10 +58,11 @@ private:
         QScrollBar *bar = nullptr;
         std::optional<Key> key;
         ChannelTrack track;
-        // The colours across the groove, for its width and the thumb's.
+        // The track as painted, marks and all, for the groove's size, the
+        // thumb's length, the pixel ratio and the palette it was made for.
         mutable QImage picture;
         mutable bool pictureValid = false;
-        mutable QSize pictureFor;
+        mutable QList<QVariant> pictureFor;
     };
 
     const Slider *sliderOf(const QWidget *widget) const;
