@@ -1174,6 +1174,72 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// A "<" in a style sheet's comments, strings and url()s is the sheet's own
+// text, never a tag: the text stays a style sheet. Outside them a tag makes
+// the text a page.
+void tagsInCssTextRows()
+{
+    addRows("tags in CSS text",
+        {
+            {"body { color: #1a2b3c } @property --accent { syntax: \"<color>\"; inherits: true; "
+             "initial-value: #000 }",
+                "- 1A2B3C - -"},
+            {"@property --tw-gradient-from { syntax: \"<color>\"; inherits: false; initial-value: "
+             "#0000 } @property --tw-shadow-alpha { syntax: \"<percentage>\"; inherits: false; "
+             "initial-value: 100% } body { background: #0f172a; color: #e2e8f0 }",
+                "0F172A E2E8F0 - -"},
+            {"body::before { content: '<b>' } body { color: red }", "- FF0000 - -"},
+            {"body::after { content: \"a \\\"<b>\\\" c\" } body { color: red }", "- FF0000 - -"},
+            {"body { background: url(data:image/svg+xml;utf8,<svg/>) red }", "FF0000 - - -"},
+            {"body { background: url( \"<svg>\" ) blue }", "0000FF - - -"},
+            {"body { background: URL(<svg></svg>) blue }", "0000FF - - -"},
+            // A string ends at a newline, and "myurl(" is no url().
+            {"x { content: \"open\n<body style=\"color: red\">", "- FF0000 - -"},
+            {"x { y: myurl(<body style=\"color: red\">) }", "- FF0000 - -"},
+            // A quote after a letter is prose's apostrophe.
+            {"Here's the page: <body style=\"color: red\">", "- FF0000 - -"},
+        });
+}
+
+// Each declaration stands on its own: a colour the reader's desktop decides
+// makes unknown what uses it, not its neighbours.
+void ownDeclarationsRows()
+{
+    addRows("own declarations",
+        {
+            {"body { color: CanvasText; background: light-dark(#ffffff, #000) }", "FFFFFF - - -"},
+            {"html { color: CanvasText } body { color: light-dark(red, blue) } a { color: "
+             "currentcolor }",
+                "- FF0000 FF0000 FF0000"},
+            {"body { color: Canvas; background: color-mix(in srgb, #00f, #f00) }", "800080 - - -"},
+            {"body { color: Canvas; background: color-mix(in srgb, currentcolor, red) }",
+                "- - - -"},
+            {"body { background: Canvas; color: #123456 }", "- 123456 - -"},
+            {"body { background: Canvas; color: rgb(255 0 0 / 50%) }", "- - - -"},
+            // A visited link takes the unvisited one's alpha: a system
+            // colour is opaque, what env() gives is not known.
+            {"a:link { color: LinkText } a:visited { color: purple }", "- - - 800080"},
+            {"a:link { color: env(--x) } a:visited { color: purple }", "- - - -"},
+        });
+}
+
+// The HTML and BODY tags of a server template: its code inside them is
+// passed over whole.
+void templateTagsRows()
+{
+    addRows("template tags",
+        {
+            {"<!DOCTYPE html><html <?php language_attributes(); ?> class=\"dark\"><style>.dark "
+             "body { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body <% if (dark) { %>class=\"dark\"<% } %> style=\"color: red\">",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body {{ attrs }} class=\"x\"><style>.x { background: #010203 "
+             "}</style>",
+                "010203 - - -"},
+        });
+}
+
 // Whatever the text, an answer in linear time: no crash, no hang, no
 // stack overflow.
 void badInputRows()
@@ -1498,6 +1564,9 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        tagsInCssTextRows();
+        ownDeclarationsRows();
+        templateTagsRows();
         badInputRows();
     }
     void cssReading()

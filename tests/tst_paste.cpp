@@ -79,6 +79,29 @@ private slots:
             << "- 111111 - 333333";
         QTest::newRow("BODY tag in a template is no BODY tag")
             << QByteArray("<template><body bgcolor=#123456></template>") << "123456 - - -";
+        // A server template's code in the BODY tag is passed over whole,
+        // whatever it holds; an opener never closed is read as before.
+        QTest::newRow("BODY tag with ERB code")
+            << QByteArray("<body <%=noBack%> bgcolor=\"#FFFFFF\" text=\"#000000\">")
+            << "FFFFFF 000000 - -";
+        QTest::newRow("BODY tag with PHP code")
+            << QByteArray("<body <?php body_class(); ?> bgcolor=\"#102030\">") << "102030 - - -";
+        QTest::newRow("BODY tag with PHP code holding >")
+            << QByteArray("<body <?php if ($a > 1) echo 'x'; ?> link=#102030>") << "- - 102030 -";
+        QTest::newRow("BODY tag with mustaches")
+            << QByteArray("<body {{ attrs }} text=\"#112233\" {{{ raw }}} link=#445566>")
+            << "- 112233 445566 -";
+        QTest::newRow("BODY tag with Jinja blocks")
+            << QByteArray("<body {% if dark %}class=\"dark\"{% endif %} bgcolor=#000000>")
+            << "000000 - - -";
+        QTest::newRow("BODY tag with a script's ${}")
+            << QByteArray("<body ${ {a: '>'}.a } vlink=\"#778899\">") << "- - - 778899";
+        QTest::newRow("BODY tag with template code in a value")
+            << QByteArray("<body data-x=<%= x > 1 %> bgcolor=#010203>") << "010203 - - -";
+        QTest::newRow("BODY tag with an unclosed template opener")
+            << QByteArray("<body {{ bgcolor=\"#123456\">") << "123456 - - -";
+        QTest::newRow("BODY tag with template code, a value that will not convert")
+            << QByteArray("<body <% x %> bgcolor=\"#ZZZZZZ\" text=#00ff00>") << "ZZZZZZ 00FF00 - -";
         // Without a BODY tag the text is searched as before.
         QTest::newRow("a table without a BODY tag")
             << QByteArray("<table bgcolor=\"#f6f6ef\"><tr>") << "F6F6EF - - -";

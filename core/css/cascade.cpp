@@ -49,6 +49,8 @@ struct Shown {
     // The page gives the colour (its CSS or its BODY attributes), not the
     // browser's defaults alone.
     bool fromPage = false;
+    // Not known, but never see-through (a system colour).
+    bool opaque = false;
 };
 
 // The browser's own colours, as Chromium paints them in its light and its
@@ -150,12 +152,12 @@ public:
         const Shown text = color(BodyNode);
         const Shown link = color(LinkNode);
         Shown visited = color(VisitedNode);
-        if (visited.known && link.known)
+        if (visited.known && (link.known || link.opaque)) {
             visited.color = ConvertColor(visited.color, ColorSpace::Srgb);
-        if (visited.known && link.known)
-            visited.color.alpha = Painted(link.color).a;
-        else
+            visited.color.alpha = link.known ? Painted(link.color).a : 1;
+        } else {
             visited.known = false;
+        }
 
         FoundColors out;
         if (bgFromCss && bg.fromPage)
@@ -364,9 +366,11 @@ private:
         return usedDark(node) ? darkDefaults : lightDefaults;
     }
 
+    // A colour that uses currentcolor is unknown where the element's color
+    // is; one that does not stands on its own.
     ColorContext context(Node node, const Shown &current) const
     {
-        return {true, current.known ? current.color : SpaceColor {}, usedDark(node)};
+        return {true, current.known ? current.color : SpaceColor {}, usedDark(node), current.known};
     }
 
     Shown color(Node node) const
@@ -412,8 +416,6 @@ private:
         const Value value = effective(*w, node, context(node, parentColor));
         switch (value.kind) {
         case ValueKind::Color:
-            if (w->value.kind == ValueKind::Contextual && !parentColor.known)
-                break;
             return {true, value.color, true, true};
         case ValueKind::CurrentColor:
         case ValueKind::Inherit:
@@ -428,7 +430,7 @@ private:
         case ValueKind::Unknown:
             break;
         }
-        return {false, {}, true, false};
+        return {false, {}, true, false, value.opaque};
     }
 
     Shown background(Node node) const
@@ -444,8 +446,6 @@ private:
         const Value value = effective(*w, node, context(node, current));
         switch (value.kind) {
         case ValueKind::Color:
-            if (w->value.kind == ValueKind::Contextual && !current.known)
-                break;
             return {true, value.color, true, true};
         case ValueKind::CurrentColor: {
             Shown s = current;

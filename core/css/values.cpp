@@ -72,7 +72,8 @@ std::optional<Value> color(const Tokens &t, std::size_t i, bool quirky, const Co
         case ColorKind::Contextual:
             return Value {ValueKind::Contextual, {}, 0};
         case ColorKind::Unknown:
-            return Value {ValueKind::Unknown, {}, 0};
+            // Alone, it is a system colour.
+            return Value {ValueKind::Unknown, {}, 0, t.type(i) == TokenType::Ident};
         }
     }
     if (quirky)

@@ -43,6 +43,8 @@ struct Value {
     ValueKind kind = ValueKind::Unknown;
     SpaceColor color;
     std::uint8_t schemes = 0; // color-scheme only
+    // Unknown: a system colour, which is never see-through.
+    bool opaque = false;
 };
 
 // The properties the reading knows; a declaration of any other is passed
