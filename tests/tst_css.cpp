@@ -1174,6 +1174,64 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// revert-layer rolls the cascade back to the layers below the
+// declaration's own (the style attribute stands above them all, the
+// unlayered styles above the named layers), and with none below to no
+// declaration at all.
+void revertLayerRows()
+{
+    addRows("revert-layer",
+        {
+            {"@layer a { body { color: #292524 } } @layer b { body { color: revert-layer } }",
+                "- 292524 - -"},
+            {"@layer a { body { color: red } } body { color: revert-layer }", "- FF0000 - -"},
+            {"@layer b { body { color: revert-layer } } html { color: red }", "- FF0000 - -"},
+            {"@layer a { body { color: red } } @layer b { body { color: blue } } @layer b { body { "
+             "color: revert-layer } }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: red } } @layer b { body { color: revert-layer; color: blue "
+             "} }",
+                "- 0000FF - -"},
+            {"@layer a { body { color: red } } @layer a.b { body { color: blue } } @layer a { body "
+             "{ color: revert-layer } }",
+                "- 0000FF - -"},
+            {"@layer a, b, c; @layer c { body { color: revert-layer } } @layer b { body { color: "
+             "revert-layer } } @layer a { body { color: green } }",
+                "- 008000 - -"},
+            {"@layer a { body { background: #292524 } } @layer b { body { background: revert-layer "
+             "} }",
+                "292524 - - -"},
+            {"@layer a { body { color: red; background: blue } } @layer b { body { all: "
+             "revert-layer } }",
+                "0000FF FF0000 - -"},
+            {"@layer a { a { color: red } } @layer b { a:visited { color: revert-layer } a:link { "
+             "color: blue } }",
+                "- - 0000FF FF0000"},
+            {"@layer a { body { --c: red } } @layer b { body { --c: revert-layer } } body { color: "
+             "var(--c, green) }",
+                "- FF0000 - -"},
+            {"@layer a { :root { --c: red } } @layer b { :root { --c: revert-layer } } a { color: "
+             "var(--c, green) }",
+                "- - FF0000 FF0000"},
+            // Chromium rolls an important one back by the layers' order alone.
+            {"@layer a { body { color: red } } @layer b { body { color: revert-layer !important } "
+             "} body { color: green }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: revert-layer !important } } @layer b { body { color: blue "
+             "!important } } body { color: green }",
+                "- - - -"},
+            {"@layer a { body { color: red } } body { color: blue !important } body { color: "
+             "revert-layer !important }",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body style=\"color: revert-layer\"><style>@layer a { body { color: "
+             "red } } body { color: blue }</style>",
+                "- 0000FF - -"},
+            {"<!DOCTYPE html><body style=\"color: revert-layer !important\"><style>body { color: "
+             "red } @layer x { body { color: blue !important } }</style>",
+                "- 0000FF - -"},
+        });
+}
+
 // A "<" in a style sheet's comments, strings and url()s is the sheet's own
 // text, never a tag: the text stays a style sheet. Outside them a tag makes
 // the text a page.
@@ -1564,6 +1622,7 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        revertLayerRows();
         tagsInCssTextRows();
         ownDeclarationsRows();
         templateTagsRows();

@@ -59,6 +59,17 @@ private slots:
         QTest::newRow("CSS colour the desktop decides")
             << QByteArray("<body text=#111111><style>body { color: CanvasText }</style>")
             << "- 111111 - -";
+        // revert-layer with no layer below leaves the attributes, as a page
+        // without the declaration does.
+        QTest::newRow("revert-layer down to the attributes")
+            << QByteArray("<body text=\"#00ff00\" bgcolor=#102030 link=#405060><style>@layer a { "
+                          "body { color: revert-layer; background: revert-layer } a:link { color: "
+                          "revert-layer } }</style>")
+            << "102030 00FF00 405060 -";
+        QTest::newRow("revert-layer down to a layer below")
+            << QByteArray("<body text=\"#00ff00\"><style>@layer a { body { color: #292524 } } "
+                          "@layer b { body { color: revert-layer } }</style>")
+            << "- 292524 - -";
         // A text with a BODY tag gives that tag's own attributes: a table's
         // colours are not the page's.
         QTest::newRow("BODY tag without colours, a table with one")

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -113,19 +114,13 @@ class Scheme {
 public:
     Scheme(const Declarations &declarations, const PageText &page, std::string_view searchText,
         PreferredScheme preferred)
-        : m_page(page), m_searchText(searchText), m_preferred(preferred)
+        : m_page(page), m_searchText(searchText), m_preferred(preferred),
+          m_layerRanks(declarations.layerRanks)
     {
-        const std::vector<int> &rank = declarations.layerRanks;
-        for (const Candidate &c : declarations.candidates) {
-            const Candidate *&best = m_winner[c.node][static_cast<std::size_t>(c.prop)];
-            if (!best || beats(c.rank, best->rank, rank))
-                best = &c;
-        }
-        for (const CustomCandidate &c : declarations.customCandidates) {
-            const CustomCandidate *&best = m_customWinner[c.node][c.name];
-            if (!best || beats(c.rank, best->rank, rank))
-                best = &c;
-        }
+        for (const Candidate &c : declarations.candidates)
+            m_candidates[c.node][static_cast<std::size_t>(c.prop)].push_back(&c);
+        for (const CustomCandidate &c : declarations.customCandidates)
+            m_customCandidates[c.node][c.name].push_back(&c);
         if (page.metaColorScheme) {
             const Tokens t(*page.metaColorScheme);
             m_metaSchemes = ColorSchemeValue(t, 0, t.size() - 1).value_or(0);
@@ -172,14 +167,81 @@ public:
     }
 
 private:
-    std::array<std::array<const Candidate *, PropCount>, NodeCount> m_winner {};
-    std::array<std::map<std::string_view, const CustomCandidate *>, NodeCount> m_customWinner;
+    // Each node's declarations of each property, in the order they came.
+    std::array<std::array<std::vector<const Candidate *>, PropCount>, NodeCount> m_candidates;
+    std::array<std::map<std::string_view, std::vector<const CustomCandidate *>>, NodeCount>
+        m_customCandidates;
+    mutable std::array<std::array<std::optional<const Candidate *>, PropCount>, NodeCount>
+        m_winners;
     const PageText &m_page;
     std::string_view m_searchText; // where a text without a BODY tag finds its hints
     PreferredScheme m_preferred;
+    const std::vector<int> &m_layerRanks;
     std::uint8_t m_metaSchemes = 0;
     mutable std::optional<std::array<std::optional<SpaceColor>, 4>> m_hints;
     mutable std::array<std::optional<Shown>, NodeCount> m_colors;
+
+    // Where a declaration's layer stands: the style attribute above every
+    // layer, and the unlayered styles above those named.
+    int layerKey(const CascadeRank &rank) const
+    {
+        return rank.inlineStyle ? std::numeric_limits<int>::max()
+                                : m_layerRanks[static_cast<std::size_t>(rank.layer)];
+    }
+
+    // The declaration that wins among those given, where revert-layer sends
+    // the cascade on to the winner of the layers below the one it stands
+    // in, as Chromium rolls it back: by the layers' order alone, an
+    // important declaration to the layers below its own too. Nothing when
+    // none is left.
+    template<class Declaration, class IsRevertLayer>
+    const Declaration *cascaded(
+        const std::vector<const Declaration *> &all, const IsRevertLayer &isRevertLayer) const
+    {
+        const Declaration *best = nullptr;
+        for (const Declaration *d : all) {
+            if (!best || beats(d->rank, best->rank, m_layerRanks))
+                best = d;
+        }
+        if (!best || !isRevertLayer(*best))
+            return best;
+        // In the cascade's order, each next winner is further down it than
+        // the last: one pass finds the whole chain.
+        std::vector<const Declaration *> order(all);
+        std::sort(order.begin(), order.end(), [&](const Declaration *a, const Declaration *b) {
+            return beats(a->rank, b->rank, m_layerRanks);
+        });
+        std::size_t next = 0;
+        while (best && isRevertLayer(*best)) {
+            const int below = layerKey(best->rank);
+            best = nullptr;
+            for (; next < order.size() && !best; ++next) {
+                if (layerKey(order[next]->rank) < below)
+                    best = order[next];
+            }
+        }
+        return best;
+    }
+
+    // The declaration of the property that the node's cascade leaves.
+    const Candidate *winner(Node node, Prop prop) const
+    {
+        const auto p = static_cast<std::size_t>(prop);
+        std::optional<const Candidate *> &memo = m_winners[node][p];
+        if (!memo)
+            memo = cascaded(m_candidates[node][p],
+                [](const Candidate &c) { return c.value.kind == ValueKind::RevertLayer; });
+        return *memo;
+    }
+
+    const CustomCandidate *customWinner(Node node, std::string_view name) const
+    {
+        const auto it = m_customCandidates[node].find(name);
+        if (it == m_customCandidates[node].end())
+            return nullptr;
+        return cascaded(it->second,
+            [](const CustomCandidate &c) { return c.keyword == ValueKind::RevertLayer; });
+    }
 
     // A custom property's value on a node: its text with every var() in it
     // substituted, or nothing when it is invalid (unset, in a cycle, too
@@ -222,11 +284,11 @@ private:
             return parent >= 0 ? *customValue(Node(parent), name, depth) : std::nullopt;
         };
         std::optional<std::string> result;
-        const auto w = m_customWinner[node].find(name);
-        if (w == m_customWinner[node].end()) {
+        const CustomCandidate *w = customWinner(node, name);
+        if (!w) {
             result = inherited();
         } else {
-            switch (w->second->keyword) {
+            switch (w->keyword) {
             case ValueKind::Inherit:
             case ValueKind::Unset:
             case ValueKind::Revert:
@@ -235,7 +297,7 @@ private:
             case ValueKind::Initial:
                 break;
             default:
-                result = substitute(w->second->text, node, depth);
+                result = substitute(w->text, node, depth);
                 break;
             }
         }
@@ -334,7 +396,7 @@ private:
     {
         const int parent = ParentOf[node];
         const auto inherited = [&] { return parent >= 0 ? colorScheme(Node(parent)) : 0; };
-        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::ColorScheme)];
+        const Candidate *w = winner(node, Prop::ColorScheme);
         if (!w)
             return static_cast<std::uint8_t>(inherited());
         const Value value = effective(*w, node, {});
@@ -405,7 +467,7 @@ private:
                 return own(SchemeProp::VLink, defaults(node).visited);
             return inherited(fromCss);
         };
-        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Color)];
+        const Candidate *w = winner(node, Prop::Color);
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::Text))
                 return {true, *hint(SchemeProp::Text), false, true};
@@ -424,6 +486,7 @@ private:
         case ValueKind::Initial:
             return {true, defaults(node).text, true, false};
         case ValueKind::Revert:
+        case ValueKind::RevertLayer: // from a var(): the cascade gave it no layer
             return browserDefault(true);
         case ValueKind::Pending:
         case ValueKind::Contextual:
@@ -436,7 +499,7 @@ private:
     Shown background(Node node) const
     {
         const SpaceColor transparent = SrgbColor(0, 0, 0, 0);
-        const Candidate *w = m_winner[node][static_cast<std::size_t>(Prop::Background)];
+        const Candidate *w = winner(node, Prop::Background);
         if (!w) {
             if (node == BodyNode && hint(SchemeProp::BGColor))
                 return {true, *hint(SchemeProp::BGColor), false, true};
@@ -462,6 +525,7 @@ private:
         case ValueKind::Initial:
         case ValueKind::Unset:
         case ValueKind::Revert:
+        case ValueKind::RevertLayer:
             return {true, transparent, true, false};
         case ValueKind::Pending:
         case ValueKind::Contextual:

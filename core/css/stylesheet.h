@@ -39,7 +39,7 @@ struct Candidate {
 };
 
 // A custom property's declaration: its value as text, or a CSS-wide
-// keyword (Inherit, Initial, Unset, Revert; Colour for none).
+// keyword (Inherit, Initial, Unset, Revert, RevertLayer; Colour for none).
 struct CustomCandidate {
     Node node;
     CascadeRank rank;

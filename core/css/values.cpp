@@ -450,7 +450,7 @@ std::optional<ValueKind> CssWideKeyword(std::string_view word)
         {"initial", ValueKind::Initial},
         {"unset", ValueKind::Unset},
         {"revert", ValueKind::Revert},
-        {"revert-layer", ValueKind::Revert},
+        {"revert-layer", ValueKind::RevertLayer},
     }};
     for (const auto &[name, kind] : keywords) {
         if (EqualsIgnoringAsciiCase(word, name))

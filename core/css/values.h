@@ -22,7 +22,9 @@ enum class ValueKind : std::uint8_t {
     Inherit,
     Initial,
     Unset,
-    Revert, // also revert-layer
+    Revert,
+    // Back to the cascade of the layers below the declaration's own.
+    RevertLayer,
     // Holds var(): known once the custom properties it names are, for the
     // element it applies to.
     Pending,
@@ -72,8 +74,8 @@ struct PropertyInfo {
 // reading does not know.
 const PropertyInfo *FindProperty(std::string_view name);
 
-// inherit, initial, unset, and revert and revert-layer (both Revert), ignoring
-// ASCII case; nothing for any other word.
+// inherit, initial, unset, revert and revert-layer, ignoring ASCII case;
+// nothing for any other word.
 std::optional<ValueKind> CssWideKeyword(std::string_view word);
 
 // The value of a declaration of the property, from its tokens [begin, end)
