@@ -1174,6 +1174,69 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// :has() against the copied structure: html, body, an element between
+// and the links.
+void hasRows()
+{
+    addRows(":has()",
+        {
+            {"<!DOCTYPE html><body class=\"theme-dark\"><style>html:has(body.theme-dark) { "
+             "background: #111; color: #eee }</style>",
+                "111111 EEEEEE - -"},
+            {"<!DOCTYPE html><body class=\"theme-light\"><style>html:has(body.theme-dark) { "
+             "background: #111; color: #eee }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>html:has(> body.x) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>html:has(.x) { color: red } body:has(.x) { "
+             "background: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>:root:has(.x) a { color: red }</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><body data-theme=\"dark\"><style>html:has([data-theme=dark]) { color: "
+             "red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"dark\"><style>html:has(body.dark) body { color: red } "
+             "html:has(body.dark) { color: blue }</style>",
+                "- FF0000 - -"},
+            {"body:has(a) { color: red } html:has(a:link) { background: blue }",
+                "0000FF FF0000 - -"},
+            {"body:has(:any-link) { color: red }", "- FF0000 - -"},
+            // Whether a link is the body's own child the text does not say.
+            {"body:has(> a) { color: red }", "- - - -"},
+            {"a:has(*) { color: red }", "- - - -"},
+            {":has(body) { color: red }", "- FF0000 - -"},
+            {":has(> body) { background: red }", "FF0000 - - -"},
+            {"html:has(body:not(.dark)) { color: red }", "- FF0000 - -"},
+            {"html:not(:has(body.dark)) { color: red }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"dark\"><style>html:not(:has(body.dark)) { color: red "
+             "}</style>",
+                "- - - -"},
+            // The text holds no other element of the page: a miss there is no
+            // answer, and :not() of it matches nothing.
+            {"body:has(.nope) { color: red } body:not(:has(.nope)) { background: blue }",
+                "- - - -"},
+            // Links count as unvisited inside :has().
+            {"body:has(a:visited) { color: red }", "- - - -"},
+            {"html:has(body:hover) { color: red }", "- - - -"},
+            {"body:has(+ a) { color: red }", "- - - -"},
+            // Empty, nested, with a pseudo-element or an invalid selector: the
+            // list is invalid.
+            {"html:has() { color: red } body { background: blue }", "0000FF - - -"},
+            {"body:has(:has(a)) { color: red }", "- - - -"},
+            {"body:has(::before) { color: red }", "- - - -"},
+            {"body:has(a, :fooo) { color: red }", "- - - -"},
+            {"body:has(a, .nope) { color: red }", "- FF0000 - -"},
+            {":is(html:has(body)) { color: red }", "- FF0000 - -"},
+            // Its specificity is its most specific argument's.
+            {"<!DOCTYPE html><body id=\"b\"><style>:root:has(#b, a) body { color: red } body#b { "
+             "color: blue }</style>",
+                "- FF0000 - -"},
+            {"body { & :has(a) { color: red } }", "- - - -"},
+            {"html { &:has(a) { color: red } }", "- FF0000 - -"},
+        });
+}
+
 // revert-layer rolls the cascade back to the layers below the
 // declaration's own (the style attribute stands above them all, the
 // unlayered styles above the named layers), and with none below to no
@@ -1622,6 +1685,7 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        hasRows();
         revertLayerRows();
         tagsInCssTextRows();
         ownDeclarationsRows();
