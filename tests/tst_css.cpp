@@ -1174,6 +1174,230 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// @property: a registered custom property's initial value where nothing
+// sets it, inherits: false, values held to the syntax, and the rules
+// Chromium rejects passed over. A "- - - -" row registers a value that is
+// no colour: the body then shows the browser's own.
+void propertyRulesRows()
+{
+    addRows("@property",
+        {
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: #0f172a } body "
+             "{ background: var(--c) } a { color: var(--c) }",
+                "0F172A - 0F172A 0F172A"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: #0f172a } html "
+             "{ --c: red } body { color: var(--c) }",
+                "- 0F172A - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: #0f172a } html { "
+             "--c: red } body { color: var(--c) }",
+                "- FF0000 - -"},
+            {"body { color: var(--c, green) } @property --c { syntax: \"<color>\"; inherits: true; "
+             "initial-value: blue }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"*\"; inherits: false; initial-value: blue } body { color: "
+             "var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"*\"; inherits: false } html { --c: red } body { color: "
+             "var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; inherits: true; initial-value: 1em } body { color: "
+             "var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: '<color>'; inherits: TRUE; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color> | none\"; inherits: true; initial-value: blue } "
+             "body { --c: lime; color: var(--c) }",
+                "- 00FF00 - -"},
+            {"@property --c { syntax: \"<length> | <color>\"; inherits: false; initial-value: 1px "
+             "} body { --c: lime; color: var(--c) }",
+                "- 00FF00 - -"},
+            {"@property --c { syntax: \"<color>#\"; inherits: true; initial-value: red, blue } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } @property "
+             "--c { syntax: \"<color>\"; inherits: true; initial-value: red } body { color: "
+             "var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } @layer x "
+             "{ @property --c { syntax: \"<color>\"; inherits: true; initial-value: red } } body { "
+             "color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@media screen { @property --c { syntax: \"<color>\"; inherits: true; initial-value: "
+             "blue } } body { color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@media print { @property --c { syntax: \"<color>\"; inherits: true; initial-value: "
+             "blue } } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            // Each descriptor's last declaration counts; a syntax or inherits it cannot read is
+            // dropped.
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: 10px; "
+             "initial-value: red } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red; "
+             "initial-value: 10px } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; syntax: \"bogus <\"; inherits: false; inherits: "
+             "maybe; initial-value: red; bogus: 1 } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Values not of the syntax are invalid at computed-value time: unset.
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } html { "
+             "--c: red } body { --c: 10px; color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: blue } html { "
+             "--c: red } body { --c: 10px; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } body { "
+             "--c: red; --c: 10px; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } body { "
+             "--c: var(--nope); color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } body { "
+             "--c: var(--d); --d: blue; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: blue } html { "
+             "--c: red } body { --c: inherit; color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } html { "
+             "--c: red } body { --c: initial; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } html { "
+             "--c: blue } body { --c: unset; color: var(--c) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } html { "
+             "--c: inherit } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Rejected registrations leave the property unregistered.
+            {"@property --c { inherits: true; initial-value: blue } body { color: var(--c, green) "
+             "}",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; initial-value: blue } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true } body { color: var(--c, green) "
+             "}",
+                "- 008000 - -"},
+            {"@property c { syntax: \"<color>\"; inherits: true; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<colour>\"; inherits: true; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<Color>\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color> <length>\"; inherits: false; initial-value: red } "
+             "body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color> +\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"|<color>\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<transform-list>+\"; inherits: false; initial-value: none "
+             "} body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"foo\"; inherits: false; initial-value: FOO } body { color: "
+             "var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"default\"; inherits: false; initial-value: default } body "
+             "{ color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: var(--d) } body "
+             "{ color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; inherits: true; initial-value: var(--d) } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red !important "
+             "} body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<custom-ident>\"; inherits: true; initial-value: inherit } "
+             "body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 1em } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 10% } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<integer>\"; inherits: true; initial-value: 1.5 } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<angle>\"; inherits: true; initial-value: 0 } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"body { @property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } @property "
+             "--c { syntax: \"<color>\"; inherits: false } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Taken: each data type's initial value, and the registration's value is no colour.
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 10vw } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: calc(1px + "
+             "1in) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<length-percentage>\"; inherits: false; initial-value: 10% "
+             "} body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<number>\"; inherits: false; initial-value: calc(1 + 1) } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<integer>\"; inherits: false; initial-value: calc(1.5) } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<angle>\"; inherits: false; initial-value: 0.5turn } body "
+             "{ color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<percentage>\"; inherits: false; initial-value: 100% } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<time>\"; inherits: false; initial-value: 1s } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<resolution>\"; inherits: false; initial-value: 1dppx } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<custom-ident>\"; inherits: false; initial-value: foo } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"foo | bar\"; inherits: false; initial-value: bar } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<string>\"; inherits: false; initial-value: \"x\" } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<url>\"; inherits: false; initial-value: url(x.png) } body "
+             "{ color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<image>\"; inherits: false; initial-value: "
+             "linear-gradient(red, blue) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<transform-list>\"; inherits: false; initial-value: "
+             "rotate(10deg) scale(2) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>+\"; inherits: false; initial-value: red blue } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: currentcolor } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: CanvasText } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: color-mix(in "
+             "srgb, red, currentcolor) } body { color: var(--c, green) }",
+                "- 800000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: light-dark(red, "
+             "blue) } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+        });
+}
+
 // :has() against the copied structure: html, body, an element between
 // and the links.
 void hasRows()
@@ -1685,6 +1909,7 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        propertyRulesRows();
         hasRows();
         revertLayerRows();
         tagsInCssTextRows();

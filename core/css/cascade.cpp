@@ -121,6 +121,15 @@ public:
             m_candidates[c.node][static_cast<std::size_t>(c.prop)].push_back(&c);
         for (const CustomCandidate &c : declarations.customCandidates)
             m_customCandidates[c.node][c.name].push_back(&c);
+        // Of the rules for a name, the later layer's wins, then the later.
+        for (const Registration &r : declarations.registrations) {
+            const Registration *&best = m_registrations[r.name];
+            const int key = m_layerRanks[static_cast<std::size_t>(r.layer)];
+            if (!best || key > m_layerRanks[static_cast<std::size_t>(best->layer)] ||
+                (key == m_layerRanks[static_cast<std::size_t>(best->layer)] &&
+                    r.order > best->order))
+                best = &r;
+        }
         if (page.metaColorScheme) {
             const Tokens t(*page.metaColorScheme);
             m_metaSchemes = ColorSchemeValue(t, 0, t.size() - 1).value_or(0);
@@ -177,6 +186,7 @@ private:
     std::string_view m_searchText; // where a text without a BODY tag finds its hints
     PreferredScheme m_preferred;
     const std::vector<int> &m_layerRanks;
+    std::map<std::string_view, const Registration *> m_registrations;
     std::uint8_t m_metaSchemes = 0;
     mutable std::optional<std::array<std::optional<SpaceColor>, 4>> m_hints;
     mutable std::array<std::optional<Shown>, NodeCount> m_colors;
@@ -280,24 +290,41 @@ private:
         CustomValue &entry = values[std::string(name)];
         m_working.push_back(&entry);
         const int parent = ParentOf[node];
+        // A registered property has its initial value where one is given
+        // (the root inherits it), and may not inherit; a value not of its
+        // syntax is invalid at computed-value time, as if unset.
+        const Registration *registration = registered(name);
+        const auto initial = [&]() -> std::optional<std::string> {
+            if (registration && registration->initialValue)
+                return std::string(*registration->initialValue);
+            return std::nullopt;
+        };
         const auto inherited = [&] {
-            return parent >= 0 ? *customValue(Node(parent), name, depth) : std::nullopt;
+            return parent >= 0 ? *customValue(Node(parent), name, depth) : initial();
+        };
+        const auto unset = [&] {
+            return !registration || registration->inherits ? inherited() : initial();
         };
         std::optional<std::string> result;
         const CustomCandidate *w = customWinner(node, name);
         if (!w) {
-            result = inherited();
+            result = unset();
         } else {
             switch (w->keyword) {
             case ValueKind::Inherit:
-            case ValueKind::Unset:
-            case ValueKind::Revert:
                 result = inherited();
                 break;
+            case ValueKind::Unset:
+            case ValueKind::Revert:
+                result = unset();
+                break;
             case ValueKind::Initial:
+                result = initial();
                 break;
             default:
                 result = substitute(w->text, node, depth);
+                if (registration && !(result && ofSyntax(*registration, *result)))
+                    result = unset();
                 break;
             }
         }
@@ -306,6 +333,19 @@ private:
             entry.text = std::move(result);
         entry.done = true;
         return &entry.text;
+    }
+
+    // The @property rule that registers the name, if one does.
+    const Registration *registered(std::string_view name) const
+    {
+        const auto it = m_registrations.find(name);
+        return it == m_registrations.end() ? nullptr : it->second;
+    }
+
+    static bool ofSyntax(const Registration &registration, std::string_view value)
+    {
+        const Tokens t(value);
+        return registration.syntax.matches(t, 0, t.size() - 1, false);
     }
 
     // The text with each var() in it replaced by its custom property's value

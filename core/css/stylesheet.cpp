@@ -81,7 +81,8 @@ public:
     // reader empty.
     Declarations take()
     {
-        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks()};
+        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks(),
+            std::move(m_registrations)};
     }
 
     void styleSheet(const StyleSheetText &sheet)
@@ -161,6 +162,7 @@ private:
     PageElements m_elements;
     std::vector<Candidate> m_candidates;
     std::vector<CustomCandidate> m_customCandidates;
+    std::vector<Registration> m_registrations;
     Layers m_layers;
     std::uint32_t m_order = 0; // of the declarations, as they appear
     std::vector<Matched> m_rules; // of the style sheet being read
@@ -313,11 +315,7 @@ private:
     void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
         std::size_t end, NodeMask nodes, const RankAt &rankAt)
     {
-        std::string_view text = t.source(begin, end);
-        while (!text.empty() && IsAsciiWhitespace(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && IsAsciiWhitespace(text.back()))
-            text.remove_suffix(1);
+        const std::string_view text = trimmed(t.source(begin, end));
         ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
         if (first < end && t.type(first) == TokenType::Ident && t.skipWhitespace(first + 1) >= end)
@@ -487,7 +485,83 @@ private:
             }
         } else if (EqualsIgnoringAsciiCase(name, "layer")) {
             layerRule(t, i + 1, p, hasBlock, f.layer, enter);
+        } else if (EqualsIgnoringAsciiCase(name, "property")) {
+            // Among rules only, never inside a style rule.
+            if (hasBlock && !nested)
+                propertyRule(t, i + 1, p, f.layer);
         }
+    }
+
+    // @property --name { syntax: "..."; inherits: true|false; initial-value:
+    // ... }: a registration, when Chromium takes it. Each descriptor's last
+    // declaration counts, where syntax and inherits drop one they cannot
+    // read; the rule needs both, and an initial value of its syntax unless
+    // that is "*".
+    void propertyRule(const Tokens &t, std::size_t begin, std::size_t block, int layer)
+    {
+        const ComponentList prelude = Components(t, begin, block);
+        if (prelude.size() != 1 || t.type(prelude[0]) != TokenType::Ident ||
+            !IsCustomPropertyName(t.value(prelude[0])))
+            return;
+        std::optional<PropertySyntax> syntax;
+        std::optional<bool> inherits;
+        // The last initial-value's tokens, when it has one.
+        bool initial = false;
+        std::size_t initialBegin = 0;
+        std::size_t initialEnd = 0;
+        const std::size_t end = t.closer(block);
+        for (std::size_t i = block + 1; i < end;) {
+            std::size_t stop = i;
+            while (stop < end && t.type(stop) != TokenType::Semicolon)
+                stop = t.next(stop);
+            const std::size_t name = t.skipWhitespace(i);
+            const std::size_t colon = name < stop ? t.skipWhitespace(name + 1) : stop;
+            if (name < stop && t.type(name) == TokenType::Ident && colon < stop &&
+                t.type(colon) == TokenType::Colon) {
+                const std::string_view descriptor = t.value(name);
+                const ComponentList value = Components(t, colon + 1, stop);
+                if (EqualsIgnoringAsciiCase(descriptor, "syntax")) {
+                    if (value.size() == 1 && t.type(value[0]) == TokenType::String) {
+                        if (auto read = PropertySyntax::Read(t.value(value[0])))
+                            syntax = std::move(read);
+                    }
+                } else if (EqualsIgnoringAsciiCase(descriptor, "inherits")) {
+                    if (value.size() == 1 && t.is(value[0], TokenType::Ident, "true"))
+                        inherits = true;
+                    else if (value.size() == 1 && t.is(value[0], TokenType::Ident, "false"))
+                        inherits = false;
+                } else if (EqualsIgnoringAsciiCase(descriptor, "initial-value")) {
+                    const bool important = value.size() >= 2 &&
+                        t.isDelim(value[value.size() - 2], '!') &&
+                        t.is(value.back(), TokenType::Ident, "important");
+                    initial = !important;
+                    initialBegin = colon + 1;
+                    initialEnd = stop;
+                }
+            }
+            i = stop < end ? stop + 1 : end;
+        }
+        if (!syntax || !inherits)
+            return;
+        Registration r {std::string(t.value(prelude[0])), std::move(*syntax), *inherits, {}, layer,
+            static_cast<std::uint32_t>(m_registrations.size())};
+        if (initial) {
+            if (!r.syntax.matches(t, initialBegin, initialEnd, true))
+                return;
+            r.initialValue = trimmed(t.source(initialBegin, initialEnd));
+        } else if (!r.syntax.universal()) {
+            return;
+        }
+        m_registrations.push_back(std::move(r));
+    }
+
+    static std::string_view trimmed(std::string_view text)
+    {
+        while (!text.empty() && IsAsciiWhitespace(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && IsAsciiWhitespace(text.back()))
+            text.remove_suffix(1);
+        return text;
     }
 
     template<class Enter>

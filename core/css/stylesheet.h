@@ -11,6 +11,7 @@
 #include "core/schemetypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,21 @@ struct CustomCandidate {
     ValueKind keyword;
 };
 
+// A valid @property rule: the custom property it registers, how its values
+// are read and what it is where nothing sets it.
+struct Registration {
+    std::string name;
+    PropertySyntax syntax;
+    bool inherits = true;
+    // Nothing for a universal syntax without one: then the guaranteed-invalid
+    // value, as for a property not registered.
+    std::optional<std::string_view> initialValue;
+    // Of several rules for one name, the one in the later layer wins, then
+    // the later one.
+    int layer = 0;
+    std::uint32_t order = 0;
+};
+
 // What the style sheets and style attributes of one clipboard text say of
 // the elements. Texts of the declarations point into the page.
 struct Declarations {
@@ -56,6 +72,7 @@ struct Declarations {
     // By a CascadeRank's layer: its place in the cascade, later beating
     // earlier.
     std::vector<int> layerRanks;
+    std::vector<Registration> registrations; // in the order they came
 };
 
 // The page's style elements in order, then the style attributes of its

@@ -432,6 +432,238 @@ constexpr bool propertiesInPlace()
 static_assert(std::size(properties) == PropertyCount, "one row for each property");
 static_assert(propertiesInPlace(), "each property's row in its place");
 
+// The data types of a registered property's syntax: a value of each is one
+// component value. An initial value must need nothing of the element.
+using TypeCheck = bool (*)(const Tokens &t, std::size_t i, bool initialValue);
+
+// Length units: those the element decides (its font, its container) may
+// not stand in an initial value; the viewport's may.
+constexpr std::string_view absoluteUnits[] = {"px", "cm", "mm", "q", "in", "pt", "pc", "vw", "vh",
+    "vi", "vb", "vmin", "vmax", "svw", "svh", "svi", "svb", "svmin", "svmax", "lvw", "lvh", "lvi",
+    "lvb", "lvmin", "lvmax", "dvw", "dvh", "dvi", "dvb", "dvmin", "dvmax"};
+constexpr std::string_view relativeUnits[] = {"em", "rem", "ex", "rex", "ch", "rch", "ic", "ric",
+    "cap", "rcap", "lh", "rlh", "cqw", "cqh", "cqi", "cqb", "cqmin", "cqmax"};
+
+bool unitIn(std::string_view unit, const std::string_view *begin, const std::string_view *end)
+{
+    return std::any_of(
+        begin, end, [&](std::string_view u) { return EqualsIgnoringAsciiCase(unit, u); });
+}
+
+bool isLengthUnit(std::string_view unit, bool initialValue)
+{
+    return unitIn(unit, std::begin(absoluteUnits), std::end(absoluteUnits)) ||
+        (!initialValue && unitIn(unit, std::begin(relativeUnits), std::end(relativeUnits)));
+}
+
+// A math function whose dimensions are all of one kind of unit (which the
+// test says), and whose percentages are allowed: its type is then that
+// kind's, or a number.
+template<class UnitTest>
+bool mathOf(const Tokens &t, std::size_t i, bool percentages, const UnitTest &unitTest)
+{
+    if (t.type(i) != TokenType::Function || !IsMathFunction(t.value(i)))
+        return false;
+    bool typed = false;
+    for (std::size_t k = i + 1; k < t.closer(i); ++k) {
+        if (t.type(k) == TokenType::Dimension) {
+            if (!unitTest(t.value(k)))
+                return false;
+            typed = true;
+        } else if (t.type(k) == TokenType::Percentage) {
+            if (!percentages)
+                return false;
+            typed = true;
+        } else if (t.type(k) == TokenType::Function && EqualsIgnoringAsciiCase(t.value(k), "var")) {
+            return false;
+        }
+    }
+    return typed;
+}
+
+bool isLength(const Tokens &t, std::size_t i, bool initialValue)
+{
+    if (t.type(i) == TokenType::Number)
+        return t.number(i) == 0;
+    if (t.type(i) == TokenType::Dimension)
+        return isLengthUnit(t.value(i), initialValue);
+    return mathOf(
+        t, i, false, [&](std::string_view unit) { return isLengthUnit(unit, initialValue); });
+}
+
+bool isLengthPercentage(const Tokens &t, std::size_t i, bool initialValue)
+{
+    if (t.type(i) == TokenType::Percentage || isLength(t, i, initialValue))
+        return true;
+    return mathOf(
+        t, i, true, [&](std::string_view unit) { return isLengthUnit(unit, initialValue); });
+}
+
+// A number, or a math function of numbers alone.
+bool isNumber(const Tokens &t, std::size_t i, bool)
+{
+    if (t.type(i) == TokenType::Number)
+        return true;
+    if (t.type(i) != TokenType::Function || !IsMathFunction(t.value(i)))
+        return false;
+    static const std::vector<CalcKeyword> none;
+    MathEvaluator math(t, none);
+    const auto v = math.evaluate(i);
+    return v && v->type == CalcType::Number;
+}
+
+bool isInteger(const Tokens &t, std::size_t i, bool initialValue)
+{
+    if (t.type(i) == TokenType::Number)
+        return t[i].integer;
+    // A calculation rounds to an integer.
+    return t.type(i) == TokenType::Function && isNumber(t, i, initialValue);
+}
+
+bool isPercentage(const Tokens &t, std::size_t i, bool)
+{
+    if (t.type(i) == TokenType::Percentage)
+        return true;
+    return mathOf(t, i, true, [](std::string_view) { return false; });
+}
+
+template<std::size_t N>
+bool isDimensionOf(const Tokens &t, std::size_t i, const std::array<std::string_view, N> &units)
+{
+    const auto of = [&](std::string_view unit) {
+        return unitIn(unit, units.data(), units.data() + units.size());
+    };
+    if (t.type(i) == TokenType::Dimension)
+        return of(t.value(i));
+    return mathOf(t, i, false, of);
+}
+
+bool isAngle(const Tokens &t, std::size_t i, bool)
+{
+    return isDimensionOf(t, i, std::array<std::string_view, 4> {"deg", "grad", "rad", "turn"});
+}
+
+bool isTime(const Tokens &t, std::size_t i, bool)
+{
+    return isDimensionOf(t, i, std::array<std::string_view, 2> {"s", "ms"});
+}
+
+bool isResolution(const Tokens &t, std::size_t i, bool)
+{
+    return isDimensionOf(t, i, std::array<std::string_view, 4> {"dppx", "x", "dpi", "dpcm"});
+}
+
+bool isColor(const Tokens &t, std::size_t i, bool)
+{
+    return ParseColor(t, i, {}).has_value();
+}
+
+bool isUrl(const Tokens &t, std::size_t i, bool)
+{
+    return t.type(i) == TokenType::Url ||
+        (t.type(i) == TokenType::Function && IsOneOf(t.value(i), {"url", "src"}));
+}
+
+bool isImage(const Tokens &t, std::size_t i, bool initialValue)
+{
+    if (isUrl(t, i, initialValue))
+        return true;
+    return t.type(i) == TokenType::Function &&
+        IsOneOf(t.value(i),
+            {"linear-gradient", "radial-gradient", "conic-gradient", "repeating-linear-gradient",
+                "repeating-radial-gradient", "repeating-conic-gradient", "image-set",
+                "-webkit-image-set", "cross-fade", "-webkit-cross-fade", "paint", "image",
+                "-webkit-linear-gradient", "-webkit-radial-gradient",
+                "-webkit-repeating-linear-gradient", "-webkit-repeating-radial-gradient",
+                "-webkit-gradient"});
+}
+
+bool isTransformFunction(const Tokens &t, std::size_t i, bool)
+{
+    return t.type(i) == TokenType::Function &&
+        IsOneOf(t.value(i),
+            {"matrix", "matrix3d", "translate", "translate3d", "translatex", "translatey",
+                "translatez", "scale", "scale3d", "scalex", "scaley", "scalez", "rotate",
+                "rotate3d", "rotatex", "rotatey", "rotatez", "skew", "skewx", "skewy",
+                "perspective"});
+}
+
+// Keywords no syntax and no custom-ident may be.
+bool reservedWord(std::string_view word)
+{
+    return CssWideKeyword(word).has_value() || EqualsIgnoringAsciiCase(word, "default");
+}
+
+bool isCustomIdent(const Tokens &t, std::size_t i, bool)
+{
+    return t.type(i) == TokenType::Ident && !reservedWord(t.value(i));
+}
+
+bool isString(const Tokens &t, std::size_t i, bool)
+{
+    return t.type(i) == TokenType::String;
+}
+
+struct DataType {
+    std::string_view name;
+    PropertySyntax::Type type;
+    TypeCheck check;
+    bool repeatable; // may take "+" or "#"
+};
+constexpr DataType dataTypes[] = {
+    {"length", PropertySyntax::Type::Length, isLength, true},
+    {"number", PropertySyntax::Type::Number, isNumber, true},
+    {"percentage", PropertySyntax::Type::Percentage, isPercentage, true},
+    {"length-percentage", PropertySyntax::Type::LengthPercentage, isLengthPercentage, true},
+    {"color", PropertySyntax::Type::Color, isColor, true},
+    {"image", PropertySyntax::Type::Image, isImage, true},
+    {"url", PropertySyntax::Type::Url, isUrl, true},
+    {"integer", PropertySyntax::Type::Integer, isInteger, true},
+    {"angle", PropertySyntax::Type::Angle, isAngle, true},
+    {"time", PropertySyntax::Type::Time, isTime, true},
+    {"resolution", PropertySyntax::Type::Resolution, isResolution, true},
+    {"transform-function", PropertySyntax::Type::TransformFunction, isTransformFunction, true},
+    // A list already: one or more functions with blanks between.
+    {"transform-list", PropertySyntax::Type::TransformList, isTransformFunction, false},
+    {"custom-ident", PropertySyntax::Type::CustomIdent, isCustomIdent, true},
+    {"string", PropertySyntax::Type::String, isString, true},
+};
+
+const DataType *dataType(PropertySyntax::Type type)
+{
+    for (const DataType &d : dataTypes) {
+        if (d.type == type)
+            return &d;
+    }
+    return nullptr;
+}
+
+bool isSyntaxBlank(char c)
+{
+    return IsAsciiWhitespace(c);
+}
+
+std::string_view trimmedSyntax(std::string_view s)
+{
+    while (!s.empty() && isSyntaxBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSyntaxBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A keyword of a syntax: an identifier as CSS writes one, without escapes.
+bool isSyntaxIdent(std::string_view word)
+{
+    if (word.empty() || word == "-" || IsAsciiDigit(word[0]) ||
+        (word[0] == '-' && word.size() > 1 && IsAsciiDigit(word[1])))
+        return false;
+    return std::all_of(word.begin(), word.end(), [](char c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' ||
+            static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
 } // namespace
 
 const PropertyInfo *FindProperty(std::string_view name)
@@ -457,6 +689,98 @@ std::optional<ValueKind> CssWideKeyword(std::string_view word)
             return kind;
     }
     return std::nullopt;
+}
+
+std::optional<PropertySyntax> PropertySyntax::Read(std::string_view text)
+{
+    const std::string_view whole = trimmedSyntax(text);
+    PropertySyntax syntax;
+    if (whole == "*")
+        return syntax;
+    if (whole.empty())
+        return std::nullopt;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t bar = whole.find('|', from);
+        std::string_view part =
+            trimmedSyntax(whole.substr(from, bar == std::string_view::npos ? bar : bar - from));
+        if (part.empty())
+            return std::nullopt;
+        Component c {Type::Keyword, {}, 0};
+        if (part.back() == '+' || part.back() == '#') {
+            c.multiplier = part.back();
+            part.remove_suffix(1);
+        }
+        if (part.size() > 2 && part.front() == '<' && part.back() == '>') {
+            // Type names as written, in lower case.
+            const std::string_view name = part.substr(1, part.size() - 2);
+            const auto d = std::find_if(std::begin(dataTypes), std::end(dataTypes),
+                [&](const DataType &t) { return t.name == name; });
+            if (d == std::end(dataTypes) || (c.multiplier && !d->repeatable))
+                return std::nullopt;
+            c.type = d->type;
+        } else {
+            if (!isSyntaxIdent(part) || reservedWord(part))
+                return std::nullopt;
+            c.keyword = part;
+        }
+        syntax.m_components.push_back(std::move(c));
+        if (bar == std::string_view::npos)
+            break;
+        from = bar + 1;
+    }
+    return syntax;
+}
+
+bool PropertySyntax::isColor() const
+{
+    return m_components.size() == 1 && m_components[0].type == Type::Color &&
+        m_components[0].multiplier == 0;
+}
+
+bool PropertySyntax::componentMatches(
+    const Component &c, const Tokens &t, const ComponentList &parts, bool initialValue) const
+{
+    const auto one = [&](std::size_t i) {
+        if (c.type == Type::Keyword)
+            return t.type(i) == TokenType::Ident && t.value(i) == c.keyword;
+        return dataType(c.type)->check(t, i, initialValue);
+    };
+    if (c.multiplier == '#') {
+        // One value between each two commas.
+        std::size_t inGroup = 0;
+        for (const std::size_t i : parts) {
+            if (t.type(i) == TokenType::Comma) {
+                if (inGroup != 1)
+                    return false;
+                inGroup = 0;
+            } else if (++inGroup > 1 || !one(i)) {
+                return false;
+            }
+        }
+        return inGroup == 1;
+    }
+    if (c.multiplier == '+' || c.type == Type::TransformList)
+        return !parts.empty() && std::all_of(parts.begin(), parts.end(), one);
+    return parts.size() == 1 && one(parts[0]);
+}
+
+bool PropertySyntax::matches(
+    const Tokens &t, std::size_t begin, std::size_t end, bool initialValue) const
+{
+    const ComponentList parts = Components(t, begin, end);
+    // A CSS-wide keyword is no value of any type.
+    if (parts.size() == 1 && t.type(parts[0]) == TokenType::Ident &&
+        CssWideKeyword(t.value(parts[0])))
+        return false;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (t.is(i, TokenType::Function, "var"))
+            return false;
+    }
+    if (universal())
+        return true;
+    return std::any_of(m_components.begin(), m_components.end(),
+        [&](const Component &c) { return componentMatches(c, t, parts, initialValue); });
 }
 
 std::optional<std::uint8_t> ColorSchemeValue(

@@ -6,13 +6,16 @@
 // color-scheme.
 
 #include "core/css/colorsyntax.h"
+#include "core/css/common.h"
 #include "core/css/tokenizer.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace huedora::css {
 
@@ -86,6 +89,55 @@ std::optional<ValueKind> CssWideKeyword(std::string_view word);
 // is Contextual unless the context resolves it.
 std::optional<Value> ParseValue(Property property, const Tokens &tokens, std::size_t begin,
     std::size_t end, bool quirks, const ColorContext &context = {});
+
+// A registered custom property's syntax, as @property gives it: "*", or
+// alternatives joined by "|", each a data type ("<color>") or a keyword,
+// alone or repeated ("+" with blanks between, "#" with commas).
+class PropertySyntax {
+public:
+    // Nothing when the text is no syntax Chromium takes.
+    static std::optional<PropertySyntax> Read(std::string_view text);
+
+    // "*": any value, kept as written.
+    bool universal() const { return m_components.empty(); }
+    // Exactly "<color>": its values compare as colours.
+    bool isColor() const;
+
+    // Whether the tokens [begin, end) hold a value of the syntax (var()
+    // already substituted). An initial value must also be one that needs
+    // nothing of the element: no var(), no font-relative length.
+    bool matches(const Tokens &t, std::size_t begin, std::size_t end, bool initialValue) const;
+
+    enum class Type : std::uint8_t {
+        Keyword,
+        Length,
+        Number,
+        Percentage,
+        LengthPercentage,
+        Color,
+        Image,
+        Url,
+        Integer,
+        Angle,
+        Time,
+        Resolution,
+        TransformFunction,
+        TransformList,
+        CustomIdent,
+        String,
+    };
+
+private:
+    struct Component {
+        Type type;
+        std::string keyword; // Keyword
+        char multiplier; // 0, '+' or '#'
+    };
+    std::vector<Component> m_components;
+
+    bool componentMatches(
+        const Component &c, const Tokens &t, const ComponentList &parts, bool initialValue) const;
+};
 
 // The schemes of a color-scheme value ("light dark", "only dark", "normal"),
 // or nothing when it is not one. Also the content of a color-scheme meta
