@@ -1174,6 +1174,254 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// @container size queries of a container on html or body, in the 1280 x
+// 800 window: each element asks its nearest ancestor of the type and name
+// the query needs, never itself.
+void containerSizeRows()
+{
+    addRows("@container",
+        {
+            // html's content box is the 1280 pixel window's; body's, less its 8 pixel margins.
+            {"html { container-type: inline-size } @container (min-width: 1280px) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (min-width: 1281px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"body { container-type: inline-size } @container (min-width: 1264px) { a { color: red "
+             "} }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size } @container (min-width: 1265px) { a { color: red "
+             "} }",
+                "- - - -"},
+            {"body { container-type: inline-size; margin: 0 } @container (width >= 80rem) { a { "
+             "color: red } }",
+                "- - FF0000 FF0000"},
+            {"* { margin: 0 } body { container-type: inline-size } @container (width = 1280px) { a "
+             "{ color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; margin: 0 auto; max-width: 1200px } @container "
+             "(width >= 80rem) { a { color: red } } @container (width = 1200px) { a:visited { "
+             "color: blue } }",
+                "- - - 0000FF"},
+            {"body { container-type: inline-size; margin: 0; padding: 0 40px } @container (width = "
+             "1200px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; margin-inline: 10% 0 } @container (width = "
+             "1152px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: inline-size; padding: 0 100px } @container (width > 1100px) { "
+             "body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size; width: 500px } @container (width = 500px) { body "
+             "{ color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size; box-sizing: border-box; width: 500px; padding: 0 "
+             "50px } @container (width = 400px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size; width: 50% } body { container-type: inline-size; "
+             "width: 50% } @container (width = 320px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            // No container of its own, none above html.
+            {"@container (min-width: 1px) { body { color: red } }", "- - - -"},
+            {"html { container-type: inline-size } @container (min-width: 1px) { html { color: red "
+             "} }",
+                "- - - -"},
+            // Size containment lays html out empty: 0 high unless given a height.
+            {"html { container-type: size } @container (height = 0px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: size } @container (min-height: 1px) { body { color: red } }",
+                "- - - -"},
+            {"html { container-type: size; height: 100% } @container (height = 800px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            // Chromium answers height without min-height.
+            {"html { container-type: size; min-height: 100vh } @container (height = 0px) and "
+             "(orientation: landscape) { body { color: red } }",
+                "- FF0000 - -"},
+            {"body { container-type: size; margin: 0; height: 300px; max-height: 100px } "
+             "@container (height = 100px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; width: 100px; min-width: 200px } @container "
+             "(width = 200px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: size } @container (orientation: landscape) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { container-type: size } @container (orientation: portrait) { body { color: red "
+             "} }",
+                "- - - -"},
+            {"html { height: 100% } body { container-type: size; margin: 0; height: 50% } "
+             "@container (height = 400px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            // An inline-size container answers no block-axis feature: no container then.
+            {"html { container-type: inline-size } @container (min-height: 0px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container not (min-height: 0px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) or (height > 1px) { "
+             "body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (aspect-ratio > 1) { body { color: "
+             "red } }",
+                "- - - -"},
+            // Names.
+            {"html { container: main / inline-size } @container main (width > 1000px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            {"html { container: main / inline-size } @container other (width > 1000px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-name: main } @container main (width > 1000px) { body { color: red } "
+             "}",
+                "- - - -"},
+            {"html { container-type: inline-size; container-name: a b } @container b (width > "
+             "1000px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container: a / inline-size } body { container: b / inline-size } @container a "
+             "(width > 1270px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: inline-size } body { container-type: inline-size } @container "
+             "(width > 1270px) { a { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } body { container-name: x } @container x (width "
+             "> 1270px) { a { color: red } }",
+                "- - - -"},
+            // The query's forms.
+            {"html { container-type: inline-size } @container (min-width: 1000px) and (max-width: "
+             "2000px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (1000px < width < 2000px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (2000px > inline-size >= 1280px) { "
+             "body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width >= 80em) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > calc(1000px + 10vw)) { body "
+             "{ color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (WIDTH: 1280PX) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 50vw) { body { color: red } "
+             "}",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 100px), (width < 1px) { "
+             "body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) { body { color: red "
+             "} @container (width > 1000px) { a { color: blue } } }",
+                "- FF0000 0000FF 0000FF"},
+            {"html { container-type: inline-size } body { @container (width > 1000px) { color: "
+             "red; & a { color: blue } } }",
+                "- FF0000 0000FF 0000FF"},
+            {"html { container-type: inline-size } @layer x { @container (width > 1000px) { body { "
+             "color: red } } } body { color: blue }",
+                "- 0000FF - -"},
+            {"@media screen { html { container-type: inline-size } @container (width > 1000px) { "
+             "body { color: red } } }",
+                "- FF0000 - -"},
+            // A container's own type may come from a query of its ancestors only.
+            {"@container (width > 1000px) { html { container-type: inline-size } } @container "
+             "(width > 1000px) { body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) { body { "
+             "container-type: inline-size } @container (width > 1000px) { a { color: red } } }",
+                "- - FF0000 FF0000"},
+            // Dropped: unknown features, a name it may not have, another function.
+            {"html { container-type: inline-size } @container (foo > 10px) { body { color: red } } "
+             "a { color: blue }",
+                "- - 0000FF 0000FF"},
+            {"html { container-type: inline-size } @container (width > 1000px) or (foo) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) or foo(x) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container none (width > 1000px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container and (width > 1000px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container scroll-state(stuck: top) { body { "
+             "color: red } }",
+                "- - - -"},
+            // A size container on html or body keeps the body's background in its own box.
+            {"html { container-type: inline-size } body { background: blue } a { color: red }",
+                "- - FF0000 FF0000"},
+            {"html { background: #102030 } body { container-type: inline-size; background: blue }",
+                "102030 - - -"},
+            {"body { container-type: normal; background: blue }", "0000FF - - -"},
+            {"body { container-type: scroll-state; background: blue }", "0000FF - - -"},
+            {"body { container-name: x; background: blue }", "0000FF - - -"},
+        });
+}
+
+// @container style() queries: every element is a style container, so an
+// element asks its parent's custom properties.
+void containerStyleRows()
+{
+    addRows("@container style()",
+        {
+            {"html { --t: dark } @container style(--t: dark) { body { background: #111; color: "
+             "#eee } }",
+                "111111 EEEEEE - -"},
+            {"html { --t: dark } @container style(--t: dark) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { --t: dark } @container style(--t: dark) { html { color: red } }", "- - - -"},
+            {"body { --t: dark } @container style(--t: dark) { body { color: red } }", "- - - -"},
+            {"html { --t:   dark  } @container style(--t:dark) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(--t: light) or style(--t: dark) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style((--t: light) or (--t: dark)) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(not (--t: light)) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(--t) { body { color: red } }", "- FF0000 - -"},
+            {"@container style(--t) { body { color: red } }", "- - - -"},
+            {"@container not style(--t) { body { color: red } }", "- FF0000 - -"},
+            {"html { --a: 1; --t: var(--a) } @container style(--t: 1) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { color: blue } @container style(color: blue) { body { color: red } }",
+                "- 0000FF - -"},
+            {"html { --t: dark; container-type: inline-size } @container style(--t: dark) and "
+             "(width > 100px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark; container-name: x } @container x style(--t: dark) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container x style(--t: dark) { body { color: red } }", "- - - -"},
+            {"html { --x: 1; container-type: inline-size } body { container-type: inline-size; "
+             "--x: 2 } @container style(--x: 1) { a { color: red } }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } body { "
+             "--c: red } @container style(--c: #f00) { a { color: blue } }",
+                "- - 0000FF 0000FF"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } @container "
+             "style(--c) { body { color: blue } }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } html { "
+             "--c: lime } @container style(--c) { body { color: blue } }",
+                "- 0000FF - -"},
+            // What a container query says of the page's theme, as pages write it.
+            {"<!DOCTYPE html><html data-theme=\"dark\"><style>[data-theme=dark] { --scheme: dark } "
+             "@container style(--scheme: dark) { body { background: #0f172a; color: #e2e8f0 } a { "
+             "color: #38bdf8 } }</style>",
+                "0F172A E2E8F0 38BDF8 38BDF8"},
+        });
+}
+
 // @property: a registered custom property's initial value where nothing
 // sets it, inherits: false, values held to the syntax, and the rules
 // Chromium rejects passed over. A "- - - -" row registers a value that is
@@ -1909,6 +2157,8 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        containerSizeRows();
+        containerStyleRows();
         propertyRulesRows();
         hasRows();
         revertLayerRows();

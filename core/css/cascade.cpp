@@ -4,6 +4,7 @@
 #include "core/css/colorspace.h"
 #include "core/css/common.h"
 #include "core/css/htmlscan.h"
+#include "core/css/media.h"
 #include "core/css/stylesheet.h"
 #include "core/css/tokenizer.h"
 #include "core/css/values.h"
@@ -115,7 +116,8 @@ public:
     Scheme(const Declarations &declarations, const PageText &page, std::string_view searchText,
         PreferredScheme preferred)
         : m_page(page), m_searchText(searchText), m_preferred(preferred),
-          m_layerRanks(declarations.layerRanks)
+          m_layerRanks(declarations.layerRanks), m_containers(declarations.containers),
+          m_containerMatches(declarations.containers.size())
     {
         for (const Candidate &c : declarations.candidates)
             m_candidates[c.node][static_cast<std::size_t>(c.prop)].push_back(&c);
@@ -138,11 +140,19 @@ public:
 
     FoundColors values() const
     {
-        const Shown bodyBackground = background(BodyNode);
+        // Containment on html or body (a size container is contained) keeps
+        // the body's background in the body's own box: the page shows
+        // html's.
+        const bool contained = containerKind(HtmlNode) != ContainerKind::None ||
+            containerKind(BodyNode) != ContainerKind::None;
+        const Shown bodyBackground =
+            contained ? Shown {true, SrgbColor(0, 0, 0, 0), false, false} : background(BodyNode);
         const Shown htmlBackground = background(HtmlNode);
         const Shown page {true, defaults(HtmlNode).canvas, false, false};
         Shown bg;
-        if (bodyBackground.fromCss)
+        if (contained)
+            bg = htmlBackground.fromCss ? over(htmlBackground, page) : page;
+        else if (bodyBackground.fromCss)
             bg = over(bodyBackground, over(htmlBackground, page));
         else if (hint(SchemeProp::BGColor))
             bg = bodyBackground;
@@ -150,8 +160,8 @@ public:
             bg = over(htmlBackground, page);
         else
             bg = page;
-        const bool bgFromCss =
-            bodyBackground.fromCss || (!hint(SchemeProp::BGColor) && htmlBackground.fromCss);
+        const bool bgFromCss = bodyBackground.fromCss ||
+            ((contained || !hint(SchemeProp::BGColor)) && htmlBackground.fromCss);
 
         const Shown text = color(BodyNode);
         const Shown link = color(LinkNode);
@@ -187,6 +197,11 @@ private:
     PreferredScheme m_preferred;
     const std::vector<int> &m_layerRanks;
     std::map<std::string_view, const Registration *> m_registrations;
+    const std::vector<ContainerRule> &m_containers;
+    // Whether each @container rule applies to each node, once known.
+    mutable std::vector<std::array<std::optional<bool>, NodeCount>> m_containerMatches;
+    mutable std::array<std::optional<std::optional<double>>, NodeCount> m_widths;
+    mutable std::array<std::optional<std::optional<double>>, NodeCount> m_heights;
     std::uint8_t m_metaSchemes = 0;
     mutable std::optional<std::array<std::optional<SpaceColor>, 4>> m_hints;
     mutable std::array<std::optional<Shown>, NodeCount> m_colors;
@@ -205,9 +220,15 @@ private:
     // important declaration to the layers below its own too. Nothing when
     // none is left.
     template<class Declaration, class IsRevertLayer>
-    const Declaration *cascaded(
-        const std::vector<const Declaration *> &all, const IsRevertLayer &isRevertLayer) const
+    const Declaration *cascaded(const std::vector<const Declaration *> &declared, Node node,
+        const IsRevertLayer &isRevertLayer) const
     {
+        std::vector<const Declaration *> all;
+        all.reserve(declared.size());
+        for (const Declaration *d : declared) {
+            if (d->container < 0 || containerApplies(d->container, node))
+                all.push_back(d);
+        }
         const Declaration *best = nullptr;
         for (const Declaration *d : all) {
             if (!best || beats(d->rank, best->rank, m_layerRanks))
@@ -217,7 +238,7 @@ private:
             return best;
         // In the cascade's order, each next winner is further down it than
         // the last: one pass finds the whole chain.
-        std::vector<const Declaration *> order(all);
+        std::vector<const Declaration *> order(std::move(all));
         std::sort(order.begin(), order.end(), [&](const Declaration *a, const Declaration *b) {
             return beats(a->rank, b->rank, m_layerRanks);
         });
@@ -239,7 +260,7 @@ private:
         const auto p = static_cast<std::size_t>(prop);
         std::optional<const Candidate *> &memo = m_winners[node][p];
         if (!memo)
-            memo = cascaded(m_candidates[node][p],
+            memo = cascaded(m_candidates[node][p], node,
                 [](const Candidate &c) { return c.value.kind == ValueKind::RevertLayer; });
         return *memo;
     }
@@ -249,8 +270,303 @@ private:
         const auto it = m_customCandidates[node].find(name);
         if (it == m_customCandidates[node].end())
             return nullptr;
-        return cascaded(it->second,
+        return cascaded(it->second, node,
             [](const CustomCandidate &c) { return c.keyword == ValueKind::RevertLayer; });
+    }
+
+    // Whether an @container rule (and each it is nested in) applies to the
+    // node: one of its queries matches the node's query container, its
+    // nearest ancestor of the name and type the query asks for. html has
+    // none; a container's own rules ask its ancestors only, so the answers
+    // are worked out from the root down.
+    bool containerApplies(int rule, Node node) const
+    {
+        std::optional<bool> &memo = m_containerMatches[static_cast<std::size_t>(rule)][node];
+        if (memo)
+            return *memo;
+        const ContainerRule &r = m_containers[static_cast<std::size_t>(rule)];
+        bool applies = r.parent < 0 || containerApplies(r.parent, node);
+        if (applies) {
+            applies = std::any_of(r.queries.begin(), r.queries.end(),
+                [&](const ContainerQuery &q) { return queryMatches(q, node); });
+        }
+        memo = applies;
+        return applies;
+    }
+
+    bool queryMatches(const ContainerQuery &q, Node node) const
+    {
+        for (int a = ParentOf[node]; a >= 0; a = ParentOf[static_cast<std::size_t>(a)]) {
+            const Node container = Node(a);
+            const ContainerKind kind = containerKind(container);
+            if ((q.needsBlockSize && kind != ContainerKind::Size) ||
+                (q.needsInlineSize && kind == ContainerKind::None) ||
+                (!q.name.empty() && !hasContainerName(container, q.name)))
+                continue;
+            ContainerSize size;
+            if (kind != ContainerKind::None)
+                size.width = contentWidth(container);
+            if (kind == ContainerKind::Size)
+                size.height = contentHeight(container);
+            return q.matches(
+                size, [&](std::string_view name, std::optional<std::string_view> value) {
+                    return styleFeature(container, name, value);
+                });
+        }
+        return false;
+    }
+
+    // style(--name: value) on the container: its computed value is the
+    // query's, compared as tokens, or as colours for a property registered
+    // as one; style(--name): it has a value other than its initial one.
+    bool styleFeature(Node node, std::string_view name, std::optional<std::string_view> value) const
+    {
+        const std::optional<std::string> &computed = *customValue(node, name, 0);
+        const Registration *registration = registered(name);
+        if (!value) {
+            if (!computed)
+                return false;
+            return !(registration && registration->initialValue &&
+                sameValue(*registration, *computed, *registration->initialValue));
+        }
+        if (!computed)
+            return false;
+        if (registration)
+            return sameValue(*registration, *computed, *value);
+        return sameTokens(*computed, *value);
+    }
+
+    static bool sameValue(const Registration &r, std::string_view a, std::string_view b)
+    {
+        if (r.syntax.isColor()) {
+            const Tokens ta(a);
+            const Tokens tb(b);
+            const ComponentList ca = Components(ta, 0, ta.size() - 1);
+            const ComponentList cb = Components(tb, 0, tb.size() - 1);
+            if (ca.size() == 1 && cb.size() == 1) {
+                const auto x = ParseColor(ta, ca[0], {});
+                const auto y = ParseColor(tb, cb[0], {});
+                if (x && y && x->kind == ColorKind::Color && y->kind == ColorKind::Color) {
+                    const PaintedColor px = Painted(x->color);
+                    const PaintedColor py = Painted(y->color);
+                    return px.r == py.r && px.g == py.g && px.b == py.b && px.a == py.a;
+                }
+            }
+        }
+        return sameTokens(a, b);
+    }
+
+    // Whether two values are the same tokens, blanks aside.
+    static bool sameTokens(std::string_view a, std::string_view b)
+    {
+        const Tokens ta(a);
+        const Tokens tb(b);
+        std::size_t i = ta.skipWhitespace(0);
+        std::size_t j = tb.skipWhitespace(0);
+        for (;; i = ta.skipWhitespace(i + 1), j = tb.skipWhitespace(j + 1)) {
+            const TokenType type = ta.type(i);
+            if (type != tb.type(j))
+                return false;
+            if (type == TokenType::Eof)
+                return true;
+            const bool numeric = type == TokenType::Number || type == TokenType::Percentage ||
+                type == TokenType::Dimension;
+            if (ta.value(i) != tb.value(j) || (numeric && ta.number(i) != tb.number(j)) ||
+                (type == TokenType::Delim && ta[i].delim != tb[j].delim))
+                return false;
+        }
+    }
+
+    // A non-inherited property's value text on the node with var()
+    // substituted, and what kind of value it is: a CSS-wide keyword, or
+    // Color for a value of the property's grammar; Unset where the
+    // substitution fails. The declaration too, or nothing where no
+    // declaration sets it.
+    struct Declared {
+        const Candidate *declaration = nullptr;
+        ValueKind kind = ValueKind::Unset;
+        std::string text;
+    };
+    Declared declared(Node node, Prop prop) const
+    {
+        Declared out;
+        out.declaration = winner(node, prop);
+        if (!out.declaration)
+            return out;
+        const Candidate &c = *out.declaration;
+        if (c.value.kind != ValueKind::Pending) {
+            out.kind = c.value.kind;
+            out.text = c.text;
+            return out;
+        }
+        const auto substituted = substitute(c.text, node, 0);
+        if (!substituted)
+            return out;
+        const Tokens t(*substituted);
+        const auto value = ParseValue(c.property, t, 0, t.size() - 1, m_page.quirks);
+        if (!value || value->kind == ValueKind::Pending)
+            return out;
+        out.kind = value->kind == ValueKind::Contextual ? ValueKind::Color : value->kind;
+        out.text = *substituted;
+        return out;
+    }
+
+    // The components of the node's winning value of a box or container
+    // property, or nothing where it is the property's initial value;
+    // inherit takes the parent's.
+    template<class Read>
+    auto declaredParts(Node node, Prop prop, const Read &read) const
+        -> decltype(read(std::declval<const Tokens &>(), std::declval<const ComponentList &>()))
+    {
+        const Declared d = declared(node, prop);
+        if (d.declaration && d.kind == ValueKind::Inherit && ParentOf[node] >= 0)
+            return declaredParts(Node(ParentOf[node]), prop, read);
+        const Tokens t(d.kind == ValueKind::Color ? std::string_view(d.text) : std::string_view());
+        const ComponentList parts = d.kind == ValueKind::Color
+            ? PropComponents(d.declaration->property, prop, t, 0, t.size() - 1)
+            : ComponentList {};
+        return read(t, parts);
+    }
+
+    ContainerKind containerKind(Node node) const
+    {
+        return declaredParts(
+            node, Prop::ContainerType, [](const Tokens &t, const ComponentList &c) {
+                return c.empty() ? ContainerKind::None
+                                 : ContainerTypeValue(c, t).value_or(ContainerKind::None);
+            });
+    }
+
+    bool hasContainerName(Node node, std::string_view name) const
+    {
+        return declaredParts(
+            node, Prop::ContainerName, [&](const Tokens &t, const ComponentList &c) {
+                return std::any_of(c.begin(), c.end(), [&](std::size_t i) {
+                    return t.type(i) == TokenType::Ident && t.value(i) == name;
+                });
+            });
+    }
+
+    // A box length of html or body: Auto for auto, none and a property
+    // left at its initial value (body's margins are the browser's 8
+    // pixels), the pixels it gives, or Unknown.
+    enum class LengthKind : std::uint8_t { Auto, Pixels, Unknown };
+    struct BoxValue {
+        LengthKind kind;
+        double px;
+    };
+    BoxValue boxValue(Node node, Prop prop, std::optional<double> base) const
+    {
+        const bool margin = prop == Prop::MarginLeft || prop == Prop::MarginRight;
+        const Declared d = declared(node, prop);
+        const bool browsers = !d.declaration || d.kind == ValueKind::Revert;
+        if (browsers && margin && node == BodyNode)
+            return {LengthKind::Pixels, 8};
+        if (d.kind != ValueKind::Color)
+            return d.kind == ValueKind::Inherit ? BoxValue {LengthKind::Unknown, 0}
+                                                : BoxValue {LengthKind::Auto, 0};
+        const Tokens t(d.text);
+        const ComponentList parts =
+            PropComponents(d.declaration->property, prop, t, 0, t.size() - 1);
+        if (parts.size() != 1)
+            return {LengthKind::Unknown, 0};
+        if (t.is(parts[0], TokenType::Ident, "auto") || t.is(parts[0], TokenType::Ident, "none"))
+            return {LengthKind::Auto, 0};
+        if (const auto px = BoxLength(t, parts[0], base, m_page.quirks))
+            return {LengthKind::Pixels, *px};
+        return {LengthKind::Unknown, 0};
+    }
+
+    bool borderBox(Node node) const
+    {
+        return declaredParts(node, Prop::BoxSizing, [](const Tokens &t, const ComponentList &c) {
+            return c.size() == 1 && t.is(c[0], TokenType::Ident, "border-box");
+        });
+    }
+
+    // The width of html's or body's content box: html's containing block
+    // is the 1280 pixel window, body's html's content box. Borders are
+    // taken as none.
+    std::optional<double> contentWidth(Node node) const
+    {
+        if (node != HtmlNode && node != BodyNode)
+            return std::nullopt;
+        auto &memo = m_widths[node];
+        if (memo)
+            return *memo;
+        memo = std::optional<double>();
+        const std::optional<double> base =
+            node == HtmlNode ? std::optional<double>(ViewportWidth) : contentWidth(HtmlNode);
+        if (!base)
+            return std::nullopt;
+        const BoxValue ml = boxValue(node, Prop::MarginLeft, base);
+        const BoxValue mr = boxValue(node, Prop::MarginRight, base);
+        const BoxValue pl = boxValue(node, Prop::PaddingLeft, base);
+        const BoxValue pr = boxValue(node, Prop::PaddingRight, base);
+        const BoxValue w = boxValue(node, Prop::Width, base);
+        const BoxValue minW = boxValue(node, Prop::MinWidth, base);
+        const BoxValue maxW = boxValue(node, Prop::MaxWidth, base);
+        for (const BoxValue *v : {&ml, &mr, &pl, &pr, &w, &minW, &maxW}) {
+            if (v->kind == LengthKind::Unknown)
+                return std::nullopt;
+        }
+        memo = boxContent(*base - ml.px - mr.px, pl.px + pr.px, w, minW, maxW, borderBox(node));
+        return *memo;
+    }
+
+    // The height of a size container's content box: what height gives it
+    // (a percentage of the window for html, of html's given height for
+    // body), else none, as size containment lays it out empty. Chromium
+    // answers a query of it without min-height (a min-height: 100vh html
+    // is 0 high to its queries), and so does this reading.
+    std::optional<double> contentHeight(Node node) const
+    {
+        if (node != HtmlNode && node != BodyNode)
+            return std::nullopt;
+        auto &memo = m_heights[node];
+        if (memo)
+            return *memo;
+        memo = std::optional<double>();
+        std::optional<double> base = ViewportHeight;
+        if (node == BodyNode) {
+            // Only a height html is given is one body's percentages take.
+            base = boxValue(HtmlNode, Prop::Height, ViewportHeight).kind == LengthKind::Pixels
+                ? contentHeight(HtmlNode)
+                : std::nullopt;
+        }
+        const std::optional<double> widthBase =
+            node == HtmlNode ? std::optional<double>(ViewportWidth) : contentWidth(HtmlNode);
+        const BoxValue pt = boxValue(node, Prop::PaddingTop, widthBase);
+        const BoxValue pb = boxValue(node, Prop::PaddingBottom, widthBase);
+        BoxValue h = boxValue(node, Prop::Height, base);
+        const BoxValue maxH = boxValue(node, Prop::MaxHeight, base);
+        if (h.kind == LengthKind::Unknown && !base)
+            h = {LengthKind::Auto, 0};
+        for (const BoxValue *v : {&pt, &pb, static_cast<const BoxValue *>(&h), &maxH}) {
+            if (v->kind == LengthKind::Unknown)
+                return std::nullopt;
+        }
+        const bool border = borderBox(node);
+        const double padding = pt.px + pb.px;
+        // An auto height holds no content.
+        const BoxValue given =
+            h.kind == LengthKind::Auto ? BoxValue {LengthKind::Pixels, border ? padding : 0} : h;
+        memo = boxContent(0, padding, given, {LengthKind::Auto, 0}, maxH, border);
+        return *memo;
+    }
+
+    // A content box from what is left of the containing block (an auto
+    // size takes it all), the padding, the size and its limits.
+    static double boxContent(double available, double padding, const BoxValue &size,
+        const BoxValue &least, const BoxValue &most, bool borderBox)
+    {
+        const double inner = borderBox ? padding : 0;
+        double content = size.kind == LengthKind::Pixels ? size.px - inner : available - padding;
+        if (most.kind == LengthKind::Pixels)
+            content = std::min(content, most.px - inner);
+        if (least.kind == LengthKind::Pixels)
+            content = std::max(content, least.px - inner);
+        return std::max(content, 0.0);
     }
 
     // A custom property's value on a node: its text with every var() in it

@@ -13,9 +13,14 @@ namespace huedora::css {
 namespace {
 
 // The nodes that have each property of the cascade (by Prop): only html and
-// body paint a background of the page's.
-constexpr std::array<NodeMask, PropCount> propNodes = {
-    AllNodes, NodeBit(HtmlNode) | NodeBit(BodyNode), AllNodes};
+// body paint a background of the page's, and a container query asks only
+// the boxes of html and body (the element between may be a container of a
+// size unknown).
+constexpr NodeMask pageBoxes = NodeBit(HtmlNode) | NodeBit(BodyNode);
+constexpr NodeMask containers = pageBoxes | NodeBit(MidNode);
+constexpr std::array<NodeMask, PropCount> propNodes = {AllNodes, pageBoxes, AllNodes, containers,
+    containers, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes,
+    pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes};
 
 // The cascade layers named so far, as a tree.
 class Layers {
@@ -82,7 +87,7 @@ public:
     Declarations take()
     {
         return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks(),
-            std::move(m_registrations)};
+            std::move(m_registrations), std::move(m_containers)};
     }
 
     void styleSheet(const StyleSheetText &sheet)
@@ -96,7 +101,7 @@ public:
         m_rules.clear();
         m_scopes.clear();
         m_sheetInBody = sheet.inBody;
-        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0, -1}};
+        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0, -1, -1}};
         while (!stack.empty())
             step(t, stack);
     }
@@ -135,7 +140,7 @@ public:
                 const std::size_t colon = t.skipWhitespace(i + 1);
                 if (colon < p && t.type(colon) == TokenType::Colon)
                     declaration(
-                        t, i, colon + 1, p, beforeLast, last, NodeBit(node), nullptr, 0, true);
+                        t, i, colon + 1, p, beforeLast, last, NodeBit(node), nullptr, 0, true, -1);
             }
             i = p;
         }
@@ -154,6 +159,7 @@ private:
         int rule; // into rules, -1 outside style rules
         int layer;
         int scope; // into scopes, -1 outside @scope
+        int container; // into Declarations::containers, -1 outside @container
     };
 
     bool m_quirks;
@@ -163,6 +169,7 @@ private:
     std::vector<Candidate> m_candidates;
     std::vector<CustomCandidate> m_customCandidates;
     std::vector<Registration> m_registrations;
+    std::vector<ContainerRule> m_containers;
     Layers m_layers;
     std::uint32_t m_order = 0; // of the declarations, as they appear
     std::vector<Matched> m_rules; // of the style sheet being read
@@ -262,7 +269,8 @@ private:
         pos = p;
         if (f.rule >= 0 && !block) {
             const Matched &m = m_rules[static_cast<std::size_t>(f.rule)];
-            declaration(t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false);
+            declaration(
+                t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false, f.container);
         }
         return true;
     }
@@ -271,7 +279,7 @@ private:
     // non-blank components (for "!important").
     void declaration(const Tokens &t, std::size_t name, std::size_t begin, std::size_t end,
         std::size_t beforeLast, std::size_t last, NodeMask nodes, const Matched *rule, int layer,
-        bool inlineStyle)
+        bool inlineStyle, int container)
     {
         const std::string_view n = t.value(name);
         const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
@@ -284,7 +292,7 @@ private:
             return CascadeRank {important, inlineStyle, layer, specificity, proximity, m_order};
         };
         if (IsCustomPropertyName(n)) {
-            customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
+            customDeclaration(t, n, begin, valueEnd, nodes, rankAt, container);
             ++m_order;
             return;
         }
@@ -294,17 +302,15 @@ private:
         const auto value = ParseValue(known->property, t, begin, valueEnd, m_quirks);
         if (!value)
             return;
-        const bool later =
-            value->kind == ValueKind::Pending || value->kind == ValueKind::Contextual;
-        const std::string_view text = later ? t.source(begin, valueEnd) : std::string_view();
+        const std::string_view text = t.source(begin, valueEnd);
         ++m_order;
         for (std::size_t prop = 0; prop < PropCount; ++prop) {
-            if (!known->sets[prop])
+            if (!(known->sets & PropBit(Prop(prop))))
                 continue;
             for (int k = 0; k < NodeCount; ++k) {
                 if (nodes & propNodes[prop] & (1u << k))
                     m_candidates.push_back(
-                        {Node(k), Prop(prop), rankAt(k), *value, known->property, text});
+                        {Node(k), Prop(prop), rankAt(k), *value, known->property, text, container});
             }
         }
     }
@@ -313,7 +319,7 @@ private:
     // (without the blanks around it) for var() to substitute.
     template<class RankAt>
     void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
-        std::size_t end, NodeMask nodes, const RankAt &rankAt)
+        std::size_t end, NodeMask nodes, const RankAt &rankAt, int container)
     {
         const std::string_view text = trimmed(t.source(begin, end));
         ValueKind keyword = ValueKind::Color;
@@ -323,7 +329,7 @@ private:
         for (int k = 0; k < NodeCount; ++k) {
             if (nodes & (1u << k))
                 m_customCandidates.push_back(
-                    {Node(k), rankAt(k), std::string(name), text, keyword});
+                    {Node(k), rankAt(k), std::string(name), text, keyword, container});
         }
     }
 
@@ -345,7 +351,7 @@ private:
             return;
         m_rules.push_back(*matched);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(m_rules.size() - 1), f.layer, f.scope});
+            static_cast<int>(m_rules.size() - 1), f.layer, f.scope, f.container});
     }
 
     // Each node's generations below its nearest root.
@@ -427,7 +433,8 @@ private:
         rootRule.proximity = proximities(roots, rootRule.mask);
         m_rules.push_back(rootRule);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(m_rules.size() - 1), f.layer, static_cast<int>(m_scopes.size() - 1)});
+            static_cast<int>(m_rules.size() - 1), f.layer, static_cast<int>(m_scopes.size() - 1),
+            f.container});
     }
 
     // The nodes at or below a root with no limit between it and them (the
@@ -469,7 +476,7 @@ private:
         const std::string_view name = t.value(i);
         const FrameKind kind = f.kind;
         const auto enter = [&](int layer) {
-            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer, f.scope});
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer, f.scope, f.container});
         };
         if (EqualsIgnoringAsciiCase(name, "media")) {
             if (hasBlock && MediaQueryListMatches(t, i + 1, p, m_scheme))
@@ -485,6 +492,17 @@ private:
             }
         } else if (EqualsIgnoringAsciiCase(name, "layer")) {
             layerRule(t, i + 1, p, hasBlock, f.layer, enter);
+        } else if (EqualsIgnoringAsciiCase(name, "container")) {
+            // Its queries are answered in the cascade, where the containers'
+            // sizes and custom properties are known.
+            if (!hasBlock)
+                return;
+            auto queries = ReadContainerQueries(t, i + 1, p);
+            if (!queries)
+                return;
+            m_containers.push_back({std::move(*queries), f.container});
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, f.layer, f.scope,
+                static_cast<int>(m_containers.size() - 1)});
         } else if (EqualsIgnoringAsciiCase(name, "property")) {
             // Among rules only, never inside a style rule.
             if (hasBlock && !nested)

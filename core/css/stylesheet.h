@@ -6,6 +6,7 @@
 // declarations that reach the scheme's elements.
 
 #include "core/css/htmlscan.h"
+#include "core/css/media.h"
 #include "core/css/selectors.h"
 #include "core/css/values.h"
 #include "core/schemetypes.h"
@@ -33,10 +34,15 @@ struct Candidate {
     Prop prop;
     CascadeRank rank;
     Value value;
-    // For a Pending or Contextual value: the property and the text to
-    // substitute into or to compute for the element.
+    // The property and its value's text: for a Pending or Contextual value
+    // to substitute into or to compute for the element, for a shorthand to
+    // take its sides from.
     Property property;
     std::string_view text;
+    // The innermost @container rule it is in (into
+    // Declarations::containers), -1 outside any: it applies to the nodes
+    // whose containers that rule's queries match.
+    int container = -1;
 };
 
 // A custom property's declaration: its value as text, or a CSS-wide
@@ -47,6 +53,14 @@ struct CustomCandidate {
     std::string name;
     std::string_view text;
     ValueKind keyword;
+    int container = -1; // as Candidate::container
+};
+
+// An @container rule: its queries (any one matching will do) and the
+// @container rule it is nested in, which must match too (-1 for none).
+struct ContainerRule {
+    std::vector<ContainerQuery> queries;
+    int parent = -1;
 };
 
 // A valid @property rule: the custom property it registers, how its values
@@ -73,6 +87,7 @@ struct Declarations {
     // earlier.
     std::vector<int> layerRanks;
     std::vector<Registration> registrations; // in the order they came
+    std::vector<ContainerRule> containers;
 };
 
 // The page's style elements in order, then the style attributes of its

@@ -406,32 +406,6 @@ std::optional<Value> colorScheme(const Tokens &t, std::size_t begin, std::size_t
     return std::nullopt;
 }
 
-// The properties, in the order of Property, each with its grammar. Quirks
-// mode's hashless colours are read by oneColor alone: in color and
-// background-color, not in the shorthand.
-struct PropertyRow {
-    PropertyInfo info;
-    Grammar grammar;
-};
-constexpr PropertyRow properties[] = {
-    {{Property::Color, "color", {true, false, false}, true}, oneColor},
-    {{Property::BackgroundColor, "background-color", {false, true, false}, true}, oneColor},
-    {{Property::Background, "background", {false, true, false}, true}, background},
-    {{Property::All, "all", {true, true, true}, false}, nothing},
-    {{Property::ColorScheme, "color-scheme", {false, false, true}, false}, colorScheme},
-};
-
-constexpr bool propertiesInPlace()
-{
-    for (std::size_t k = 0; k < std::size(properties); ++k) {
-        if (static_cast<std::size_t>(properties[k].info.property) != k)
-            return false;
-    }
-    return true;
-}
-static_assert(std::size(properties) == PropertyCount, "one row for each property");
-static_assert(propertiesInPlace(), "each property's row in its place");
-
 // The data types of a registered property's syntax: a value of each is one
 // component value. An initial value must need nothing of the element.
 using TypeCheck = bool (*)(const Tokens &t, std::size_t i, bool initialValue);
@@ -664,6 +638,200 @@ bool isSyntaxIdent(std::string_view word)
     });
 }
 
+// The grammars of the box properties a container query needs. Quirks mode
+// takes a number as pixels in them.
+bool isBoxLength(const Tokens &t, std::size_t i, bool quirks, bool negative)
+{
+    if (quirks && t.type(i) == TokenType::Number)
+        return negative || t.number(i) >= 0;
+    if (!isLengthPercentage(t, i, false))
+        return false;
+    return negative || t.type(i) == TokenType::Function || t.number(i) >= 0;
+}
+
+bool isSizingKeyword(const Tokens &t, std::size_t i)
+{
+    if (t.type(i) == TokenType::Function)
+        return EqualsIgnoringAsciiCase(t.value(i), "fit-content");
+    return t.type(i) == TokenType::Ident &&
+        IsOneOf(t.value(i),
+            {"min-content", "max-content", "fit-content", "stretch", "-webkit-fill-available",
+                "-webkit-min-content", "-webkit-max-content", "-webkit-fit-content"});
+}
+
+// From one to most values, each as the test takes it.
+template<class Test>
+std::optional<Value> sides(const ComponentList &parts, std::size_t most, const Test &test)
+{
+    if (parts.empty() || parts.size() > most ||
+        !std::all_of(parts.begin(), parts.end(), [&](std::size_t i) { return test(i); }))
+        return std::nullopt;
+    return Value {ValueKind::Color, {}, 0};
+}
+
+template<std::size_t Most>
+std::optional<Value> margins(const Tokens &t, std::size_t, std::size_t, const ComponentList &parts,
+    bool quirks, const ColorContext &)
+{
+    return sides(parts, Most, [&](std::size_t i) {
+        return t.is(i, TokenType::Ident, "auto") || isBoxLength(t, i, quirks, true);
+    });
+}
+
+template<std::size_t Most>
+std::optional<Value> paddings(const Tokens &t, std::size_t, std::size_t, const ComponentList &parts,
+    bool quirks, const ColorContext &)
+{
+    return sides(parts, Most, [&](std::size_t i) { return isBoxLength(t, i, quirks, false); });
+}
+
+// width and height (auto), their min- (auto) and max- (none).
+template<bool Max>
+std::optional<Value> size(const Tokens &t, std::size_t, std::size_t, const ComponentList &parts,
+    bool quirks, const ColorContext &)
+{
+    return sides(parts, 1, [&](std::size_t i) {
+        return t.is(i, TokenType::Ident, Max ? "none" : "auto") || isSizingKeyword(t, i) ||
+            isBoxLength(t, i, quirks, false);
+    });
+}
+
+std::optional<Value> boxSizing(const Tokens &t, std::size_t, std::size_t,
+    const ComponentList &parts, bool, const ColorContext &)
+{
+    return sides(parts, 1, [&](std::size_t i) {
+        return t.type(i) == TokenType::Ident && IsOneOf(t.value(i), {"content-box", "border-box"});
+    });
+}
+
+// A container's name may be none of these.
+bool containerNameWord(const Tokens &t, std::size_t i)
+{
+    return t.type(i) == TokenType::Ident &&
+        !IsOneOf(t.value(i), {"none", "and", "or", "not", "default"}) &&
+        !CssWideKeyword(t.value(i));
+}
+
+bool validContainerName(const Tokens &t, const ComponentList &parts)
+{
+    if (parts.size() == 1 && t.is(parts[0], TokenType::Ident, "none"))
+        return true;
+    return !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](std::size_t i) {
+        return containerNameWord(t, i);
+    });
+}
+
+std::optional<Value> containerType(const Tokens &t, std::size_t, std::size_t,
+    const ComponentList &parts, bool, const ColorContext &)
+{
+    if (!ContainerTypeValue(parts, t))
+        return std::nullopt;
+    return Value {ValueKind::Color, {}, 0};
+}
+
+std::optional<Value> containerName(const Tokens &t, std::size_t, std::size_t,
+    const ComponentList &parts, bool, const ColorContext &)
+{
+    if (!validContainerName(t, parts))
+        return std::nullopt;
+    return Value {ValueKind::Color, {}, 0};
+}
+
+// The parts of "container: name [/ type]" before and after the "/".
+std::pair<ComponentList, ComponentList> containerParts(const Tokens &t, const ComponentList &parts)
+{
+    const auto slash =
+        std::find_if(parts.begin(), parts.end(), [&](std::size_t i) { return t.isDelim(i, '/'); });
+    ComponentList name(parts.begin(), slash);
+    ComponentList type;
+    if (slash != parts.end())
+        type.assign(slash + 1, parts.end());
+    return {std::move(name), std::move(type)};
+}
+
+std::optional<Value> container(const Tokens &t, std::size_t, std::size_t,
+    const ComponentList &parts, bool, const ColorContext &)
+{
+    const bool slash =
+        std::any_of(parts.begin(), parts.end(), [&](std::size_t i) { return t.isDelim(i, '/'); });
+    const auto [name, type] = containerParts(t, parts);
+    if (!validContainerName(t, name) || (slash && !ContainerTypeValue(type, t)))
+        return std::nullopt;
+    return Value {ValueKind::Color, {}, 0};
+}
+
+// The properties, in the order of Property, each with its grammar. Quirks
+// mode's hashless colours are read by oneColor alone: in color and
+// background-color, not in the shorthand.
+struct PropertyRow {
+    PropertyInfo info;
+    Grammar grammar;
+};
+constexpr PropMask marginsX = PropBit(Prop::MarginLeft) | PropBit(Prop::MarginRight);
+constexpr PropMask paddingsX = PropBit(Prop::PaddingLeft) | PropBit(Prop::PaddingRight);
+constexpr PropMask paddingsY = PropBit(Prop::PaddingTop) | PropBit(Prop::PaddingBottom);
+constexpr PropertyRow properties[] = {
+    {{Property::Color, "color", PropBit(Prop::Color), true}, oneColor},
+    {{Property::BackgroundColor, "background-color", PropBit(Prop::Background), true}, oneColor},
+    {{Property::Background, "background", PropBit(Prop::Background), true}, background},
+    {{Property::All, "all", AllProps, false}, nothing},
+    {{Property::ColorScheme, "color-scheme", PropBit(Prop::ColorScheme), false}, colorScheme},
+    {{Property::ContainerType, "container-type", PropBit(Prop::ContainerType), false},
+        containerType},
+    {{Property::ContainerName, "container-name", PropBit(Prop::ContainerName), false},
+        containerName},
+    {{Property::Container, "container", PropBit(Prop::ContainerType) | PropBit(Prop::ContainerName),
+         false},
+        container},
+    {{Property::BoxSizing, "box-sizing", PropBit(Prop::BoxSizing), false}, boxSizing},
+    {{Property::Margin, "margin", marginsX, false}, margins<4>},
+    {{Property::MarginLeft, "margin-left", PropBit(Prop::MarginLeft), false}, margins<1>},
+    {{Property::MarginRight, "margin-right", PropBit(Prop::MarginRight), false}, margins<1>},
+    {{Property::MarginInline, "margin-inline", marginsX, false}, margins<2>},
+    {{Property::MarginInlineStart, "margin-inline-start", PropBit(Prop::MarginLeft), false},
+        margins<1>},
+    {{Property::MarginInlineEnd, "margin-inline-end", PropBit(Prop::MarginRight), false},
+        margins<1>},
+    {{Property::Padding, "padding", paddingsX | paddingsY, false}, paddings<4>},
+    {{Property::PaddingLeft, "padding-left", PropBit(Prop::PaddingLeft), false}, paddings<1>},
+    {{Property::PaddingRight, "padding-right", PropBit(Prop::PaddingRight), false}, paddings<1>},
+    {{Property::PaddingTop, "padding-top", PropBit(Prop::PaddingTop), false}, paddings<1>},
+    {{Property::PaddingBottom, "padding-bottom", PropBit(Prop::PaddingBottom), false}, paddings<1>},
+    {{Property::PaddingInline, "padding-inline", paddingsX, false}, paddings<2>},
+    {{Property::PaddingInlineStart, "padding-inline-start", PropBit(Prop::PaddingLeft), false},
+        paddings<1>},
+    {{Property::PaddingInlineEnd, "padding-inline-end", PropBit(Prop::PaddingRight), false},
+        paddings<1>},
+    {{Property::PaddingBlock, "padding-block", paddingsY, false}, paddings<2>},
+    {{Property::PaddingBlockStart, "padding-block-start", PropBit(Prop::PaddingTop), false},
+        paddings<1>},
+    {{Property::PaddingBlockEnd, "padding-block-end", PropBit(Prop::PaddingBottom), false},
+        paddings<1>},
+    {{Property::Width, "width", PropBit(Prop::Width), false}, size<false>},
+    {{Property::MinWidth, "min-width", PropBit(Prop::MinWidth), false}, size<false>},
+    {{Property::MaxWidth, "max-width", PropBit(Prop::MaxWidth), false}, size<true>},
+    {{Property::Height, "height", PropBit(Prop::Height), false}, size<false>},
+    {{Property::MinHeight, "min-height", PropBit(Prop::MinHeight), false}, size<false>},
+    {{Property::MaxHeight, "max-height", PropBit(Prop::MaxHeight), false}, size<true>},
+    {{Property::InlineSize, "inline-size", PropBit(Prop::Width), false}, size<false>},
+    {{Property::MinInlineSize, "min-inline-size", PropBit(Prop::MinWidth), false}, size<false>},
+    {{Property::MaxInlineSize, "max-inline-size", PropBit(Prop::MaxWidth), false}, size<true>},
+    {{Property::BlockSize, "block-size", PropBit(Prop::Height), false}, size<false>},
+    {{Property::MinBlockSize, "min-block-size", PropBit(Prop::MinHeight), false}, size<false>},
+    {{Property::MaxBlockSize, "max-block-size", PropBit(Prop::MaxHeight), false}, size<true>},
+};
+
+constexpr bool propertiesInPlace()
+{
+    for (std::size_t k = 0; k < std::size(properties); ++k) {
+        if (static_cast<std::size_t>(properties[k].info.property) != k)
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(properties) == PropertyCount, "one row for each property");
+static_assert(propertiesInPlace(), "each property's row in its place");
+
 } // namespace
 
 const PropertyInfo *FindProperty(std::string_view name)
@@ -842,6 +1010,98 @@ std::optional<Value> ParseValue(Property property, const Tokens &tokens, std::si
     }
     return properties[static_cast<std::size_t>(property)].grammar(
         tokens, begin, end, parts, quirks, context);
+}
+
+ComponentList PropComponents(
+    Property property, Prop prop, const Tokens &tokens, std::size_t begin, std::size_t end)
+{
+    ComponentList parts = Components(tokens, begin, end);
+    const auto pick = [&](std::size_t k) { return ComponentList {parts[k]}; };
+    const std::size_t n = parts.size();
+    if (n == 0)
+        return parts;
+    switch (property) {
+    case Property::Margin:
+    case Property::Padding:
+        // top, right, bottom, left; a side left out takes its opposite's.
+        if (prop == Prop::MarginLeft || prop == Prop::PaddingLeft)
+            return pick(n == 4 ? 3 : (n >= 2 ? 1 : 0));
+        if (prop == Prop::MarginRight || prop == Prop::PaddingRight)
+            return pick(n >= 2 ? 1 : 0);
+        if (prop == Prop::PaddingTop)
+            return pick(0);
+        return pick(n >= 3 ? 2 : 0);
+    case Property::MarginInline:
+    case Property::PaddingInline:
+    case Property::PaddingBlock:
+        // start, end.
+        if (prop == Prop::MarginLeft || prop == Prop::PaddingLeft || prop == Prop::PaddingTop)
+            return pick(0);
+        return pick(n == 2 ? 1 : 0);
+    case Property::Container: {
+        auto [name, type] = containerParts(tokens, parts);
+        return prop == Prop::ContainerName ? name : type;
+    }
+    default:
+        return parts;
+    }
+}
+
+std::optional<ContainerKind> ContainerTypeValue(const ComponentList &parts, const Tokens &tokens)
+{
+    if (parts.size() == 1 && tokens.is(parts[0], TokenType::Ident, "normal"))
+        return ContainerKind::None;
+    ContainerKind kind = ContainerKind::None;
+    bool sized = false;
+    bool scrollState = false;
+    for (const std::size_t i : parts) {
+        if (tokens.is(i, TokenType::Ident, "scroll-state") && !scrollState) {
+            scrollState = true;
+        } else if ((tokens.is(i, TokenType::Ident, "size") ||
+                       tokens.is(i, TokenType::Ident, "inline-size")) &&
+            !sized) {
+            sized = true;
+            kind = tokens.is(i, TokenType::Ident, "size") ? ContainerKind::Size
+                                                          : ContainerKind::InlineSize;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (parts.empty())
+        return std::nullopt;
+    return kind;
+}
+
+std::optional<double> BoxLength(
+    const Tokens &tokens, std::size_t i, std::optional<double> percentBase, bool quirks)
+{
+    std::optional<CalcValue> v;
+    switch (tokens.type(i)) {
+    case TokenType::Number:
+        if (tokens.number(i) == 0 || quirks)
+            return tokens.number(i);
+        return std::nullopt;
+    case TokenType::Percentage:
+        if (!percentBase)
+            return std::nullopt;
+        return tokens.number(i) / 100 * *percentBase;
+    case TokenType::Dimension:
+        // ex and ch: the initial font's, taken as half its 16 pixels.
+        if (IsOneOf(tokens.value(i), {"ex", "ch"}))
+            return tokens.number(i) * 8;
+        v = DimensionValue(tokens.number(i), tokens.value(i));
+        break;
+    case TokenType::Function: {
+        static const std::vector<CalcKeyword> none;
+        v = MathEvaluator(tokens, none).evaluate(i);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (v && v->type == CalcType::Length)
+        return v->value;
+    return std::nullopt;
 }
 
 } // namespace huedora::css

@@ -53,21 +53,88 @@ struct Value {
 };
 
 // The properties the reading knows; a declaration of any other is passed
-// over.
-enum class Property : std::uint8_t { Color, BackgroundColor, Background, All, ColorScheme };
-inline constexpr std::size_t PropertyCount = 5;
+// over. Besides the colours: what makes html or body a query container,
+// and the box sizes a container query asks of them.
+enum class Property : std::uint8_t {
+    Color,
+    BackgroundColor,
+    Background,
+    All,
+    ColorScheme,
+    ContainerType,
+    ContainerName,
+    Container,
+    BoxSizing,
+    Margin,
+    MarginLeft,
+    MarginRight,
+    MarginInline,
+    MarginInlineStart,
+    MarginInlineEnd,
+    Padding,
+    PaddingLeft,
+    PaddingRight,
+    PaddingTop,
+    PaddingBottom,
+    PaddingInline,
+    PaddingInlineStart,
+    PaddingInlineEnd,
+    PaddingBlock,
+    PaddingBlockStart,
+    PaddingBlockEnd,
+    Width,
+    MinWidth,
+    MaxWidth,
+    Height,
+    MinHeight,
+    MaxHeight,
+    InlineSize,
+    MinInlineSize,
+    MaxInlineSize,
+    BlockSize,
+    MinBlockSize,
+    MaxBlockSize,
+};
+inline constexpr std::size_t PropertyCount = 38;
 
 // What the cascade keeps for each element; a declaration of a property sets
-// one or more of them.
-enum class Prop : std::uint8_t { Color, Background, ColorScheme };
-inline constexpr std::size_t PropCount = 3;
+// one or more of them. The page is read left to right and top to bottom:
+// the inline axis is the width.
+enum class Prop : std::uint8_t {
+    Color,
+    Background,
+    ColorScheme,
+    ContainerType,
+    ContainerName,
+    BoxSizing,
+    MarginLeft,
+    MarginRight,
+    PaddingLeft,
+    PaddingRight,
+    PaddingTop,
+    PaddingBottom,
+    Width,
+    MinWidth,
+    MaxWidth,
+    Height,
+    MinHeight,
+    MaxHeight,
+};
+inline constexpr std::size_t PropCount = 18;
+
+using PropMask = std::uint32_t;
+constexpr PropMask PropBit(Prop p)
+{
+    return PropMask(1) << static_cast<unsigned>(p);
+}
+inline constexpr PropMask AllProps = (PropMask(1) << PropCount) - 1;
 
 // One property: a row of the table in values.cpp, which decides what the
 // reading does by the property, its grammar (ParseValue) included.
 struct PropertyInfo {
     Property property;
     std::string_view name;
-    std::array<bool, PropCount> sets; // by Prop
+    PropMask sets;
     // Whether @supports tests a declaration's value; a declaration of any
     // other property is taken as supported.
     bool supportsTestsValue;
@@ -138,6 +205,26 @@ private:
     bool componentMatches(
         const Component &c, const Tokens &t, const ComponentList &parts, bool initialValue) const;
 };
+
+// The component values in [begin, end) that a valid declaration of the
+// property gives one Prop it sets: a shorthand's side or part ("margin: 0
+// auto" gives MarginLeft "auto", "container: main / size" ContainerType
+// "size", and nothing when the part is left out), a longhand's all.
+ComponentList PropComponents(
+    Property property, Prop prop, const Tokens &tokens, std::size_t begin, std::size_t end);
+
+// What container-type makes an element: a size container of both axes or
+// of its width only, or none (normal, or scroll-state alone).
+enum class ContainerKind : std::uint8_t { None, InlineSize, Size };
+std::optional<ContainerKind> ContainerTypeValue(const ComponentList &parts, const Tokens &tokens);
+
+// A length of the box properties in CSS pixels: of the base for a
+// percentage (nothing when there is none), 16 pixels to the em, the 1280 x
+// 800 window's viewport units; quirks mode takes a number as pixels.
+// Nothing for auto, none and the sizing keywords, and for what this
+// reading does not compute.
+std::optional<double> BoxLength(
+    const Tokens &tokens, std::size_t i, std::optional<double> percentBase, bool quirks);
 
 // The schemes of a color-scheme value ("light dark", "only dark", "normal"),
 // or nothing when it is not one. Also the content of a color-scheme meta
