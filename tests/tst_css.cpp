@@ -1948,6 +1948,73 @@ void badInputRows()
         << bytes("<bo\xffy style=\"color: red\"><body style=\"color: blue\">") << "- 0000FF - -";
     QTest::newRow("bad input: a cut UTF-8 sequence at the end")
         << bytes("body { color: red } a\xe2\x82") << "- FF0000 - -";
+    // The same inside @container, :has() and @property.
+    QTest::newRow("bad input: 2,000 nested @container")
+        << "html { container-type: inline-size } body { container-type: inline-size } " +
+            repeated("@container (width > 1px) { ", 2'000) + "a { color: red }"
+        << "- - FF0000 FF0000";
+    QTest::newRow("bad input: 10,000 nested ( in @container")
+        << "html { container-type: inline-size } @container " + QByteArray(10'000, '(') +
+            "width > 1px" + QByteArray(10'000, ')') + " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 5,000 nested style( in @container")
+        << "html { --t: 1 } @container " + repeated("style(", 5'000) + "--t: 1" +
+            QByteArray(5'000, ')') + " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 3,000 queries in @container")
+        << "html { container-type: inline-size } @container " + repeated("(width < 1px), ", 3'000) +
+            "(width > 1px) { body { color: red } }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: huge numbers in @container")
+        << QByteArray("html { container-type: size } @container (width < 1e400px) and (height > "
+                      "calc(-infinity * 1px)) and (aspect-ratio < 1e308 / 1e-308) { body { "
+                      "color: red } }")
+        << "- - - -";
+    QTest::newRow("bad input: an unclosed @container at the end")
+        << QByteArray("html { --t: dark } @container style(--t: dark) { body { color: red")
+        << "- FF0000 - -";
+    QTest::newRow("bad input: an unclosed style( at the end")
+        << QByteArray("body { color: blue } @container style(--t: dark") << "- 0000FF - -";
+    QTest::newRow("bad input: 3,000 nested :has(") << repeated("body:has(", 3'000) + "a" +
+            QByteArray(3'000, ')') + " { color: red } a { color: blue }"
+                                                   << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested :is( in :has(")
+        << "html:has(" + repeated(":is(", 10'000) + "body" + QByteArray(10'000, ')') +
+            ") { color: red } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 64 KiB of :has(a)")
+        << "body" + repeated(":has(a)", 9'000) + " { color: red }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: an unclosed :has( at the end")
+        << QByteArray("a { color: blue } html:has(body") << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 700 @property rules for one name")
+        << repeated(
+               "@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } ", 700) +
+            "body { color: var(--c) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: a syntax of 4,000 alternatives")
+        << "@property --c { syntax: \"" + repeated("<length> | ", 4'000) +
+            "<color>\"; inherits: false; initial-value: red } body { color: var(--c) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 2,000 nested color-mix( in an initial value")
+        << "@property --c { syntax: \"<color>\"; inherits: false; initial-value: " +
+            repeated("color-mix(in srgb, red, ", 2'000) + "blue" + QByteArray(2'000, ')') +
+            " } body { color: var(--c, green) }"
+        << "- 008000 - -";
+    QTest::newRow("bad input: huge numbers in an initial value")
+        << QByteArray("@property --c { syntax: \"<length>\"; inherits: false; initial-value: "
+                      "calc(1e400px * infinity) } body { color: var(--c, green) }")
+        << "- - - -";
+    QTest::newRow("bad input: an unclosed @property at the end")
+        << QByteArray("body { color: var(--c, green) } @property --c { syntax: \"<color>\"; "
+                      "inherits: true; initial-value: rgb(0 0 255")
+        << "- 0000FF - -";
+    QTest::newRow("bad input: 12,000 template openers in a BODY tag")
+        << "<body style=\"color: red\" " + repeated("{{ <% <? ${ ", 3'000) + ">"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 64 KiB of quotes before a tag")
+        << repeated("'\"", 30'000) + "\n<body style=\"color: red\">"
+        << "- FF0000 - -";
     // The paste reads MaxPasteText characters; a style sheet after them
     // is never looked at.
     QTest::newRow("bad input: CSS past the paste's limit")

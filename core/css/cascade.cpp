@@ -281,17 +281,24 @@ private:
     // are worked out from the root down.
     bool containerApplies(int rule, Node node) const
     {
-        std::optional<bool> &memo = m_containerMatches[static_cast<std::size_t>(rule)][node];
-        if (memo)
-            return *memo;
-        const ContainerRule &r = m_containers[static_cast<std::size_t>(rule)];
-        bool applies = r.parent < 0 || containerApplies(r.parent, node);
-        if (applies) {
-            applies = std::any_of(r.queries.begin(), r.queries.end(),
+        const auto memo = [&](int r) -> std::optional<bool> & {
+            return m_containerMatches[static_cast<std::size_t>(r)][node];
+        };
+        // The rules nested around it whose answers are not known yet,
+        // innermost first: worked out from the outermost, without a
+        // recursion as deep as the nesting.
+        std::vector<int> open;
+        int r = rule;
+        for (; r >= 0 && !memo(r); r = m_containers[static_cast<std::size_t>(r)].parent)
+            open.push_back(r);
+        bool applies = r < 0 || *memo(r);
+        for (auto k = open.rbegin(); k != open.rend(); ++k) {
+            const ContainerRule &c = m_containers[static_cast<std::size_t>(*k)];
+            applies = applies && std::any_of(c.queries.begin(), c.queries.end(),
                 [&](const ContainerQuery &q) { return queryMatches(q, node); });
+            memo(*k) = applies;
         }
-        memo = applies;
-        return applies;
+        return *memo(rule);
     }
 
     bool queryMatches(const ContainerQuery &q, Node node) const
