@@ -46,7 +46,8 @@ const QByteArray cssRules =
 // A Tailwind v4 page head of about the size: its style sheet as the
 // framework builds it (the layer order, the theme's palette in oklch() under
 // ":root, :host", the preflight, utilities with dark and hover variants and
-// color-mix() opacity), and a body with utility classes.
+// color-mix() opacity, the @property rules at the end), and a body with
+// utility classes.
 QByteArray tailwindPage(qsizetype size)
 {
     const char *colors[] = {"red", "orange", "amber", "yellow", "lime", "green", "emerald", "teal",
@@ -94,7 +95,25 @@ QByteArray tailwindPage(qsizetype size)
                            "(prefers-color-scheme:dark){background-color:var(--color-zinc-900)}}"
                            ".dark\\:text-white{@media (prefers-color-scheme:dark){color:var(--"
                            "color-white)}}";
-    const qsizetype room = size - head.size() - tail.size() - theme.size() - base.size() - 1;
+    // The registrations the utilities' custom properties get, and their
+    // fallback for browsers without @property, as the framework writes them
+    // at the end.
+    const QByteArray properties =
+        "@property --tw-shadow{syntax:\"*\";inherits:false;initial-value:0 0 #0000}"
+        "@property --tw-shadow-color{syntax:\"*\";inherits:false}"
+        "@property --tw-shadow-alpha{syntax:\"<percentage>\";inherits:false;initial-value:100%}"
+        "@property --tw-ring-color{syntax:\"*\";inherits:false}"
+        "@property --tw-gradient-from{syntax:\"<color>\";inherits:false;initial-value:#0000}"
+        "@property --tw-gradient-from-position{syntax:\"<length-percentage>\";inherits:false;"
+        "initial-value:0%}"
+        "@property --tw-border-style{syntax:\"*\";inherits:false;initial-value:solid}"
+        "@layer properties{@supports ((-webkit-hyphens:none) and (not (margin-trim:inline))) or "
+        "((-moz-orient:inline) and (not (color:rgb(from red r g b)))){*,:before,:after,"
+        "::backdrop{--tw-shadow:0 0 #0000;--tw-shadow-color:initial;--tw-shadow-alpha:100%;"
+        "--tw-ring-color:initial;--tw-gradient-from:#0000;--tw-gradient-from-position:0%;"
+        "--tw-border-style:solid}}}";
+    const qsizetype room =
+        size - head.size() - tail.size() - theme.size() - base.size() - properties.size() - 1;
     for (int k = 0; utilities.size() < room - 220; ++k) {
         const QByteArray name =
             QByteArray(colors[k % 22]) + "-" + QByteArray::number(shades[(k / 22) % 11]);
@@ -120,7 +139,7 @@ QByteArray tailwindPage(qsizetype size)
         }
     }
     utilities += "}";
-    QByteArray text = head + theme + base + utilities;
+    QByteArray text = head + theme + base + utilities + properties;
     text += QByteArray(size - text.size() - tail.size(), '\n');
     return text + tail;
 }

@@ -81,7 +81,19 @@ bool tagAt(std::string_view s, std::size_t i)
 // style sheet writes before a string.
 bool hasTagOutsideCss(std::string_view s)
 {
+    // The bytes the scan stops at; it runs over the others (most of a
+    // style sheet) without a look.
+    static constexpr auto stops = [] {
+        std::array<bool, 256> out {};
+        for (const char c : std::string_view("/\"'(\\<"))
+            out[static_cast<unsigned char>(c)] = true;
+        return out;
+    }();
     for (std::size_t i = 0; i < s.size();) {
+        while (i < s.size() && !stops[static_cast<unsigned char>(s[i])])
+            ++i;
+        if (i >= s.size())
+            break;
         const char c = s[i];
         if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
             const std::size_t close = s.find("*/", i + 2);
