@@ -294,8 +294,9 @@ private:
         bool applies = r < 0 || *memo(r);
         for (auto k = open.rbegin(); k != open.rend(); ++k) {
             const ContainerRule &c = m_containers[static_cast<std::size_t>(*k)];
-            applies = applies && std::any_of(c.queries.begin(), c.queries.end(),
-                [&](const ContainerQuery &q) { return queryMatches(q, node); });
+            applies = applies &&
+                std::any_of(c.queries.begin(), c.queries.end(),
+                    [&](const ContainerQuery &q) { return queryMatches(q, node); });
             memo(*k) = applies;
         }
         return *memo(rule);
