@@ -872,6 +872,39 @@ void lightAndDarkRows()
                             << QString::fromLatin1(dark);
 }
 
+// The same for @container, @property, revert-layer, :has() and a system
+// colour beside light-dark(): an initial value's light-dark() is computed
+// with no element, as its light colour.
+void lightAndDarkNewRulesRows()
+{
+    const std::initializer_list<std::array<const char *, 3>> rows = {
+        {"@media (prefers-color-scheme: dark) { :root { --scheme: dark } } @container "
+         "style(--scheme: dark) { body { background: #0f172a; color: #e2e8f0 } }",
+            "- - - -", "0F172A E2E8F0 - -"},
+        {"@property --bg { syntax: \"<color>\"; inherits: true; initial-value: #fafafa } @media "
+         "(prefers-color-scheme: dark) { :root { --bg: #111 } } body { background: var(--bg) }",
+            "FAFAFA - - -", "111111 - - -"},
+        {":root { color-scheme: light dark } @property --c { syntax: \"<color>\"; inherits: false; "
+         "initial-value: light-dark(#111, #eee) } body { color: var(--c) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: light dark } body { color: CanvasText; background: "
+         "light-dark(#ffffff, #000) }",
+            "FFFFFF - - -", "000000 - - -"},
+        {"@layer a { body { color: #111 } @media (prefers-color-scheme: dark) { body { color: #eee "
+         "} } } @layer b { body { color: revert-layer } }",
+            "- 111111 - -", "- 111111 - -"},
+        {"<!DOCTYPE html><body class=\"dark\"><style>html:has(body.dark) { color-scheme: dark } "
+         "body { color: light-dark(#111, #eee) }</style>",
+            "- EEEEEE - -", "- EEEEEE - -"},
+        {"html { container-type: inline-size; color-scheme: light dark } @container (width >= "
+         "80rem) { body { background: light-dark(#fff, #18181b) } }",
+            "- - - -", "- - - -"},
+    };
+    for (const auto &[text, light, dark] : rows)
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(light)
+                            << QString::fromLatin1(dark);
+}
+
 // Colour functions over custom properties, currentcolor and @supports, as
 // pages use them.
 void colorFunctionsInPagesRows()
@@ -2249,6 +2282,7 @@ private slots:
         QTest::addColumn<QString>("light");
         QTest::addColumn<QString>("dark");
         lightAndDarkRows();
+        lightAndDarkNewRulesRows();
     }
     void lightAndDark()
     {

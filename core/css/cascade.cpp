@@ -620,7 +620,7 @@ private:
         const Registration *registration = registered(name);
         const auto initial = [&]() -> std::optional<std::string> {
             if (registration && registration->initialValue)
-                return std::string(*registration->initialValue);
+                return *registration->initialValue;
             return std::nullopt;
         };
         const auto inherited = [&] {

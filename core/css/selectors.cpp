@@ -525,9 +525,10 @@ private:
         return std::nullopt;
     }
 
-    // :is(), :where() and :not() match by their arguments; the other
-    // functional pseudo-classes (:has(), :nth-child() and the like) need
-    // more of the page than the model holds. False when invalid.
+    // :is(), :where() and :not() match by their arguments, :has() by its
+    // relative ones; the other functional pseudo-classes (:nth-child() and
+    // the like) need more of the page than the model holds. False when
+    // invalid.
     bool logicalPseudoClass(std::size_t function, Compound &c)
     {
         const std::string_view name = m_tokens.value(function);
@@ -635,9 +636,9 @@ private:
     // The functional pseudo-classes but :is(), :where() and :not(): :lang()
     // and :dir() by the html and body tags' attributes (links and the
     // elements between take the body's), :host() and :host-context() never
-    // (the page is no shadow tree's host), the others (:has(), :nth-child()
-    // and the like) need more of the page than the model holds. Nothing
-    // when the argument is invalid.
+    // (the page is no shadow tree's host), the others (:nth-child() and the
+    // like) need more of the page than the model holds. Nothing when the
+    // argument is invalid.
     std::optional<PseudoClassMatch> otherPseudoClass(std::size_t function) const
     {
         const std::string_view name = m_tokens.value(function);

@@ -566,11 +566,37 @@ private:
         if (initial) {
             if (!r.syntax.matches(t, initialBegin, initialEnd, true))
                 return;
-            r.initialValue = trimmed(t.source(initialBegin, initialEnd));
+            r.initialValue = computedInitialValue(r.syntax, t, initialBegin, initialEnd);
         } else if (!r.syntax.universal()) {
             return;
         }
         m_registrations.push_back(std::move(r));
+    }
+
+    // An initial value as text: a <color>'s as Chromium computes it, with
+    // no element, so that each light-dark() in it is its light colour;
+    // any other as written.
+    static std::string computedInitialValue(
+        const PropertySyntax &syntax, const Tokens &t, std::size_t begin, std::size_t end)
+    {
+        if (!syntax.isColor())
+            return std::string(trimmed(t.source(begin, end)));
+        std::string out;
+        for (std::size_t i = begin; i < end;) {
+            if (t.is(i, TokenType::Function, "light-dark")) {
+                // Valid, so its two arguments are one colour each.
+                const ComponentList args = Components(t, i + 1, t.closer(i));
+                const std::size_t light = args[0];
+                out += computedInitialValue(syntax, t, light, t.next(light));
+                out += ' ';
+                i = t.next(i);
+                continue;
+            }
+            const std::size_t next = t.type(i) == TokenType::Function ? i + 1 : t.next(i);
+            out += t.source(i, next);
+            i = next;
+        }
+        return std::string(trimmed(out));
     }
 
     static std::string_view trimmed(std::string_view text)

@@ -2,8 +2,10 @@
 
 // The style sheet reader: the rules, at-rules and declarations of a page's
 // style sheets and style attributes, read as a browser's CSS parser reads
-// them (@media for a screen, @supports, cascade layers, nesting), into the
-// declarations that reach the scheme's elements.
+// them (@media for a screen, @supports, cascade layers, nesting, @scope),
+// into the declarations that reach the scheme's elements, with the
+// @container rules they stand in (answered in the cascade) and the
+// @property registrations.
 
 #include "core/css/htmlscan.h"
 #include "core/css/media.h"
@@ -70,8 +72,10 @@ struct Registration {
     PropertySyntax syntax;
     bool inherits = true;
     // Nothing for a universal syntax without one: then the guaranteed-invalid
-    // value, as for a property not registered.
-    std::optional<std::string_view> initialValue;
+    // value, as for a property not registered. A <color> one is computed
+    // once, as Chromium computes it, with no element: light-dark() gives
+    // its light colour.
+    std::optional<std::string> initialValue;
     // Of several rules for one name, the one in the later layer wins, then
     // the later one.
     int layer = 0;
