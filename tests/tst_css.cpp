@@ -892,7 +892,7 @@ void lightAndDarkNewRulesRows()
             "FFFFFF - - -", "000000 - - -"},
         {"@layer a { body { color: #111 } @media (prefers-color-scheme: dark) { body { color: #eee "
          "} } } @layer b { body { color: revert-layer } }",
-            "- 111111 - -", "- 111111 - -"},
+            "- 111111 - -", "- EEEEEE - -"},
         {"<!DOCTYPE html><body class=\"dark\"><style>html:has(body.dark) { color-scheme: dark } "
          "body { color: light-dark(#111, #eee) }</style>",
             "- EEEEEE - -", "- EEEEEE - -"},
