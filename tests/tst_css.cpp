@@ -1310,6 +1310,9 @@ void containerSizeRows()
             {"html { container-name: main } @container main (width > 1000px) { body { color: red } "
              "}",
                 "- - - -"},
+            {"html { container-name: card } @container card { body { color: red } }",
+                "- FF0000 - -"},
+            {"@container { body { color: red } } a { color: blue }", "- - 0000FF 0000FF"},
             {"html { container-type: inline-size; container-name: a b } @container b (width > "
              "1000px) { body { color: red } }",
                 "- FF0000 - -"},

@@ -539,7 +539,10 @@ public:
             m_query.name = name;
             k = 1;
         }
-        return k < c.size() && condition(c, k, c.size(), 0, false).has_value();
+        // A name alone asks only for a container of that name.
+        if (k == c.size())
+            return k == 1;
+        return condition(c, k, c.size(), 0, false).has_value();
     }
 
 private:
@@ -814,7 +817,7 @@ bool MediaQueryListMatches(
 
 bool ContainerQuery::matches(const ContainerSize &size, const StyleFeatureTest &style) const
 {
-    return !terms.empty() && evaluateTerm(terms, terms.size() - 1, size, style) == Tri::True;
+    return terms.empty() || evaluateTerm(terms, terms.size() - 1, size, style) == Tri::True;
 }
 
 std::optional<std::vector<ContainerQuery>> ReadContainerQueries(

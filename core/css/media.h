@@ -67,7 +67,7 @@ struct ContainerQuery {
     };
 
     std::string name;
-    std::vector<Term> terms; // the condition last
+    std::vector<Term> terms; // the condition last; none for a name alone
     // Whether it asks a size container (container-type: inline-size or
     // size), and whether one of the block axis too (size).
     bool needsInlineSize = false;
