@@ -18,9 +18,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace huedora {
 
@@ -72,6 +74,116 @@ private:
     QString m_name;
 };
 
+// A row's wrapped text, which changes on every key that moves a colour. Its
+// sizes and its paint come from one text layout made when its text or width
+// changes, so that a new ratio shapes only its own text once, and the rows
+// are laid out again without shaping any other. It paints its own
+// background: what lies under it need not be painted again.
+class ContrastWindow::RowText final : public QLabel {
+public:
+    RowText(QWidget *parent, const QString &name) : QLabel(parent)
+    {
+        setObjectName(name);
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAutoFillBackground(true);
+    }
+
+    void showText(const QString &text)
+    {
+        if (text != this->text())
+            setText(text);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        if (text().isEmpty())
+            return 0;
+        const QMargins around = frame();
+        return layOut(width - around.left() - around.right()).height + around.top() +
+            around.bottom();
+    }
+    // As narrow as a long word, one line high: the layout gives it the
+    // height its width needs.
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * 12, fontMetrics().height()};
+    }
+    // Once laid out, as large as it is: the rows' layout then asks for the
+    // height of the width it has, which is laid out already.
+    QSize sizeHint() const override
+    {
+        const int width = this->width() > 0 ? this->width() : fontMetrics().averageCharWidth() * 36;
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = rect().marginsRemoved(frame());
+        layOut(area.width()).layout.draw(&painter, area.topLeft());
+    }
+
+private:
+    // What lies between the edges and the text.
+    QMargins frame() const
+    {
+        return contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    }
+
+    // The text laid out at a width, and its height.
+    struct Laid {
+        QTextLayout layout;
+        int width = -1;
+        int height = 0;
+    };
+
+    // The text laid out at the width: its layout and height. The layout asks
+    // for its height at the width the rows share as well as at the label's
+    // own, so the last two widths are kept, each shaped once a text.
+    const Laid &layOut(int width) const
+    {
+        if (text() != m_laidText) {
+            m_laidText = text();
+            for (Laid &laid : m_laid)
+                laid.width = -1;
+        }
+        for (const Laid &laid : m_laid) {
+            if (laid.width == width)
+                return laid;
+        }
+        Laid &laid = m_laid[m_next];
+        m_next = 1 - m_next;
+        QString shown = m_laidText;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        laid.layout.setText(shown);
+        laid.layout.setFont(font());
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        laid.layout.setTextOption(option);
+        laid.layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = laid.layout.createLine(); line.isValid();
+             line = laid.layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += fontMetrics().lineSpacing();
+        }
+        laid.layout.endLayout();
+        laid.width = width;
+        laid.height = int(std::ceil(y));
+        return laid;
+    }
+
+    mutable std::array<Laid, 2> m_laid;
+    mutable int m_next = 0;
+    mutable QString m_laidText;
+};
+
 namespace {
 
 QString latin1(std::string_view text)
@@ -104,16 +216,6 @@ QString rowTitle(ContrastRow row)
 QString qs(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-QLabel *wrappingLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 // Lines of text at the window's font: the widths it opens at and shrinks to.
@@ -207,8 +309,8 @@ void ContrastWindow::addRow(QGridLayout *grid, int line, ContrastRow row)
     widgets.other->setObjectName(QStringLiteral("OtherSwatch%1").arg(r));
     // The row's whole sentence is its text, wrapped, and so what a screen
     // reader hears of it.
-    widgets.sentence = wrappingLabel(parent, QStringLiteral("Sentence%1").arg(r));
-    widgets.detail = wrappingLabel(parent, QStringLiteral("Detail%1").arg(r));
+    widgets.sentence = new RowText(parent, QStringLiteral("Sentence%1").arg(r));
+    widgets.detail = new RowText(parent, QStringLiteral("Detail%1").arg(r));
     if (againstBackground(row))
         widgets.detail->setObjectName(QStringLiteral("Levels%1").arg(r));
     widgets.fix = new QPushButton(tr("Fix"), parent);
@@ -320,9 +422,9 @@ QWidget *ContrastWindow::buildChoices()
 }
 
 // A note under the rows, shown while it says something.
-QLabel *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &name)
+ContrastWindow::RowText *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &name)
 {
-    QLabel *note = wrappingLabel(grid->parentWidget(), name);
+    auto *note = new RowText(grid->parentWidget(), name);
     note->hide();
     grid->addWidget(note, line++, 0, 1, 4);
     return note;
@@ -389,13 +491,13 @@ void ContrastWindow::refresh()
         widgets.shown = {check.foreground, check.other};
         widgets.foreground->setColor(check.foreground, propName(RowForeground(check.row)));
         widgets.other->setColor(check.other, propName(RowReference(check.row)));
-        widgets.sentence->setText(qs(RowSentence(m_words, check, m_shownLevel, m_shownLinks)));
+        widgets.sentence->showText(qs(RowSentence(m_words, check, m_shownLevel, m_shownLinks)));
         QString detail;
         if (againstBackground(check.row))
             detail = qs(RowLevels(m_words, check));
         else if (RowCounts(check.row, m_shownLevel, m_shownLinks))
             detail = qs(LinkCueSentence(m_words));
-        widgets.detail->setText(detail);
+        widgets.detail->showText(detail);
         widgets.detail->setVisible(!detail.isEmpty());
         // A row that counts keeps its button's place; one that does not
         // never shows it.
@@ -431,12 +533,12 @@ void ContrastWindow::showSimulation()
 {
     const Vision vision = m_options.vision();
     if (vision == Vision::Normal) {
-        m_simulation->setText(
+        m_simulation->showText(
             tr("Options > Simulate shows how readers with colour blindness tell links from text."));
     } else {
         const SchemeColors scheme = m_model.colors();
-        m_simulation->setText(qs(SimulatedRowSentence(m_words, ContrastRow::LinkAgainstText, scheme,
-                                  vision, m_shownLevel, m_shownLinks)) +
+        m_simulation->showText(qs(SimulatedRowSentence(m_words, ContrastRow::LinkAgainstText,
+                                   scheme, vision, m_shownLevel, m_shownLinks)) +
             QLatin1Char('\n') +
             qs(SimulatedRowSentence(m_words, ContrastRow::VLinkAgainstText, scheme, vision,
                 m_shownLevel, m_shownLinks)));

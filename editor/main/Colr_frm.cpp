@@ -8,6 +8,7 @@
 #include "editor/contrast/ContrastWindow.h"
 #include "editor/main/CustomColorFiles.h"
 #include "editor/main/MainLook.h"
+#include "editor/main/PreviewTile.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/options/WindowSettings.h"
 #include "editor/pick/PickSession.h"
@@ -815,18 +816,12 @@ void TColor_Scan::nameSliders()
 void TColor_Scan::showPreview()
 {
     const SchemeColors shown = SimulateScheme(m_editor->model().colors(), m_options->vision());
-    // A drag changes one colour: the other controls keep their palettes.
-    const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
-        if (WidgetColor(widget, role) != color)
-            SetWidgetColor(widget, role, color);
-    };
-    paint(m_ui->ColorPanel, QPalette::Window, shown[0]);
+    m_ui->ColorPanel->setBackground(shown[0]);
     for (const PropertyView &view : m_properties) {
         if (!view.sample)
             continue;
         const TColor color = shown[std::size_t(view.prop)];
-        paint(view.sample, QPalette::Window, shown[0]);
-        paint(view.sample, QPalette::WindowText, color);
+        view.sample->setColors(color, shown[0]);
         // A sample line names the colour it shows.
         rename(view.sample,
             QString::fromLatin1(PropName(view.prop)) + QStringLiteral(" #") + qs(ValueText(color)));

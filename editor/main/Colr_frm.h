@@ -32,6 +32,7 @@ class EnterColorBox;
 class Notice;
 class OptionsModel;
 class PickSession;
+class SampleLine;
 class WindowSettings;
 
 // The editing window: the view of the scheme and of the options, and the
@@ -68,7 +69,7 @@ private:
         QRadioButton *radio;
         QLabel *caption; // in the value strip
         QLabel *valueLabel;
-        QLabel *sample; // on the preview tile; none for the background
+        SampleLine *sample; // on the preview tile; none for the background
     };
     // The controls of one slider.
     struct ChannelView {
