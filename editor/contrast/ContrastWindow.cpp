@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace huedora {
 
@@ -75,10 +77,12 @@ private:
 };
 
 // A row's wrapped text, which changes on every key that moves a colour. Its
-// sizes and its paint come from one text layout made when its text or width
-// changes, so that a new ratio shapes only its own text once, and the rows
-// are laid out again without shaping any other. It paints its own
-// background: what lies under it need not be painted again.
+// sizes and its paint come from a text layout made once for each text at its
+// width, so that a new ratio shapes only its own text, once; the rows are
+// laid out again without shaping any other. What a new text changes is
+// repainted, the rest of its lines are not (a ratio is a few glyphs of a
+// long sentence). It paints its own background: what lies under it need not
+// be painted again.
 class ContrastWindow::RowText final : public QLabel {
 public:
     RowText(QWidget *parent, const QString &name) : QLabel(parent)
@@ -92,8 +96,20 @@ public:
 
     void showText(const QString &text)
     {
-        if (text != this->text())
-            setText(text);
+        if (text == this->text())
+            return;
+        const int width = textArea().width();
+        const bool shown = isVisible() && m_shown->text == this->text() && m_shown->width == width;
+        // A label repaints all of itself for a new text: where what it shows
+        // is laid out already, only what changed is.
+        setAttribute(Qt::WA_UpdatesDisabled, shown);
+        setText(text);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (!shown)
+            return;
+        std::swap(m_previous, m_shown);
+        layOut(*m_shown, width);
+        update(changes(*m_previous, *m_shown).translated(textArea().topLeft()));
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -102,8 +118,9 @@ public:
         if (text().isEmpty())
             return 0;
         const QMargins around = frame();
-        return layOut(width - around.left() - around.right()).height + around.top() +
-            around.bottom();
+        const int inside = width - around.left() - around.right();
+        Laid &laid = inside == m_shown->width || m_shown->width < 0 ? *m_shown : *m_sizing;
+        return layOut(laid, inside).height + around.top() + around.bottom();
     }
     // As narrow as a long word, one line high: the layout gives it the
     // height its width needs.
@@ -120,45 +137,40 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        const QRect area = rect().marginsRemoved(frame());
-        layOut(area.width()).layout.draw(&painter, area.topLeft());
+        const QRect area = textArea();
+        // Only the lines the paint reaches.
+        // Only the lines the paint reaches.
+        layOut(*m_shown, area.width())
+            .layout.draw(
+                &painter, area.topLeft(), {}, QRectF(event->rect().translated(-area.topLeft())));
     }
 
 private:
+    // The text laid out at a width: for this text, when it is the text.
+    struct Laid {
+        QTextLayout layout;
+        QString text;
+        int width = -1;
+        int height = 0;
+    };
+
     // What lies between the edges and the text.
     QMargins frame() const
     {
         return contentsMargins() + QMargins(margin(), margin(), margin(), margin());
     }
+    QRect textArea() const { return rect().marginsRemoved(frame()); }
 
-    // The text laid out at a width, and its height.
-    struct Laid {
-        QTextLayout layout;
-        int width = -1;
-        int height = 0;
-    };
-
-    // The text laid out at the width: its layout and height. The layout asks
-    // for its height at the width the rows share as well as at the label's
-    // own, so the last two widths are kept, each shaped once a text.
-    const Laid &layOut(int width) const
+    const Laid &layOut(Laid &laid, int width) const
     {
-        if (text() != m_laidText) {
-            m_laidText = text();
-            for (Laid &laid : m_laid)
-                laid.width = -1;
-        }
-        for (const Laid &laid : m_laid) {
-            if (laid.width == width)
-                return laid;
-        }
-        Laid &laid = m_laid[m_next];
-        m_next = 1 - m_next;
-        QString shown = m_laidText;
+        if (laid.text == text() && laid.width == width)
+            return laid;
+        laid.text = text();
+        QString shown = laid.text;
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         laid.layout.setText(shown);
         laid.layout.setFont(font());
@@ -179,9 +191,37 @@ private:
         return laid;
     }
 
-    mutable std::array<Laid, 2> m_laid;
-    mutable int m_next = 0;
-    mutable QString m_laidText;
+    // Where two layouts of one width differ: the lines whose texts differ,
+    // as far as the longer of the two reaches.
+    QRegion changes(const Laid &before, const Laid &after) const
+    {
+        const QTextLayout &a = before.layout;
+        const QTextLayout &b = after.layout;
+        if (a.lineCount() != b.lineCount())
+            return QRegion(QRect(0, 0, after.width, std::max(before.height, after.height)));
+        // Glyphs reach a little past their advances.
+        const int spill = fontMetrics().averageCharWidth();
+        const QString textA = a.text();
+        const QString textB = b.text();
+        QRegion changed;
+        for (int i = 0; i < a.lineCount(); ++i) {
+            const QTextLine la = a.lineAt(i);
+            const QTextLine lb = b.lineAt(i);
+            if (QStringView(textA).mid(la.textStart(), la.textLength()) ==
+                QStringView(textB).mid(lb.textStart(), lb.textLength()))
+                continue;
+            const qreal to = std::max(la.naturalTextWidth(), lb.naturalTextWidth());
+            changed +=
+                QRect(0, int(la.y()), int(std::ceil(to)) + spill, int(std::ceil(la.height())));
+        }
+        return changed;
+    }
+
+    // At the label's width; the text before, while the changes are found; at
+    // another width the rows' layout asks about.
+    std::unique_ptr<Laid> m_shown = std::make_unique<Laid>();
+    std::unique_ptr<Laid> m_previous = std::make_unique<Laid>();
+    std::unique_ptr<Laid> m_sizing = std::make_unique<Laid>();
 };
 
 namespace {
