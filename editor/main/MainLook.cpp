@@ -199,7 +199,10 @@ void FitValueStrip(Ui::TColor_Scan &ui)
     const int width = std::min(room, widestValue(font));
     for (const auto &[value, next] : strip) {
         value->setFont(font);
-        value->resize(width, std::max(value->height(), QFontMetrics(font).height()));
+        // Fixed and opaque: a new value then asks nothing of the strip's
+        // layout, and the strip under it need not be painted again.
+        value->setFixedSize(width, std::max(value->height(), QFontMetrics(font).height()));
+        value->setAutoFillBackground(true);
     }
     // The strip reads as one line: titles and values in one size.
     ShareSmallestSize({ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum, ui.LinkLbl, ui.LblLinkSum,
