@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
     TColor_Scan Color_Scan(nullptr, translations.words());
     THelpForm HelpForm;
     TAboutBox AboutBox;
-    Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox);
+    // A click on the splash while the windows were being built hands over.
+    Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox, FormSplash.handOverAsked());
 
     return QApplication::exec();
 }

@@ -175,7 +175,7 @@ TColor_Scan::~TColor_Scan()
     DetachDesktop(this);
 }
 
-void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
+void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about, bool splashClicked)
 {
     FormSplash = splash;
     HelpForm = help;
@@ -183,6 +183,8 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
     // A click or a key on the splash hands over at once (eventFilter).
     if (FormSplash)
         FormSplash->installEventFilter(this);
+    if (splashClicked && TmrSplash->isActive())
+        Guarded(this, [this] { TmrSplashTimer(); });
 }
 
 void TColor_Scan::changeEvent(QEvent *event)

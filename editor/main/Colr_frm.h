@@ -54,8 +54,10 @@ public:
 
     // The application's other windows: the splash is closed when this
     // window closes, which ends the program; help and About are shown
-    // from the menu.
-    void setWindows(QWidget *splash, QWidget *help, QWidget *about);
+    // from the menu. A click or a key on the splash hands over to this
+    // window at once; one it had before this was built (splashClicked)
+    // does so now.
+    void setWindows(QWidget *splash, QWidget *help, QWidget *about, bool splashClicked = false);
 
 protected:
     void changeEvent(QEvent *event) override;
