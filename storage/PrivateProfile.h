@@ -35,7 +35,8 @@ public:
     // Writes gathered to be made in one replace of the file. The file written
     // is byte for byte the one the same writes made one at a time, in the
     // order given, would leave; but a crash leaves the old file or the new
-    // one, never a mix of the two.
+    // one, never a mix of the two (save where the file is written in place:
+    // see write()).
     class Batch {
     public:
         // A value is written up to its first line end, since a line can hold
@@ -88,11 +89,23 @@ public:
     // file alone. A present key is rewritten in place; a new key goes after
     // the last entry of its section, a new section at the end of the file.
     // The folder is created when missing. Throws huedora::Error "Unable to
-    // write to Huedora.ini" when the file cannot be replaced, and for a file
-    // that is read-only to this process; it is then left as it was. The file
-    // keeps its mode and, where it may, its owner. Where the folder lets no
-    // new file be made but the file itself may be written, the file is
-    // overwritten in place (see SaveFile).
+    // write to Huedora.ini" when the file cannot be replaced, for a file that
+    // is read-only to this process and for anything but a regular file (a
+    // folder, a device, a FIFO, a socket); it is then left as it was. The file
+    // keeps its mode bits, access control list and user attributes and, where
+    // it may, its owner (see SaveFile).
+    //
+    // Where the folder lets no new file be made but the file itself may be
+    // written, the file is written over in place, which cannot be atomic: a
+    // crash or kill, a full disk or an I/O error there may leave a mix of the
+    // old and the new bytes, but never an empty file. The new text is made
+    // whole in a temporary file elsewhere first, then written over the old
+    // bytes from the start and synced, and only then is the file cut to the
+    // new text's length. Stopped before that, the file is the old one; while
+    // writing, the new text up to where it stopped with the old bytes after
+    // it; before the cut, the new text whole followed by the old file's bytes
+    // past its length (a reader finds the new values first). A failure is
+    // reported as any other.
     void write(const Batch &batch);
 
     // Removes from this file's folder the copies that interrupted saves of
