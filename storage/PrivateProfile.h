@@ -8,12 +8,30 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 class QIODevice;
 
 namespace huedora {
+
+// A key of the settings file by section and key name.
+struct KeyName {
+    QStringView section;
+    QStringView key;
+};
+
+// One setting of the program's key table: where the file keeps it, the text
+// a file without it stands for (as the file would hold it: "1" for a flag
+// that is on), and whether it is written only once it has been set, so that
+// a file that never held it does not gain it.
+struct SettingKey {
+    QStringView section;
+    QStringView key;
+    QStringView defaultValue;
+    bool writtenOnlyOnceSet = false;
+};
 
 // The settings file, an INI file reached by section and key: read one value
 // at a time, written a batch of values at a time. Every call opens the file,
@@ -85,6 +103,30 @@ public:
     // readInt with default 1 or 0; any non-zero value is true.
     bool readBool(QStringView section, QStringView key, bool def) const;
 
+    // Many keys in one pass over the file: for each key, in the order given,
+    // its value's bytes as readBytes gives them (cut to maxCharacters
+    // characters), or nothing where the file, its section or the key is
+    // missing or the file cannot be read. The same rules find each value as
+    // the one-key reads do. The file is streamed through one large block, so
+    // that the scan costs about one memchr pass over the file, and stops as
+    // soon as every key is found or its section has ended.
+    std::vector<std::optional<QByteArray>> readMany(
+        std::span<const KeyName> keys, std::size_t maxCharacters = MaxText) const;
+    std::vector<std::optional<QByteArray>> readMany(
+        std::span<const SettingKey> keys, std::size_t maxCharacters = MaxText) const;
+
+    // What the one-key reads make of a value readMany gave, with their
+    // rules and their defaults for nothing: for a value read with the
+    // default maxCharacters, stringOf(readMany(...)[i], def) equals
+    // readString(section, key, def), bytesOf(..., def, n) equals
+    // readBytes(section, key, def, n) for n up to that maxCharacters,
+    // intOf and boolOf equal readInt and readBool.
+    static QString stringOf(const std::optional<QByteArray> &value, const QString &def);
+    static QByteArray bytesOf(const std::optional<QByteArray> &value, QByteArrayView def,
+        std::size_t maxCharacters = MaxText);
+    static int intOf(const std::optional<QByteArray> &value, int def);
+    static bool boolOf(const std::optional<QByteArray> &value, bool def);
+
     // All of the batch's writes in one replace; an empty batch leaves the
     // file alone. A present key is rewritten in place; a new key goes after
     // the last entry of its section, a new section at the end of the file.
@@ -117,6 +159,8 @@ public:
     static std::optional<QString> findValue(QIODevice &in, QStringView section, QStringView key);
     static std::optional<QByteArray> findBytes(
         QIODevice &in, QStringView section, QStringView key, std::size_t maxCharacters = MaxText);
+    static std::vector<std::optional<QByteArray>> findMany(
+        QIODevice &in, std::span<const KeyName> keys, std::size_t maxCharacters = MaxText);
 
     // Copies `in` (a seekable device; nullptr stands for an empty file) to `out`
     // with all of the batch's writes made. False on any read or write failure.
