@@ -73,8 +73,10 @@ open_file() {
     menu_item f o
     dialog=$(wait_until 10 window_titled "Open") || fail "$at: no open dialog"
     focus_window "$dialog"
-    xdotool type --delay 5 "$1"
-    xdotool key Return
+    # The name pasted at once, so that its completion list has nothing to
+    # complete while it is typed.
+    printf '%s' "$1" | xclip -selection clipboard 2>/dev/null
+    xdotool key ctrl+a ctrl+v Return
     # A Return that came while the name's completion list showed took the
     # completion; the next one opens the file.
     if ! wait_until 5 open_dialog_gone; then
@@ -107,7 +109,9 @@ run_save() {
         # Killed, or saved: then the count has ended, and the program is closed.
         wait_until 10 sh -c "! kill -0 $PROGRAM_PID 2>/dev/null || grep -qs '^end ' '$log'" ||
             fail "$at: File > Save did not end"
-        if app_running; then
+        # The program itself, not the shell that waits for it, which
+        # outlives it for a moment.
+        if kill -0 "$PROGRAM_PID" 2>/dev/null; then
             focus_window "$MAIN"
             xdotool key ctrl+q
         fi
