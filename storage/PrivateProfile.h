@@ -34,8 +34,9 @@ struct SettingKey {
 };
 
 // The settings file, an INI file reached by section and key: read one value
-// at a time, written a batch of values at a time. Every call opens the file,
-// reads or writes, and closes it again; nothing is cached between calls.
+// at a time or many in one pass, written a batch of values at a time. Every
+// call opens the file, reads or writes, and closes it again; nothing is
+// cached between calls.
 //
 // Sections ("[name]") and keys (the text before the first "=") are matched
 // with ASCII case folding, other bytes as they stand, ignoring blanks around
