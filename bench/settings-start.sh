@@ -13,7 +13,7 @@ runs=${2:-9}
 cmake --build "$build" --target Huedora bench_mainwatch >/dev/null
 
 tmp=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 exec 9>"$tmp/display"
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

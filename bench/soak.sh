@@ -20,7 +20,8 @@ fi
 tmp=$(mktemp -d)
 portal=""
 xvfb=""
-trap 'for p in $portal $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
+# Each is ended even where another has ended already.
+trap 'for p in $portal $xvfb; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
 exec 9>"$tmp/display"
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
