@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include <algorithm>
+#include <utility>
+
 namespace huedora {
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -44,24 +47,56 @@ TAboutBox::TAboutBox(QWidget *parent)
                                      .pixmap(m_ui->ProgramIcon->size(), devicePixelRatioF()));
 
     // The design's colours, each kept readable on the desktop's palette.
-    for (QLabel *label : {m_ui->ProductName, m_ui->Version, m_ui->Label2}) {
+    for (QLabel *label : {m_ui->ProductName, m_ui->Version, m_ui->Label2})
         SetReadableTextColor(label, 0);
-        FitFontToWidth(label);
-    }
-    // Side by side from the first letter's place, each by its advance.
-    int left = m_ui->Label1->x();
-    for (const auto &letter : letters) {
+    for (const auto &letter : letters)
         SetReadableTextColor(letter.label, letter.color);
-        letter.label->adjustSize();
-        letter.label->move(left, letter.label->y());
-        left += QFontMetrics(letter.label->font()).horizontalAdvance(letter.label->text());
-    }
-
+    layOutTexts(scale);
     ConnectGuarded(m_ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     CentreOnScreen(this);
 }
 
 TAboutBox::~TAboutBox() = default;
+
+// The design's places where the texts fit them. A caption wider than its
+// place (a translation's, or a wider font's) keeps its font: what follows
+// it on its line moves right, and the panel and the box grow to hold it.
+void TAboutBox::layOutTexts(double scale)
+{
+    const int gap = Scaled(4, scale);
+    const auto advance = [](const QLabel *label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text());
+    };
+    const auto place = [](QLabel *label, int left, int width) {
+        label->setGeometry(left, label->y(), width,
+            std::max(label->height(), QFontMetrics(label->font()).height()));
+    };
+    // Where the texts end, which the panel must hold.
+    int right = 0;
+    for (QLabel *caption : {m_ui->ProductName, m_ui->Version})
+        place(caption, caption->x(), std::max(caption->width(), advance(caption)));
+    // The letters side by side, each by its advance.
+    int left =
+        std::max(m_ui->Label1->x(), m_ui->ProductName->x() + advance(m_ui->ProductName) + gap);
+    for (QLabel *letter : {m_ui->Label1, m_ui->Label4, m_ui->Label5, m_ui->Label6, m_ui->Label7,
+             m_ui->Label8, m_ui->Label9}) {
+        place(letter, left, std::max(letter->width(), advance(letter)));
+        left += advance(letter);
+    }
+    right = std::max(right, left);
+    QLabel *version = m_ui->Label2;
+    const int designRight = version->geometry().right() + 1;
+    left = std::max(version->x(), m_ui->Version->x() + advance(m_ui->Version) + gap);
+    place(version, left, std::max(designRight - left, advance(version)));
+    right = std::max(right, left + advance(version));
+
+    const int grow = std::max(0, right + Scaled(8, scale) - m_ui->Panel1->width());
+    if (grow == 0)
+        return;
+    m_ui->Panel1->resize(m_ui->Panel1->width() + grow, m_ui->Panel1->height());
+    setFixedSize(width() + grow, height());
+    m_ui->OKButton->move((width() - m_ui->OKButton->width()) / 2, m_ui->OKButton->y());
+}
 
 void TAboutBox::OKButtonClick()
 {

@@ -25,6 +25,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void layOutTexts(double scale);
+
     std::unique_ptr<Ui::TAboutBox> m_ui;
 };
 

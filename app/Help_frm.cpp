@@ -8,7 +8,12 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace huedora {
 
@@ -25,8 +30,6 @@ THelpForm::THelpForm(QWidget *parent)
     setFixedSize(405, 238);
     setFont(SansFont(11, true));
     m_ui->TabbedNotebook->tabBar()->setFont(SansFont(11));
-    // All five tabs in view at this width, whatever the desktop's font: the
-    // tab bar has no second row to wrap into.
     m_ui->TabbedNotebook->setUsesScrollButtons(false);
     const double scale = DesignScale();
     m_tabSheet = QStringLiteral("QTabBar::tab { padding: %1px %2px; }")
@@ -34,6 +37,23 @@ THelpForm::THelpForm(QWidget *parent)
                      .arg(Scaled(5, scale));
     m_ui->TabbedNotebook->tabBar()->setStyleSheet(m_tabSheet);
     ScaleForm(this, scale);
+    // The tab bar has no second row to wrap into and shows no scroll
+    // buttons: the window is as wide as all five tabs need, whole, in the
+    // language and at the font it has.
+    QTabBar *bar = m_ui->TabbedNotebook->tabBar();
+    bar->setElideMode(Qt::ElideNone);
+    bar->ensurePolished();
+    const int frame = m_ui->TabbedNotebook->style()->pixelMetric(
+        QStyle::PM_DefaultFrameWidth, nullptr, m_ui->TabbedNotebook);
+    int wide = std::max(width(), bar->sizeHint().width() + 2 * frame);
+    // A screen too narrow for them all (a large font on a small screen):
+    // the window as wide as the screen, and the tabs scroll to the one
+    // chosen.
+    if (const QScreen *shown = screen(); shown && wide > shown->availableGeometry().width()) {
+        wide = std::max(width(), shown->availableGeometry().width());
+        m_ui->TabbedNotebook->setUsesScrollButtons(true);
+    }
+    setFixedSize(wide, height());
     CentreOnScreen(this);
     nameForScreenReaders();
 }
@@ -55,6 +75,35 @@ void THelpForm::nameForScreenReaders()
 }
 
 THelpForm::~THelpForm() = default;
+
+void THelpForm::showTopic(Topic topic)
+{
+    if (topic == Topic::Introduction) {
+        m_ui->TabbedNotebook->setCurrentWidget(m_ui->TabIntro);
+        return;
+    }
+    // The contrast window's section of the main form's page: its fifth
+    // heading, an unindented line after a blank one in every language.
+    m_ui->TabbedNotebook->setCurrentWidget(m_ui->TabMain);
+    QPlainTextEdit *memo = m_ui->MemoMain;
+    constexpr int contrastSection = 4;
+    int heading = -1;
+    QTextBlock block = memo->document()->firstBlock();
+    for (bool afterBlank = true; block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (afterBlank && !line.isEmpty() && !line.front().isSpace() &&
+            ++heading == contrastSection)
+            break;
+        afterBlank = line.isEmpty();
+    }
+    if (!block.isValid())
+        return;
+    // From the end up to the heading, so that it comes to the top.
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    memo->setTextCursor(QTextCursor(block));
+    memo->ensureCursorVisible();
+}
 
 void THelpForm::changeEvent(QEvent *event)
 {

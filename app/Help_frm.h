@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/HelpPages.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,13 +13,16 @@ class THelpForm;
 namespace huedora {
 
 // Five pages of help on tabs; opens on "Introduction", then keeps the page
-// last chosen. Closing it only hides it.
-class THelpForm : public QDialog {
+// last chosen, unless a window asks for the page of its topic. Closing it
+// only hides it.
+class THelpForm : public QDialog, public HelpPages {
     Q_OBJECT
 
 public:
     explicit THelpForm(QWidget *parent = nullptr);
     ~THelpForm() override;
+
+    void showTopic(Topic topic) override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -2,7 +2,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "app/Splash.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "widgets/Steady.h"
 #include "widgets/Translations.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     const Translations translations;
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/huedora.svg")));
-    TColor_Scan Color_Scan;
+    TColor_Scan Color_Scan(nullptr, translations.words());
     THelpForm HelpForm;
     TAboutBox AboutBox;
     Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox);

@@ -3,7 +3,7 @@
 // contrast window closed and open, and open with a simulation on. Prints the
 // medians and their ratios to the closed window without a simulation.
 #include "bench/Median.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 
 #include <QAction>

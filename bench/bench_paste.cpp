@@ -5,7 +5,8 @@
 // in the same run. Prints medians and their ratio.
 #include "core/paste.h"
 #include "core/pastecolor.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/scheme/SchemeEditor.h"
 #include "tests/FakeDesktop.h"
 
 #include <QAction>
@@ -71,7 +72,8 @@ int main(int argc, char *argv[])
         const double now = medianMs(runs, [&] { paste->trigger(); });
         std::printf("%-44s %10.3f %10.3f %6.2f\n", name, before, now, now / before);
     }
-    if (!desktop->errors.isEmpty() || window.schemeColors()[0] != 0)
+    if (!desktop->errors.isEmpty() ||
+        window.findChild<huedora::SchemeEditor *>()->model().colors()[0] != 0)
         return 1;
     return 0;
 }

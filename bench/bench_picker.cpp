@@ -4,8 +4,8 @@
 // rests. The floor is a bare window that grabs the pointer the same way and
 // repaints one colour on each motion, timed in the same run. Prints medians
 // and ratios. Run through picker.sh, which starts the X server.
-#include "editor/Colr_frm.h"
-#include "editor/Magnifier.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/pick/Magnifier.h"
 
 #include <QAction>
 #include <QApplication>

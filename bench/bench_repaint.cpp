@@ -9,7 +9,7 @@
 // runs until the repaint it caused has reached the X server; off screen,
 // until the paint is done: the program's own cost alone.
 #include "bench/Median.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 
 #include <QAction>

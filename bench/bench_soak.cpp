@@ -12,7 +12,8 @@
 // contrast, enter, readas, css (all of them unless given). A pick needs the
 // stand-in portal on the session bus, and the file its answers are read
 // from in HUEDORA_SOAK_ANSWERS (bench/soak.sh starts both).
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/scheme/SchemeEditor.h"
 #include "widgets/Steady.h"
 
 #include <QAction>
@@ -132,7 +133,7 @@ int main(int argc, char *argv[])
     action("checkContrastAction")->trigger();
     const char *visions[] = {"SimulateNormalvision", "SimulateProtanopia", "SimulateDeuteranopia",
         "SimulateTritanopia", "SimulateAchromatopsia"};
-    QUndoStack *stack = window.undoStack();
+    QUndoStack *stack = window.findChild<huedora::SchemeEditor *>()->undoStack();
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto copied = [&] {
         action("CopyScheme1")->trigger();

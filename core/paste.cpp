@@ -1,6 +1,7 @@
 #include "core/paste.h"
 
 #include "core/css/cascade.h"
+#include "core/css/htmlscan.h"
 #include "core/scheme.h"
 
 namespace huedora {
@@ -12,15 +13,18 @@ FoundValues PastedScheme(std::string_view clipboardText, PreferredScheme scheme)
     const std::string_view cutText = clipboardText.substr(0, searchText.size());
     // CSS first; the attribute is read only where CSS leaves the property.
     const PageReading reading = ReadPage(cutText, searchText, scheme);
-    FoundValues values = reading.css;
+    FoundValues values;
     for (const SchemeProp prop : SchemeProps) {
         const auto i = static_cast<std::size_t>(prop);
-        if (values[i])
-            continue;
-        if (reading.bodyTag)
-            values[i] = (*reading.bodyTag)[i];
-        else
+        // An attribute's value text is handed on as it stands: converting
+        // it (and telling the user when it does not convert) is the caller's
+        // step.
+        if (const std::optional<TColor> &color = reading.css[i])
+            values[i] = FoundValue::OfColor(*color);
+        else if (!reading.bodyTag)
             values[i] = FindSchemeValue(searchText, PropKeyword(prop));
+        else if (const std::string *value = css::FindAttribute(*reading.bodyTag, PropKeyword(prop)))
+            values[i] = AttributeValueText(*value);
     }
     return values;
 }

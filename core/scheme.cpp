@@ -200,18 +200,6 @@ std::string PropertyText(SchemeProp prop, std::string_view value)
     return CutText(text);
 }
 
-std::string CompactSchemeText(const std::array<std::string, 4> &values)
-{
-    // Deliberately not cut to MaxText: see the declaration.
-    std::string text;
-    for (const SchemeProp prop : SchemeProps) {
-        text += PropKeyword(prop);
-        text += '#';
-        text += values[static_cast<std::size_t>(prop)];
-    }
-    return text;
-}
-
 std::string CssSchemeText(const std::array<std::string, 4> &values)
 {
     return "body { background-color: #" + values[0] + "; color: #" + values[1] + "; }\n" +
@@ -240,14 +228,6 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
             return std::move(reading.value);
     }
     return std::nullopt;
-}
-
-FoundValues FindSchemeValues(std::string_view text)
-{
-    FoundValues values;
-    for (const SchemeProp prop : SchemeProps)
-        values[static_cast<std::size_t>(prop)] = FindSchemeValue(text, PropKeyword(prop));
-    return values;
 }
 
 std::optional<std::string> AttributeValueText(std::string_view value)

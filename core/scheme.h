@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schemetypes.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -8,56 +10,12 @@
 
 namespace huedora {
 
-// The four properties of a scheme, always handled in this order. Arrays of
-// values are indexed by it.
-enum class SchemeProp { BGColor, Text, Link, VLink };
-
-struct SchemePropInfo {
-    std::string_view keyword; // the BODY attribute, also the settings key
-    std::string_view defaultValue; // value text at design time and when unset
-    // The property as the windows name it to the user: the contrast
-    // window's swatches and buttons, the accessible names of the scheme.
-    std::string_view name;
-};
-
-inline constexpr std::array<SchemePropInfo, 4> SchemePropTable = {{
-    {"BGCOLOR", "000000", "BGColor"},
-    {"TEXT", "FFFFFF", "Text"},
-    {"LINK", "008080", "Link"},
-    {"VLINK", "00FFFF", "VLink"},
-}};
-
-inline constexpr std::array<SchemeProp, 4> SchemeProps = {
-    SchemeProp::BGColor, SchemeProp::Text, SchemeProp::Link, SchemeProp::VLink};
-
-constexpr const SchemePropInfo &PropInfo(SchemeProp prop)
-{
-    return SchemePropTable[static_cast<std::size_t>(prop)];
-}
-constexpr std::string_view PropKeyword(SchemeProp prop)
-{
-    return PropInfo(prop).keyword;
-}
-constexpr std::string_view PropDefault(SchemeProp prop)
-{
-    return PropInfo(prop).defaultValue;
-}
-constexpr std::string_view PropName(SchemeProp prop)
-{
-    return PropInfo(prop).name;
-}
-
 // BGCOLOR="#v0" TEXT="#v1" LINK="#v2" VLINK="#v3", values as they stand, cut
 // to MaxText.
 std::string WholeSchemeText(const std::array<std::string, 4> &values);
 
 // KEYWORD="#value", cut to MaxText.
 std::string PropertyText(SchemeProp prop, std::string_view value);
-
-// BGCOLOR#v0TEXT#v1LINK#v2VLINK#v3. Not cut: it is built from four settings
-// values of up to MaxText characters each, and a cut could drop the later
-// keywords that the start-up search must find.
-std::string CompactSchemeText(const std::array<std::string, 4> &values);
 
 // The scheme as CSS rules for a style sheet, one rule a line, LF line ends,
 // no line end after the last:
@@ -74,10 +32,6 @@ inline constexpr std::size_t MaxPasteText = 65536;
 // other bytes stay as they are.
 std::string SchemeSearchText(std::string_view clipboardText);
 
-// Each property's value text as a text gives it, in the order of
-// SchemeProps; nothing where the text does not give it.
-using FoundValues = std::array<std::optional<std::string>, 4>;
-
 // The value text of an upper-case keyword in an upper-cased text, or nothing
 // when no occurrence of the keyword is an attribute with a usable value.
 // "KEYWORD#..." and "KEYWORD #..." give up to six characters after the "#";
@@ -92,10 +46,6 @@ std::optional<std::string> FindSchemeValue(std::string_view text, std::string_vi
 // value as a browser reads a legacy colour attribute; nothing for an empty
 // value or "transparent".
 std::optional<std::string> AttributeValueText(std::string_view value);
-
-// FindSchemeValue of each property's keyword, each searched from the start of
-// the whole text.
-FoundValues FindSchemeValues(std::string_view text);
 
 // A legacy colour attribute value (BGCOLOR="white", "#FFF", "F00BA") as HTML
 // reads it, as RRGGBB in upper-case hex; nothing for an empty value or

@@ -4,29 +4,6 @@
 
 namespace huedora {
 
-namespace {
-
-Words current;
-
-} // namespace
-
-void SetWords(const Words &words)
-{
-    current = words;
-}
-
-const Words &CurrentWords()
-{
-    return current;
-}
-
-std::string Translated(const char *context, const char *source)
-{
-    if (current.translate == nullptr)
-        return source;
-    return current.translate(context, source);
-}
-
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args)
 {
     const std::vector<std::string_view> values(args);

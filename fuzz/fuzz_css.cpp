@@ -1,11 +1,12 @@
 // The CSS reading on arbitrary bytes, as any clipboard text may hold them:
-// it must give four values or nothing, never crash, hang or overflow the
-// stack, in both colour schemes. Each value it gives is six upper-case hex
-// digits; the tokens it reads step forward and their blocks close where
-// they began or at the end. The paste gives the CSS value where there is
-// one, else the BODY tag's own attribute when the text holds a BODY tag,
-// else what the search of the whole text finds.
+// it must give four colours or nothing, never crash, hang or overflow the
+// stack, in both colour schemes, and the same colours each time. The tokens
+// it reads step forward and their blocks close where they began or at the
+// end. The paste gives the CSS colour where there is one (with its value
+// text, six upper-case hex digits), else the BODY tag's own attribute when
+// the text holds a BODY tag, else what the search of the whole text finds.
 #include "core/css/cascade.h"
+#include "core/css/htmlscan.h"
 #include "core/css/tokenizer.h"
 #include "core/paste.h"
 #include "core/scheme.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-void checkValues(const huedora::FoundValues &values)
+void checkColors(const huedora::FoundColors &colors)
 {
-    for (const auto &value : values) {
-        if (value && !isSixUpperHex(*value))
+    for (const auto &color : colors) {
+        if (color && (*color & ~0xFFFFFF))
             std::abort();
     }
 }
@@ -32,24 +33,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace huedora;
     const std::string_view input(reinterpret_cast<const char *>(data), size);
 
-    const auto values = CssSchemeValues(input);
-    checkValues(values);
-    if (CssSchemeValues(input) != values)
-        std::abort();
-    checkValues(CssSchemeValues(input, PreferredScheme::Dark));
-
     const std::string searchText = SchemeSearchText(input);
-    const PageReading reading =
-        ReadPage(input.substr(0, searchText.size()), searchText, PreferredScheme::Light);
-    if (reading.css != values)
+    const std::string_view cutText = input.substr(0, searchText.size());
+    const PageReading reading = ReadPage(cutText, searchText, PreferredScheme::Light);
+    checkColors(reading.css);
+    const PageReading again = ReadPage(cutText, searchText, PreferredScheme::Light);
+    if (again.css != reading.css || again.bodyTag != reading.bodyTag)
         std::abort();
+    checkColors(ReadPage(cutText, searchText, PreferredScheme::Dark).css);
+
     const auto pasted = PastedScheme(input);
     for (const SchemeProp prop : SchemeProps) {
         const auto i = static_cast<std::size_t>(prop);
-        std::optional<std::string> expected = values[i];
-        if (!expected)
-            expected = reading.bodyTag ? (*reading.bodyTag)[i]
-                                       : FindSchemeValue(searchText, PropKeyword(prop));
+        std::optional<FoundValue> expected;
+        if (const auto &color = reading.css[i]) {
+            expected = FoundValue::OfColor(*color);
+            if (!isSixUpperHex(expected->text))
+                std::abort();
+        } else if (reading.bodyTag) {
+            if (const std::string *value = css::FindAttribute(*reading.bodyTag, PropKeyword(prop)))
+                expected = AttributeValueText(*value);
+        } else {
+            expected = FindSchemeValue(searchText, PropKeyword(prop));
+        }
         if (pasted[i] != expected)
             std::abort();
     }

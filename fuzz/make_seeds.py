@@ -5,8 +5,9 @@ Each seed is a real-shaped input at the sizes where the program's limits and
 cuts live, so that a bounded run starts there instead of growing inputs of a
 few kilobytes: a page of 64 KiB and one past the paste's 65,536-character
 cut, style sheets of 64 KiB, a settings file past its 64 KiB read chunk with
-a line past the 4,096 bytes kept of it, and colour files of as many lines as
-a file may hold. The targets that read their choices with FuzzedDataProvider
+a line past the 4,096 bytes kept of it, colour files of as many lines as
+a file may hold, and single colours in every syntax, one of the longest text
+taken and one at the paste's cut. The targets that read their choices with FuzzedDataProvider
 get them encoded as it reads them: numbers from the end of the input,
 strings from its front. The output is the same on every run.
 
@@ -19,6 +20,7 @@ import shutil
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
 PASTE_CHARACTERS = 65536  # MaxPasteText
+COLOR_TEXT_CHARACTERS = 255  # MaxText: the longest colour text taken
 READ_CHUNK = 64 * 1024  # the settings reader's chunk
 FIELD_LIMIT = 4096  # bytes of a settings name or value kept per line
 MAX_COLOR_LINES = 65536 + 16
@@ -226,12 +228,57 @@ def colorfile_seeds():
           colorfile_input(b"$FFFFFF\n" + b"y" * (MAX_COLOR_LINE_BYTES + 1) + b"\n", False, 0))
 
 
+# One colour as colour tools and style sheets copy it, in each syntax the
+# reading takes, and texts it must refuse (two colours, a value that needs
+# the page).
+PASTE_COLORS = [
+    ("hex.txt", b"#1a2b3c"),
+    ("hex-short.txt", b"#abc"),
+    ("hex-alpha.txt", b"#1a2b3c80"),
+    ("bare-hex.txt", b"1A2B3C"),
+    ("quoted.txt", b' "#1a2b3c"; \n'),
+    ("name.txt", b"teal"),
+    ("rgb.txt", b"rgb(26 43 60)"),
+    ("rgba-commas.txt", b"rgba(26, 43, 60, 50%)"),
+    ("hsl.txt", b"hsl(210deg 50% 40% / 0.8)"),
+    ("hwb.txt", b"hwb(120 10% 20%)"),
+    ("lab.txt", b"lab(50% 40 -20)"),
+    ("lch.txt", b"lch(60% 40 200)"),
+    ("oklab.txt", b"oklab(0.6 0.1 -0.1)"),
+    ("oklch.txt", b"oklch(0.7 0.12 200 / 0.5)"),
+    ("color-p3.txt", b"color(display-p3 1 0.5 0)"),
+    ("color-mix.txt", b"color-mix(in oklab, teal 40%, white)"),
+    ("relative.txt", b"rgb(from #1a2b3c r g calc(b * 2))"),
+    ("calc.txt", b"rgb(calc(255 / 2) 0 0)"),
+    ("two-colours.txt", b"#1a2b3c #ffffff"),
+    ("var.txt", b"var(--accent)"),
+]
+
+
+def pastecolor_seeds():
+    for name, text in PASTE_COLORS:
+        write("fuzz_pastecolor", name, text)
+    # A colour text of exactly the longest length taken, a comment of
+    # two-byte letters inside it.
+    head, tail = "rgb(/*", "*/ 26 43 60)"
+    longest = head + "\u00e9" * (COLOR_TEXT_CHARACTERS - len(head) - len(tail)) + tail
+    assert len(longest) == COLOR_TEXT_CHARACTERS
+    write("fuzz_pastecolor", "longest-text.txt", longest.encode())
+    # Blanks that make the text exactly as long as the paste reads, and one
+    # more, past it, where the colour at its end is no longer taken.
+    color = b"#1a2b3c"
+    write("fuzz_pastecolor", "at-the-cut.txt", b" " * (PASTE_CHARACTERS - len(color)) + color)
+    write("fuzz_pastecolor", "past-the-cut.txt",
+          b"\n" * (PASTE_CHARACTERS - len(color)) + color + b" ")
+
+
 def main():
     shutil.rmtree(ROOT, ignore_errors=True)
     scheme_seeds()
     css_seeds()
     profile_seeds()
     colorfile_seeds()
+    pastecolor_seeds()
     total = 0
     for folder, _, files in sorted(os.walk(ROOT)):
         for name in sorted(files):

@@ -93,6 +93,20 @@ entry_matches_install() {
     fi
 }
 
+# The metainfo's release is the package's: its version and the day the
+# changelog gives.
+release_matches_changelog() {
+    local changelog day version
+    changelog=$(cd "$(dirname "$0")/.." && pwd)/debian/changelog
+    tool dpkg-parsechangelog || return 1
+    day=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%Y-%m-%d) || return 1
+    version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+    if ! grep -q "<release version=\"$version\" date=\"$day\"" "$metainfo"; then
+        echo "the metainfo's release is not $version of $day: $(grep '<release ' "$metainfo")"
+        return 1
+    fi
+}
+
 desktop_file_validate() { tool desktop-file-validate && desktop-file-validate "$desktop"; }
 appstream_validate() { tool appstreamcli && appstreamcli validate --no-net --explain "$metainfo"; }
 
@@ -111,6 +125,7 @@ check "icon in share/icons/hicolor/scalable/apps/" present "$icon"
 check "desktop entry starts the installed program with the application's icon" entry_matches_install
 check "desktop-file-validate accepts the desktop entry" desktop_file_validate
 check "appstreamcli validate accepts the metainfo" appstream_validate
+check "the metainfo's release is the changelog's version and day" release_matches_changelog
 
 if [ $failed -ne 0 ]; then
     echo "install check: $failed of $checks checks failed"

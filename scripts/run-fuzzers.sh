@@ -29,6 +29,9 @@ max_len() {
     # Past the 65,552 lines a colour file may hold, in lines of two bytes
     # and a CR LF.
     fuzz_colorfile) echo $((4 * (65552 + 48))) ;;
+    # Past the paste's cut with the blanks around a colour text of up to 255
+    # characters of four bytes, which the reading refuses at once.
+    fuzz_pastecolor) echo $((65536 + 4 * 255 + 4)) ;;
     *) echo 70000 ;;
     esac
 }

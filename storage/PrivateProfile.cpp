@@ -995,25 +995,50 @@ std::optional<QByteArray> PrivateProfile::findBytes(
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
-std::vector<std::optional<QByteArray>> PrivateProfile::findMany(
-    QIODevice &in, std::span<const KeyName> keys, std::size_t maxCharacters)
+namespace {
+
+std::vector<std::optional<QByteArray>> findManyOf(
+    QIODevice &in, const KeyNames &names, std::size_t maxCharacters)
 {
-    KeyNames names;
-    names.reserve(keys.size());
-    for (const KeyName &k : keys)
-        names.emplace_back(utf8(k.section), utf8(k.key));
     ManyReader reader(names);
     // A read error ends the scan; what was found before it stands, as for
     // one key.
     scanMany(in, reader);
-    std::vector<std::optional<QByteArray>> values(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::vector<std::optional<QByteArray>> values(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
         if (const std::optional<std::string> &raw = reader.found()[i]) {
             const std::string_view cut = FirstCharacters(*raw, maxCharacters);
             values[i] = QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
         }
     }
     return values;
+}
+
+// Only a regular file is read: a FIFO would block, a device might never end.
+std::vector<std::optional<QByteArray>> readManyOf(
+    const QString &path, const KeyNames &names, std::size_t maxCharacters)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::vector<std::optional<QByteArray>>(names.size());
+    return findManyOf(file, names, maxCharacters);
+}
+
+KeyNames namesOf(std::span<const KeyName> keys)
+{
+    KeyNames names;
+    names.reserve(keys.size());
+    for (const KeyName &k : keys)
+        names.emplace_back(utf8(k.section), utf8(k.key));
+    return names;
+}
+
+} // namespace
+
+std::vector<std::optional<QByteArray>> PrivateProfile::findMany(
+    QIODevice &in, std::span<const KeyName> keys, std::size_t maxCharacters)
+{
+    return findManyOf(in, namesOf(keys), maxCharacters);
 }
 
 QString PrivateProfile::stringOf(const std::optional<QByteArray> &value, const QString &def)
@@ -1072,20 +1097,17 @@ QString PrivateProfile::readString(QStringView section, QStringView key, const Q
 std::vector<std::optional<QByteArray>> PrivateProfile::readMany(
     std::span<const KeyName> keys, std::size_t maxCharacters) const
 {
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::vector<std::optional<QByteArray>>(keys.size());
-    return findMany(file, keys, maxCharacters);
+    return readManyOf(m_path, namesOf(keys), maxCharacters);
 }
 
 std::vector<std::optional<QByteArray>> PrivateProfile::readMany(
     std::span<const SettingKey> keys, std::size_t maxCharacters) const
 {
-    std::vector<KeyName> names;
+    KeyNames names;
     names.reserve(keys.size());
     for (const SettingKey &k : keys)
-        names.push_back({k.section, k.key});
-    return readMany(std::span<const KeyName>(names), maxCharacters);
+        names.emplace_back(std::string(k.section), std::string(k.key));
+    return readManyOf(m_path, names, maxCharacters);
 }
 
 QByteArray PrivateProfile::readBytes(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color.h"
+#include "storage/SettingKeys.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,17 +21,6 @@ namespace huedora {
 struct KeyName {
     QStringView section;
     QStringView key;
-};
-
-// One setting of the program's key table: where the file keeps it, the text
-// a file without it stands for (as the file would hold it: "1" for a flag
-// that is on), and whether it is written only once it has been set, so that
-// a file that never held it does not gain it.
-struct SettingKey {
-    QStringView section;
-    QStringView key;
-    QStringView defaultValue;
-    bool writtenOnlyOnceSet = false;
 };
 
 // The settings file, an INI file reached by section and key: read one value
@@ -113,6 +103,7 @@ public:
     // soon as every key is found or its section has ended.
     std::vector<std::optional<QByteArray>> readMany(
         std::span<const KeyName> keys, std::size_t maxCharacters = MaxText) const;
+    // The same for keys of the program's table (SettingKeys), in its order.
     std::vector<std::optional<QByteArray>> readMany(
         std::span<const SettingKey> keys, std::size_t maxCharacters = MaxText) const;
 

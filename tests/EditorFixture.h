@@ -1,6 +1,9 @@
 #pragma once
 
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
+#include "editor/main/CustomColorFiles.h"
+#include "editor/main/PreviewTile.h"
+#include "editor/scheme/SchemeEditor.h"
 #include "tests/FakeDesktop.h"
 #include "widgets/WidgetColors.h"
 
@@ -15,7 +18,8 @@ struct Editor {
     std::unique_ptr<huedora::TColor_Scan> window;
 
     // Settings file lines written before the window is created.
-    explicit Editor(const QByteArray &settings = QByteArray())
+    explicit Editor(const QByteArray &settings = QByteArray(),
+        const huedora::Words &words = huedora::EnglishWords)
     {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         if (!settings.isEmpty()) {
@@ -25,7 +29,15 @@ struct Editor {
         }
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
-        window = std::make_unique<huedora::TColor_Scan>(std::move(fake));
+        window = std::make_unique<huedora::TColor_Scan>(std::move(fake), words);
+    }
+
+    // The window's parts, as the window's controls reach them.
+    huedora::SchemeEditor *editor() const { return get<huedora::SchemeEditor>("SchemeEditor"); }
+    const huedora::SchemeModel &model() const { return editor()->model(); }
+    QStringList customColors() const
+    {
+        return get<huedora::CustomColorFiles>("CustomColorFiles")->colors();
     }
 
     QString settingsPath() const { return config.filePath(QStringLiteral("Huedora.ini")); }
@@ -49,12 +61,19 @@ struct Editor {
             return label->text();
         return get<QLineEdit>(name)->text();
     }
+    // The colours a control shows: the preview's own, others' palette.
     huedora::TColor fontColor(const char *name) const
     {
+        if (auto *sample = qobject_cast<huedora::SampleLine *>(get(name)))
+            return sample->textColor();
         return huedora::WidgetColor(get(name), QPalette::WindowText);
     }
     huedora::TColor background(const char *name) const
     {
+        if (auto *tile = qobject_cast<huedora::PreviewTile *>(get(name)))
+            return tile->background();
+        if (auto *sample = qobject_cast<huedora::SampleLine *>(get(name)))
+            return sample->background();
         return huedora::WidgetColor(get(name), QPalette::Window);
     }
     // What the boxes and sliders show, in one comparable line.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/Desktop.h"
+#include "widgets/platform/Desktop.h"
 
 #include <QImage>
 #include <QPointer>

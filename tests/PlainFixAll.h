@@ -34,7 +34,7 @@ inline std::vector<Candidate> candidates(TColor start, bool moves)
         return out;
     }
     for (const TColor c : LightnessPath(own))
-        out.push_back({c, DeltaEOK(own, c), RelativeLuminance(c)});
+        out.push_back({c, DeltaEOK(ToOklab(own), ToOklab(c)), RelativeLuminance(c)});
     return out;
 }
 

@@ -44,7 +44,7 @@ private slots:
         else if (effect == "pasted")
             QCOMPARE(e.text("LblTextSum"), "123456");
         else if (effect == "emptied")
-            QVERIFY(e.window->customColors().isEmpty());
+            QVERIFY(e.customColors().isEmpty());
         else if (effect == "help")
             QVERIFY(help.isVisible());
         else if (effect == "closed")

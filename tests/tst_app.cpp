@@ -1,7 +1,7 @@
 #include "app/About.h"
 #include "app/Help_frm.h"
 #include "app/Splash.h"
-#include "editor/Colr_frm.h"
+#include "editor/main/Colr_frm.h"
 #include "tests/FakeDesktop.h"
 #include "tests/ProgramVersion.h"
 #include "widgets/WidgetColors.h"
@@ -179,7 +179,19 @@ private slots:
             name += letters.last()->text();
         }
         QCOMPARE(name, "Huedora");
-        QCOMPARE(letters.front()->x(), left);
+        // From the design's place, or where the caption's text is wider
+        // than its place, after it: the caption keeps its font.
+        if (splash) {
+            QCOMPARE(letters.front()->x(), left);
+        } else {
+            auto *caption = about.findChild<QLabel *>("ProductName");
+            QCOMPARE(caption->font().pixelSize(), pixels);
+            const int end =
+                caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+            QVERIFY(letters.front()->x() >= left);
+            QVERIFY(letters.front()->x() > end);
+            QVERIFY(letters.front()->x() == left || letters.front()->x() - end <= 4);
+        }
         const QFont font = letters.front()->font();
         QCOMPARE(font.pixelSize(), pixels);
         QVERIFY(font.bold() && font.italic());

@@ -225,7 +225,7 @@ private slots:
     void aStoppedPasteUndoesWhatItApplied()
     {
         Editor e;
-        QUndoStack *stack = e.window->undoStack();
+        QUndoStack *stack = e.editor()->undoStack();
         e.paste("<body bgcolor=\"#zzzzzz\" text=\"lime\">");
         QCOMPARE(e.desktop->errors, QStringList {"'$ZZZZZZ' is not a valid integer value."});
         QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");

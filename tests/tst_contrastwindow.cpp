@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(fixes(window), "---FF");
     }
 
+    // A new ratio repaints only the lines that changed: what the window
+    // then holds is what painting it whole gives, key after key, in each
+    // property and as verdicts and line counts change.
+    void repaintsWhatChangedOnly_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("background") << "RBBGColor";
+        QTest::newRow("link") << "RBLink";
+    }
+    void repaintsWhatChangedOnly()
+    {
+        QFETCH(QString, radio);
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        e.click(radio.toLatin1().constData());
+        auto *slider = e.get<QScrollBar>("ScrollGreen");
+        for (const int value : {0x10, 0x11, 0x40, 0x80, 0x81, 0xC0, 0xFF, 0x7F}) {
+            slider->setValue(value);
+            QApplication::processEvents();
+            const QImage held = window->screen()
+                                    ->grabWindow(window->winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(held.size(), whole.size());
+            QVERIFY2(held == whole, qPrintable(QStringLiteral("after green %1").arg(value)));
+        }
+    }
+
     void aFixIsAnOrdinaryEdit()
     {
         Editor e;
@@ -103,7 +134,7 @@ private slots:
         e.click("RBLink");
         QWidget *window = openContrast(e);
         QTest::mouseClick(window->findChild<QPushButton *>("Fix1"), Qt::LeftButton);
-        const SchemeColors scheme = e.window->schemeColors();
+        const SchemeColors scheme = e.model().colors();
         const QString link = QString::fromStdString(ValueText(scheme[2]));
         QVERIFY(link != "008080");
         QCOMPARE(e.text("LblLinkSum"), link);
@@ -124,13 +155,13 @@ private slots:
         e.paste("<body bgcolor=white text=#333 link=#0645ad>");
         QWidget *window = openContrast(e);
         QCOMPARE(fixes(window).at(3), 'F');
-        const SchemeColors before = e.window->schemeColors();
+        const SchemeColors before = e.model().colors();
         const QString strip = e.valueStrip();
-        const int steps = e.window->undoStack()->count();
+        const int steps = e.editor()->undoStack()->count();
         QTest::mouseClick(window->findChild<QPushButton *>("Fix3"), Qt::LeftButton);
-        QCOMPARE(e.window->schemeColors(), before);
+        QCOMPARE(e.model().colors(), before);
         QCOMPARE(e.valueStrip(), strip);
-        QCOMPARE(e.window->undoStack()->count(), steps);
+        QCOMPARE(e.editor()->undoStack()->count(), steps);
         QVERIFY(CheckRow(ContrastRow::LinkOnBackground, before).passes);
         const QString note = window->findChild<QLabel *>("ContrastNote")->text();
         QVERIFY2(note.startsWith("No lightness of the link"), qPrintable(note));
@@ -149,11 +180,11 @@ private slots:
         QCOMPARE(e.desktop->errors.size(), 1);
         e.click("RBText");
         QWidget *window = openContrast(e);
-        const SchemeColors before = e.window->schemeColors();
+        const SchemeColors before = e.model().colors();
         const QString sliders = e.sliders();
         QCOMPARE(fixes(window).at(1), 'F');
         window->findChild<QPushButton *>("Fix1")->click();
-        const SchemeColors after = e.window->schemeColors();
+        const SchemeColors after = e.model().colors();
         QVERIFY(after[2] != before[2]);
         QCOMPARE(after[0], before[0]);
         QCOMPARE(after[1], before[1]);
@@ -250,9 +281,9 @@ private slots:
         if (aaa)
             window->findChild<QRadioButton *>("LevelAAA")->click();
         const TargetLevel level = aaa ? TargetLevel::LevelAAA : TargetLevel::LevelAA;
-        const SchemeColors before = e.window->schemeColors();
+        const SchemeColors before = e.model().colors();
         const QString strip = e.valueStrip();
-        QUndoStack *stack = e.window->undoStack();
+        QUndoStack *stack = e.editor()->undoStack();
         const int index = stack->index();
         if (fromMenu)
             e.window->findChild<QAction *>("fixAllAction")->trigger();
@@ -262,10 +293,10 @@ private slots:
         auto *offer = window->findChild<QPushButton *>("ApplyOffer");
         const FixAllAnswer answer = FixAll(before, level);
         QCOMPARE(int(answer.outcome), outcome);
-        QCOMPARE(note, QString::fromStdString(FixAllSentence(answer, level)));
+        QCOMPARE(note, QString::fromStdString(FixAllSentence(EnglishWords, answer, level)));
         QCOMPARE(offer->isVisible(), outcome == int(FixAllOutcome::BackgroundMoves));
         if (outcome != int(FixAllOutcome::Fixed)) {
-            QCOMPARE(e.window->schemeColors(), before);
+            QCOMPARE(e.model().colors(), before);
             QCOMPARE(e.valueStrip(), strip);
             QCOMPARE(stack->index(), index);
         }
@@ -275,14 +306,14 @@ private slots:
             QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(), note);
             QVERIFY(offer->isVisible());
             offer->click();
-            QVERIFY(e.window->schemeColors()[0] != before[0]);
+            QVERIFY(e.model().colors()[0] != before[0]);
             QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
                 QString("Changed the background too: all five rows now pass at %1.")
                     .arg(aaa ? "AAA" : "AA"));
         }
         if (outcome == int(FixAllOutcome::Fixed) ||
             outcome == int(FixAllOutcome::BackgroundMoves)) {
-            const SchemeColors after = e.window->schemeColors();
+            const SchemeColors after = e.model().colors();
             QVERIFY(SchemePasses(after, level));
             QCOMPARE(fixes(window), "-----");
             // The whole scheme, value texts included, is the fix.
@@ -293,7 +324,7 @@ private slots:
             QCOMPARE(stack->index(), index + 1);
             QCOMPARE(stack->undoText(), "Fix All");
             stack->undo();
-            QCOMPARE(e.window->schemeColors(), before);
+            QCOMPARE(e.model().colors(), before);
             QCOMPARE(e.valueStrip(), strip);
         }
     }
@@ -313,7 +344,7 @@ private slots:
         QVERIFY(sentence(window, 3).contains("so no contrast against text is needed"));
         QCOMPARE(fixes(window).at(0), 'F');
         window->findChild<QPushButton *>("Fix0")->click();
-        const SchemeColors fixed = e.window->schemeColors();
+        const SchemeColors fixed = e.model().colors();
         QVERIFY(ContrastRatio(fixed[1], fixed[0]) >= 7.0);
         QCOMPARE(fixes(window).at(0), '-');
         window->findChild<QRadioButton *>("LevelAA")->click();
@@ -350,7 +381,7 @@ private slots:
         QWidget *window = openContrast(e);
         const QString strip = e.valueStrip();
         const QString sliders = e.sliders();
-        const SchemeColors scheme = e.window->schemeColors();
+        const SchemeColors scheme = e.model().colors();
         e.window->findChild<QAction *>("SimulateDeuteranopia")->trigger();
         e.window->findChild<QAction *>(item)->trigger();
         QVERIFY(e.window->findChild<QAction *>(item)->isChecked());
@@ -364,20 +395,21 @@ private slots:
         QCOMPARE(e.fontColor("LblVLink"), seen[3]);
         QCOMPARE(e.valueStrip(), strip);
         QCOMPARE(e.sliders(), sliders);
-        QCOMPARE(e.window->schemeColors(), scheme);
+        QCOMPARE(e.model().colors(), scheme);
         const QString said = window->findChild<QLabel *>("SimulationNote")->text();
         if (Vision(vision) != Vision::Normal) {
             QCOMPARE(said,
-                QString::fromStdString(SimulatedRowSentence(
+                QString::fromStdString(SimulatedRowSentence(EnglishWords,
                     ContrastRow::LinkAgainstText, scheme, Vision(vision), TargetLevel::LevelAA)) +
                     '\n' +
-                    QString::fromStdString(SimulatedRowSentence(ContrastRow::VLinkAgainstText,
-                        scheme, Vision(vision), TargetLevel::LevelAA)));
+                    QString::fromStdString(
+                        SimulatedRowSentence(EnglishWords, ContrastRow::VLinkAgainstText, scheme,
+                            Vision(vision), TargetLevel::LevelAA)));
         }
         // An edit under a simulation keeps the real colour in the value.
         e.scroll("ScrollRed", 0x10);
-        QCOMPARE(e.window->schemeColors()[2] & 0xFF, 0x10);
-        QCOMPARE(e.fontColor("LblLink"), Simulate(e.window->schemeColors()[2], Vision(vision)));
+        QCOMPARE(e.model().colors()[2] & 0xFF, 0x10);
+        QCOMPARE(e.fontColor("LblLink"), Simulate(e.model().colors()[2], Vision(vision)));
         QVERIFY(e.text("LblLinkSum").startsWith("10"));
     }
 
@@ -401,18 +433,19 @@ private slots:
             "focused.");
         underlined->click();
         QCOMPARE(fixes(window), "-----");
-        const SchemeColors scheme = e.window->schemeColors();
+        const SchemeColors scheme = e.model().colors();
         QCOMPARE(sentence(window, 3),
-            QString::fromStdString(RowSentence(CheckRow(ContrastRow::LinkAgainstText, scheme),
-                TargetLevel::LevelAA, LinkMarking::Underlined)));
+            QString::fromStdString(
+                RowSentence(EnglishWords, CheckRow(ContrastRow::LinkAgainstText, scheme),
+                    TargetLevel::LevelAA, LinkMarking::Underlined)));
         QVERIFY(sentence(window, 3).endsWith("links are underlined, so no contrast against text "
                                              "is needed"));
         QVERIFY(window->findChild<QLabel *>("Detail3")->isHidden());
         // The scheme passes as it is: Fix All changes nothing and says so.
-        const int steps = e.window->undoStack()->count();
+        const int steps = e.editor()->undoStack()->count();
         window->findChild<QPushButton *>("FixAll")->click();
-        QCOMPARE(e.window->schemeColors(), scheme);
-        QCOMPARE(e.window->undoStack()->count(), steps);
+        QCOMPARE(e.model().colors(), scheme);
+        QCOMPARE(e.editor()->undoStack()->count(), steps);
         QCOMPARE(window->findChild<QLabel *>("ContrastNote")->text(),
             "The three rows on the background already pass at AA.");
         underlined->click();
@@ -435,9 +468,9 @@ private slots:
             "At AAA, links must be underlined or otherwise marked, because 7:1 on the background "
             "and 3:1 against the text cannot both hold.");
         QCOMPARE(fixes(window), "-F---");
-        const SchemeColors before = e.window->schemeColors();
+        const SchemeColors before = e.model().colors();
         window->findChild<QPushButton *>("FixAll")->click();
-        const SchemeColors after = e.window->schemeColors();
+        const SchemeColors after = e.model().colors();
         const auto plain = plainfix::nearest(before, TargetLevel::LevelAAA, false);
         QVERIFY(plain);
         QCOMPARE(after, plain->colors);
@@ -537,7 +570,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         if (effect == "redone")
-            e.window->undoStack()->undo();
+            e.editor()->undoStack()->undo();
         e.desktop->clipboard = "LINK=#654321";
         QTest::keySequence(window, keys);
         if (effect == "undone")

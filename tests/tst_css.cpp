@@ -12,13 +12,17 @@ using namespace huedora;
 
 namespace {
 
+// The text read as the paste reads it: cut to its limit, and searched in
+// upper case where it holds no BODY tag.
 QString reading(const QByteArray &text, PreferredScheme scheme = PreferredScheme::Light)
 {
-    const auto values =
-        CssSchemeValues(std::string_view(text.constData(), std::size_t(text.size())), scheme);
+    const std::string_view clipboardText(text.constData(), std::size_t(text.size()));
+    const std::string searchText = SchemeSearchText(clipboardText);
+    const FoundColors colors =
+        ReadPage(clipboardText.substr(0, searchText.size()), searchText, scheme).css;
     QStringList parts;
-    for (const auto &value : values)
-        parts << (value ? QString::fromStdString(*value) : QStringLiteral("-"));
+    for (const auto &color : colors)
+        parts << (color ? QString::fromStdString(ValueText(*color)) : QStringLiteral("-"));
     return parts.join(' ');
 }
 

@@ -96,7 +96,7 @@ private slots:
     void slotsComeFromAndGoBackToTheList()
     {
         Editor e;
-        QCOMPARE(e.window->customColors(), DesignColorList());
+        QCOMPARE(e.customColors(), DesignColorList());
         Desktop::ColorChoice answer = chosen(0);
         answer.slotColors[0] = 0xFF;
         answer.slotColors[15] = 0xFFFFFF;
@@ -108,13 +108,13 @@ private slots:
                     (slot == 0           ? "FF"
                             : slot == 15 ? "FFFFFF"
                                          : "FFFFFFFF");
-        QCOMPARE(e.window->customColors(), expected);
+        QCOMPARE(e.customColors(), expected);
         // The next opening shows them, and the list does not grow.
         e.window->findChild<QAction *>("CustomColor1")->trigger();
         QCOMPARE(e.desktop->slotsShown[0], 0xFF);
         QCOMPARE(e.desktop->slotsShown[1], -1);
         QCOMPARE(e.desktop->slotsShown[15], 0xFFFFFF);
-        QCOMPARE(e.window->customColors(), expected);
+        QCOMPARE(e.customColors(), expected);
     }
 
     void aBadSlotValueStopsBeforeTheDialog()
@@ -139,15 +139,15 @@ private slots:
         const QString path = dir.filePath("mine.clr");
         e.desktop->colorAnswers = {chosen(0)};
         e.window->findChild<QAction *>("CustomColor1")->trigger();
-        const QStringList list = e.window->customColors();
+        const QStringList list = e.customColors();
         e.desktop->fileAnswers = {path, path};
         e.window->findChild<QAction *>("SaveAsMnu")->trigger();
         QCOMPARE(fileBytes(path).left(30), QByteArray("$FFFFFF\r\n$FF00FF\r\n$00FF00\r\nCol"));
         QVERIFY(fileBytes(path).endsWith("ColorP=FFFFFFFF\r\n"));
         e.window->findChild<QAction *>("NewMnu")->trigger();
-        QVERIFY(e.window->customColors().isEmpty());
+        QVERIFY(e.customColors().isEmpty());
         e.window->findChild<QAction *>("OpenMnu")->trigger();
-        QCOMPARE(e.window->customColors(), list);
+        QCOMPARE(e.customColors(), list);
         QVERIFY(e.desktop->errors.isEmpty());
     }
 
@@ -158,8 +158,8 @@ private slots:
         e.window->findChild<QAction *>("CustomColor1")->trigger();
         for (TColor slot : e.desktop->slotsShown)
             QCOMPARE(slot, -1);
-        QCOMPARE(e.window->customColors().size(), 16);
-        QCOMPARE(e.window->customColors().constFirst(), "ColorA=FFFFFFFF");
+        QCOMPARE(e.customColors().size(), 16);
+        QCOMPARE(e.customColors().constFirst(), "ColorA=FFFFFFFF");
     }
 
     // "Save" writes the file last opened; without one it asks, and saving
@@ -301,7 +301,7 @@ private slots:
         open->trigger();
         e.desktop->colorAnswers = {chosen(0)};
         e.window->findChild<QAction *>("CustomColor1")->trigger(); // sixteen slot lines more
-        const QStringList list = e.window->customColors();
+        const QStringList list = e.customColors();
         QCOMPARE(list.size(), lines + SlotCount);
         e.window->findChild<QAction *>("SaveMnu")->trigger();
         QCOMPARE(e.desktop->errors.join(' '), error);
@@ -313,7 +313,7 @@ private slots:
         e.desktop->fileAnswers = {path};
         open->trigger();
         QVERIFY(e.desktop->errors.isEmpty());
-        QVERIFY(e.window->customColors() == list);
+        QVERIFY(e.customColors() == list);
     }
 
     void cancelledDialogsChangeNothing()
@@ -322,7 +322,7 @@ private slots:
         e.desktop->fileAnswers = {QString(), QString()};
         e.window->findChild<QAction *>("OpenMnu")->trigger();
         e.window->findChild<QAction *>("SaveAsMnu")->trigger();
-        QCOMPARE(e.window->customColors(), DesignColorList());
+        QCOMPARE(e.customColors(), DesignColorList());
         QCOMPARE(e.desktop->fileDialogs.size(), 2);
         QVERIFY(e.desktop->errors.isEmpty());
     }
@@ -354,7 +354,7 @@ private slots:
         e.desktop->fileAnswers = {path};
         e.window->findChild<QAction *>(command)->trigger();
         QCOMPARE(e.desktop->errors, QStringList {error.arg(QDir::toNativeSeparators(path))});
-        QCOMPARE(e.window->customColors(), DesignColorList());
+        QCOMPARE(e.customColors(), DesignColorList());
     }
 };
 

@@ -22,7 +22,7 @@ private slots:
         for (const char *sample : {"LblText", "LblLink", "LblVLink"})
             QCOMPARE(e.background(sample), 0x000000);
         QVERIFY(e.get<QRadioButton>("RBBGColor")->isChecked());
-        QCOMPARE(e.window->activeProp(), SchemeProp::BGColor);
+        QCOMPARE(e.model().selected(), SchemeProp::BGColor);
         QCOMPARE(e.sliders(), "00/0/0 00/0/0 00/0/0");
     }
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, sliders);
         Editor e;
         e.click(radio.constData());
-        QCOMPARE(e.window->activeProp(), prop);
+        QCOMPARE(e.model().selected(), prop);
         QCOMPARE(e.sliders(), sliders);
         QCOMPARE(e.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
@@ -230,11 +230,11 @@ private slots:
     void errorsReachTheErrorBox()
     {
         FakeDesktop desktop;
-        SetErrorDesktop(&desktop);
+        QWidget receiver;
+        AttachDesktop(&receiver, desktop);
         // A handler connected to a signal: the error stops it, the steps it
         // took stay done, and the emit returns normally.
         QAction sender;
-        QWidget receiver;
         QStringList steps;
         ConnectGuarded(&sender, &QAction::triggered, &receiver, [&steps] {
             steps << "before";
@@ -244,13 +244,27 @@ private slots:
         QCOMPARE(steps, QStringList {"before"});
         QCOMPARE(desktop.errors, QStringList {"'$GG0000' is not a valid integer value."});
         // A NUL quoted from a file does not cut the message short.
-        Guarded(nullptr, [] { throw ConvertError(std::string("$\0XY", 4)); });
+        Guarded(&receiver, [] { throw ConvertError(std::string("$\0XY", 4)); });
         QCOMPARE(
             desktop.errors.last(), QString::fromUtf8("'$\0XY' is not a valid integer value.", 36));
-        Guarded(nullptr, [] { throw std::bad_alloc(); });
+        Guarded(&receiver, [] { throw std::bad_alloc(); });
         QCOMPARE(desktop.errors.size(), 3);
         QVERIFY(desktop.errors.last().endsWith('.'));
-        UnsetErrorDesktop(&desktop);
+    }
+
+    // Each window's errors go to its own desktop's box, also those of the
+    // windows it owns.
+    void eachWindowReportsToItsOwnDesktop()
+    {
+        Editor first;
+        Editor second;
+        first.window->findChild<QAction *>("checkContrastAction")->trigger();
+        auto *contrast = first.window->findChild<QWidget *>("ContrastWindow");
+        QVERIFY(contrast);
+        Guarded(contrast, [] { throw ConvertError("$GG"); });
+        Guarded(second.window.get(), [] { throw ConvertError("$HH"); });
+        QCOMPARE(first.desktop->errors, QStringList {"'$GG' is not a valid integer value."});
+        QCOMPARE(second.desktop->errors, QStringList {"'$HH' is not a valid integer value."});
     }
 };
 

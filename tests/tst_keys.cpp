@@ -1,5 +1,5 @@
 #include "core/channeltext.h"
-#include "editor/KeyEntry.h"
+#include "editor/boxes/KeyEntry.h"
 #include "tests/EditorFixture.h"
 
 #include <QtTest>
@@ -29,7 +29,7 @@ QString schemeState(const Editor &e)
     for (const char *slider : {"ScrollRed", "ScrollGreen", "ScrollBlue"})
         parts << QString::number(e.get<QScrollBar>(slider)->value());
     parts << e.valueStrip() << e.text("LblColor");
-    for (const TColor color : e.window->schemeColors())
+    for (const TColor color : e.model().colors())
         parts << QString::fromStdString(ValueText(color));
     for (const char *sample : {"LblText", "LblLink", "LblVLink"})
         parts << QString::fromStdString(ValueText(e.background(sample)));
@@ -182,7 +182,7 @@ private slots:
         e.get("RBBGColor")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(focused(), "RBText");
-        QCOMPARE(e.window->activeProp(), SchemeProp::Text);
+        QCOMPARE(e.model().selected(), SchemeProp::Text);
         QCOMPARE(e.sliders(), "FF/255/255 FF/255/255 FF/255/255");
     }
 
@@ -553,7 +553,7 @@ private slots:
         pasteInto(e, edit, clipboard.toUtf8());
         if (!typed.isEmpty()) {
             QCOMPARE(edit->text(), typed);
-            QCOMPARE(e.window->undoStack()->count(), 0);
+            QCOMPARE(e.editor()->undoStack()->count(), 0);
             return;
         }
         // As the menu's paste leaves a window that started the same.
@@ -561,9 +561,9 @@ private slots:
         menu.paste(clipboard);
         QCOMPARE(wholeState(e), wholeState(menu));
         QCOMPARE(e.desktop->errors, menu.desktop->errors);
-        QCOMPARE(e.window->undoStack()->count(), menu.window->undoStack()->count());
-        if (menu.window->undoStack()->count() > 0)
-            QCOMPARE(e.window->undoStack()->undoText(), "Paste");
+        QCOMPARE(e.editor()->undoStack()->count(), menu.editor()->undoStack()->count());
+        if (menu.editor()->undoStack()->count() > 0)
+            QCOMPARE(e.editor()->undoStack()->undoText(), "Paste");
     }
 
     // Another window taking the focus for a while is not leaving the box:

@@ -415,7 +415,9 @@ private slots:
         const QStringList sampleLines = {"LblText", "LblLink", "LblVLink"};
         const QStringList letters = {
             "Label1", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
-        const QStringList afterTheFirst = letters.mid(1);
+        // The letters and the version stand by the advances of the captions
+        // before them.
+        const QStringList afterCaptions = letters + QStringList {"Label2"};
         const auto shapes = [&] {
             QList<FormShape> all;
             Editor e;
@@ -423,7 +425,8 @@ private slots:
             TFormSplash splash;
             all << shapeOf(&splash, {});
             TAboutBox about;
-            all << shapeOf(&about, letters, afterTheFirst);
+            all << shapeOf(
+                &about, afterCaptions + QStringList {"ProductName", "Version"}, afterCaptions);
             THelpForm help;
             all << shapeOf(&help, {}, {}, true);
             return all;
@@ -579,6 +582,51 @@ private slots:
                 // again.
                 window->move(area.topLeft());
             }
+        }
+    }
+
+    // The preview paints its colours itself: each sample line looks as a
+    // label of the same text, font and colours does, on every background, but
+    // for the rounding of a blend.
+    void sampleLinesLookAsLabels_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("design") << "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
+        QTest::newRow("light") << "BGCOLOR=#FFFFEE TEXT=#202020 LINK=#0000EE VLINK=#551A8B";
+        QTest::newRow("mid") << "BGCOLOR=#808080 TEXT=#7F7F7F LINK=#FF0000 VLINK=#00FF00";
+    }
+    void sampleLinesLookAsLabels()
+    {
+        QFETCH(QString, scheme);
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.paste(scheme);
+        for (const char *name : {"LblText", "LblLink", "LblVLink"}) {
+            auto *sample = e.get<QLabel>(name);
+            QLabel label(sample->text());
+            label.setFont(sample->font());
+            label.setAlignment(sample->alignment());
+            label.setFixedSize(sample->size());
+            label.setAutoFillBackground(true);
+            QPalette palette = label.palette();
+            palette.setColor(QPalette::Window, ToQColor(e.background(name)));
+            palette.setColor(QPalette::WindowText, ToQColor(e.fontColor(name)));
+            label.setPalette(palette);
+            const QImage drawn = sample->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(drawn.size(), expected.size());
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y);
+                    const QRgb b = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                        std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+            QVERIFY2(
+                worst <= 1, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(worst)));
         }
     }
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace huedora;
 
@@ -16,6 +17,30 @@ double hueGap(double x, double y)
 {
     const double d = std::fabs(x - y);
     return std::min(d, 360.0 - d);
+}
+
+// The polar form of an Oklab colour, worked out here: chroma C >= 0, hue h
+// in degrees, 0 <= h < 360.
+struct Polar {
+    double L;
+    double C;
+    double h;
+};
+
+Polar polarOf(const Oklab &lab)
+{
+    double h = std::atan2(lab.b, lab.a) * (180.0 / std::numbers::pi);
+    if (h < 0.0)
+        h += 360.0;
+    if (h >= 360.0)
+        h = 0.0;
+    return {lab.L, std::hypot(lab.a, lab.b), h};
+}
+
+Oklab fromPolar(const Polar &p)
+{
+    const double radians = p.h * (std::numbers::pi / 180.0);
+    return {p.L, p.C * std::cos(radians), p.C * std::sin(radians)};
 }
 
 } // namespace
@@ -82,22 +107,9 @@ private slots:
         QFETCH(TColor, color);
         QFETCH(double, C);
         QFETCH(double, h);
-        const Oklch lch = ToOklch(ToOklab(color));
+        const Polar lch = polarOf(ToOklab(color));
         QVERIFY2(std::fabs(lch.C - C) < 1e-6, qPrintable(QString::number(lch.C, 'g', 17)));
         QVERIFY2(std::fabs(lch.h - h) < 1e-4, qPrintable(QString::number(lch.h, 'g', 17)));
-        const Oklab back = FromOklch(lch);
-        const Oklab lab = ToOklab(color);
-        QVERIFY(std::fabs(back.a - lab.a) < 1e-12 && std::fabs(back.b - lab.b) < 1e-12);
-        QCOMPARE(back.L, lab.L);
-    }
-
-    void hueIsInRange()
-    {
-        // atan2 gives -180..180; the hue is kept in 0..360.
-        QCOMPARE(ToOklch({0.5, 0.1, 0.0}).h, 0.0);
-        QVERIFY(std::fabs(ToOklch({0.5, 0.0, -0.1}).h - 270.0) < 1e-12);
-        QVERIFY(std::fabs(ToOklch({0.5, -0.1, 0.0}).h - 180.0) < 1e-12);
-        QCOMPARE(ToOklch({0.5, 0.0, 0.0}).C, 0.0);
     }
 
     void transferCurve_data()
@@ -151,9 +163,9 @@ private slots:
         QFETCH(TColor, x);
         QFETCH(TColor, y);
         QFETCH(double, distance);
-        QVERIFY2(std::fabs(DeltaEOK(x, y) - distance) < 2e-6,
-            qPrintable(QString::number(DeltaEOK(x, y), 'g', 17)));
-        QCOMPARE(DeltaEOK(y, x), DeltaEOK(x, y));
+        const double got = DeltaEOK(ToOklab(x), ToOklab(y));
+        QVERIFY2(std::fabs(got - distance) < 2e-6, qPrintable(QString::number(got, 'g', 17)));
+        QCOMPARE(DeltaEOK(ToOklab(y), ToOklab(x)), got);
     }
 
     void gamutEdge_data()
@@ -178,9 +190,9 @@ private slots:
         QFETCH(double, lightness);
         QFETCH(bool, reduced);
         const Oklab lab = ToOklab(color);
-        const Oklch own = ToOklch(lab);
+        const Polar own = polarOf(lab);
         const Oklab got = InGamutAtLightness(lab, lightness);
-        const Oklch lch = ToOklch(got);
+        const Polar lch = polarOf(got);
         QCOMPARE(got.L, lightness);
         QVERIFY(InSrgbGamut(OklabToLinear(got)));
         if (!reduced) {
@@ -188,7 +200,7 @@ private slots:
         } else {
             QVERIFY(lch.C < own.C);
             // Within 1e-4 of the edge: a little more chroma is outside.
-            QVERIFY(!InSrgbGamut(OklabToLinear(FromOklch({lightness, lch.C + 1e-4, own.h}))));
+            QVERIFY(!InSrgbGamut(OklabToLinear(fromPolar({lightness, lch.C + 1e-4, own.h}))));
         }
         if (lch.C > 1e-6)
             QVERIFY2(hueGap(lch.h, own.h) < 1e-9, qPrintable(QString::number(lch.h, 'g', 17)));
@@ -236,9 +248,9 @@ private slots:
         // The hue holds wherever the chroma is high enough for 8 bits to
         // keep it: half a step per channel moves a and b by under 0.003,
         // under 6 degrees at chroma 0.03.
-        const Oklch start = ToOklch(lab);
+        const Polar start = polarOf(lab);
         for (const TColor c : path) {
-            const Oklch lch = ToOklch(ToOklab(c));
+            const Polar lch = polarOf(ToOklab(c));
             if (lch.C >= 0.03)
                 QVERIFY2(hueGap(lch.h, start.h) < 6.0, qPrintable(hex(c)));
         }

@@ -17,7 +17,7 @@ QString pasted(const QByteArray &text, PreferredScheme scheme = PreferredScheme:
         PastedScheme(std::string_view(text.constData(), std::size_t(text.size())), scheme);
     QStringList parts;
     for (const auto &value : values)
-        parts << (value ? QString::fromStdString(*value) : QStringLiteral("-"));
+        parts << (value ? QString::fromStdString(value->text) : QStringLiteral("-"));
     return parts.join(' ');
 }
 
@@ -116,6 +116,23 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, expected);
         QCOMPARE(pasted(text), expected);
+    }
+
+    // The CSS's colours come as colours, beside their value texts, so that
+    // nothing converts them again; an attribute's value comes as its text
+    // alone, for the conversion to take or refuse.
+    void cssGivesColorsAttributesGiveTexts()
+    {
+        const FoundValues values = PastedScheme(
+            "<style>body { color: rgb(1 2 3) }</style><body bgcolor=#ZZZZZZ link=teal>");
+        QVERIFY(values[1] && values[1]->color);
+        QCOMPARE(*values[1]->color, SliderColor(1, 2, 3));
+        QCOMPARE(QString::fromStdString(values[1]->text), "010203");
+        QVERIFY(values[0] && !values[0]->color);
+        QCOMPARE(QString::fromStdString(values[0]->text), "ZZZZZZ");
+        QVERIFY(values[2] && !values[2]->color);
+        QCOMPARE(QString::fromStdString(values[2]->text), "008080");
+        QVERIFY(!values[3]);
     }
 
     // Read as Dark, a page's dark colours come first; what its CSS does

@@ -3,9 +3,9 @@
 // notice that a paste found nothing.
 #include "tests/EditorFixture.h"
 
-#include "editor/EnterColorBox.h"
-#include "editor/Magnifier.h"
-#include "editor/Notice.h"
+#include "editor/boxes/EnterColorBox.h"
+#include "editor/boxes/Notice.h"
+#include "editor/pick/Magnifier.h"
 
 #include <QStyleFactory>
 #include <QUndoStack>
@@ -161,7 +161,7 @@ struct Picking : Editor {
         QApplication::sendEvent(magnifier()->windowHandle(), &release);
     }
     bool picking() const { return magnifier() && magnifier()->isVisible(); }
-    QUndoStack *undo() const { return window->undoStack(); }
+    QUndoStack *undo() const { return window->findChild<SchemeEditor *>()->undoStack(); }
     Notice *notice() const { return window->findChild<Notice *>("Notice"); }
     QString noticeShown() const
     {
@@ -261,7 +261,7 @@ private slots:
         strip[index] = "1A2B3C";
         QCOMPARE(p.valueStrip(), strip.join(' '));
         QCOMPARE(p.sliders(), "1A/26/26 2B/43/43 3C/60/60");
-        QCOMPARE(p.window->schemeColors()[std::size_t(index)], TColor(0x3C2B1A));
+        QCOMPARE(p.model().colors()[std::size_t(index)], TColor(0x3C2B1A));
         QCOMPARE(p.undo()->count(), steps + 1);
         QCOMPARE(p.undo()->undoText(), "Pick");
         p.undo()->undo();
@@ -498,7 +498,7 @@ private slots:
             hex(squares[0]) + ' ' + hex(squares[1]) + ' ' + hex(squares[2]) + ' ' +
                 hex(squares[3]));
         // The sliders still show the selected property, now picked too.
-        QCOMPARE(p.window->activeProp(), SchemeProp::Link);
+        QCOMPARE(p.model().selected(), SchemeProp::Link);
         QCOMPARE(p.text("LblColor"), "0645AD");
         QCOMPARE(p.undo()->count(), steps + 1);
         QCOMPARE(p.undo()->undoText(), "Pick Scheme");

@@ -336,22 +336,36 @@ private slots:
             QVERIFY(!value);
     }
 
-    // The key table's type reads as its names do.
-    void readManyOfSettingKeys()
+    // The program's key table reads in one pass as each of its keys does
+    // alone, in the table's order.
+    void readManyOfTheKeyTable_data()
     {
-        QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=102030\n[Options]\nHints=0\n"));
-        const std::vector<SettingKey> table {{u"Colors", u"BGCOLOR", u"000000", false},
-            {u"Options", u"Hints", u"1", false}, {u"Options", u"LinksUnderlined", u"0", true}};
-        const auto values = PrivateProfile(m_path).readMany(table);
-        QCOMPARE(values.size(), std::size_t(3));
-        QCOMPARE(values[0].value_or("<none>"), QByteArray("102030"));
-        QCOMPARE(values[1].value_or("<none>"), QByteArray("0"));
-        QVERIFY(!values[2]);
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a file the program wrote")
+            << bytes("[Colors]\nBGCOLOR=102030\nTEXT=FFFFFF\nLINK=008080\nVLINK=00FFFF\n"
+                     "[Options]\nHints=1\nToolBar=0\nSaveSettings=1\n[General]\nX=100\nY=80\n");
+        QTest::newRow("by hand, other order and case, keys missing")
+            << bytes("; mine\r\n[general]\r\ny=5\r\n[OPTIONS]\r\nreadpagesas = Dark \r\n"
+                     "LinksUnderlined=1\r\n[colors]\r\nbgcolor=ABC\r\n");
+        QTest::newRow("no file") << QByteArray("<none>");
     }
-
-    // Files made of the pieces the rules turn on, at random, and lines that
-    // fall across the reader's blocks: every key readMany finds is what the
-    // one-key scan finds, uncut, through reads of any size.
+    void readManyOfTheKeyTable()
+    {
+        QFETCH(QByteArray, file);
+        if (file != "<none>")
+            QVERIFY(putFile(m_path, file));
+        const PrivateProfile profile(m_path);
+        const auto values = profile.readMany(SettingKeys);
+        QCOMPARE(values.size(), SettingKeys.size());
+        for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
+            const QString section = QString::fromLatin1(SettingKeys[i].section);
+            const QString key = QString::fromLatin1(SettingKeys[i].key);
+            QCOMPARE(PrivateProfile::bytesOf(values[i], "<default>"),
+                profile.readBytes(section, key, "<default>"));
+            QCOMPARE(PrivateProfile::stringOf(values[i], Default),
+                profile.readString(section, key, Default));
+        }
+    }
     void readManyMatchesOneKeyScans_data()
     {
         QTest::addColumn<QByteArray>("file");

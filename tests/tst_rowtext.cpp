@@ -40,7 +40,7 @@ private slots:
     {
         QFETCH(ContrastRow, row);
         QFETCH(QString, name);
-        QCOMPARE(QString::fromStdString(RowName(row)), name);
+        QCOMPARE(QString::fromStdString(RowName(EnglishWords, row)), name);
     }
 
     void sentences_data()
@@ -102,18 +102,19 @@ private slots:
         QFETCH(LinkMarking, links);
         QFETCH(QString, sentence);
         QCOMPARE(
-            QString::fromStdString(RowSentence(CheckRow(row, colors), level, links)), sentence);
-        QCOMPARE(
-            QString::fromStdString(SimulatedRowSentence(row, colors, Vision::Normal, level, links)),
+            QString::fromStdString(RowSentence(EnglishWords, CheckRow(row, colors), level, links)),
+            sentence);
+        QCOMPARE(QString::fromStdString(
+                     SimulatedRowSentence(EnglishWords, row, colors, Vision::Normal, level, links)),
             sentence);
     }
 
     void notes()
     {
-        QCOMPARE(QString::fromStdString(LinkCueSentence()),
+        QCOMPARE(QString::fromStdString(LinkCueSentence(EnglishWords)),
             "Links also need a cue other than colour, such as an underline, when hovered or "
             "focused.");
-        QCOMPARE(QString::fromStdString(AaaLinksSentence()),
+        QCOMPARE(QString::fromStdString(AaaLinksSentence(EnglishWords)),
             "At AAA, links must be underlined or otherwise marked, because 7:1 on the background "
             "and 3:1 against the text cannot both hold.");
     }
@@ -145,7 +146,7 @@ private slots:
         QFETCH(SchemeColors, colors);
         QFETCH(ContrastRow, row);
         QFETCH(QString, levels);
-        QCOMPARE(QString::fromStdString(RowLevels(CheckRow(row, colors))), levels);
+        QCOMPARE(QString::fromStdString(RowLevels(EnglishWords, CheckRow(row, colors))), levels);
     }
 
     void simulated_data()
@@ -185,8 +186,8 @@ private slots:
         QFETCH(ContrastRow, row);
         QFETCH(Vision, vision);
         QFETCH(QString, sentence);
-        QCOMPARE(
-            QString::fromStdString(SimulatedRowSentence(row, design, vision, TargetLevel::LevelAA)),
+        QCOMPARE(QString::fromStdString(
+                     SimulatedRowSentence(EnglishWords, row, design, vision, TargetLevel::LevelAA)),
             sentence);
     }
 
@@ -197,8 +198,9 @@ private slots:
     void achromatopsiaKeepsTheRowsVerdict()
     {
         const SchemeColors edge = scheme("FFFFFF", "0081A2", "0000EE", "551A8B");
-        QCOMPARE(QString::fromStdString(SimulatedRowSentence(ContrastRow::TextOnBackground, edge,
-                     Vision::Achromatopsia, TargetLevel::LevelAA)),
+        QCOMPARE(
+            QString::fromStdString(SimulatedRowSentence(EnglishWords, ContrastRow::TextOnBackground,
+                edge, Vision::Achromatopsia, TargetLevel::LevelAA)),
             "Text on background, seen with achromatopsia: 4.50:1, needs 4.5:1 for normal text "
             "(AA): passes");
         QVERIFY(ContrastRatio(Simulate(rgb("0081A2"), Vision::Achromatopsia), rgb("FFFFFF")) < AA);
@@ -210,10 +212,11 @@ private slots:
         for (int i = 0; i < 20000; ++i) {
             const SchemeColors s = {next(), next(), next(), next()};
             for (const ContrastRow row : ContrastRows) {
-                const std::string own = RowSentence(CheckRow(row, s), TargetLevel::LevelAA);
-                const std::string seen =
-                    SimulatedRowSentence(row, s, Vision::Achromatopsia, TargetLevel::LevelAA);
-                const std::string name = RowName(row);
+                const std::string own =
+                    RowSentence(EnglishWords, CheckRow(row, s), TargetLevel::LevelAA);
+                const std::string seen = SimulatedRowSentence(
+                    EnglishWords, row, s, Vision::Achromatopsia, TargetLevel::LevelAA);
+                const std::string name = RowName(EnglishWords, row);
                 QCOMPARE(seen.substr(name.size() + std::string(", seen with achromatopsia").size()),
                     own.substr(name.size()));
             }
@@ -232,7 +235,7 @@ private slots:
     {
         QFETCH(double, target);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(TargetText(target)), text);
+        QCOMPARE(QString::fromStdString(TargetText(EnglishWords, target)), text);
     }
 };
 

@@ -39,6 +39,19 @@ QByteArray found(const std::optional<std::string> &value)
 
 const QStringList designValues = {"000000", "FFFFFF", "008080", "00FFFF"};
 
+// BGCOLOR#v0TEXT#v1LINK#v2VLINK#v3: each value run straight into the next
+// keyword, a form the search reads as well.
+std::string compactText(const std::array<std::string, 4> &values)
+{
+    std::string text;
+    for (const SchemeProp prop : SchemeProps) {
+        text += PropKeyword(prop);
+        text += '#';
+        text += values[static_cast<std::size_t>(prop)];
+    }
+    return text;
+}
+
 } // namespace
 
 class TestScheme : public QObject {
@@ -112,33 +125,13 @@ private slots:
             text);
     }
 
-    void compactSchemeText_data()
-    {
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("design") << designValues
-                                << "BGCOLOR#000000TEXT#FFFFFFLINK#008080VLINK#00FFFF";
-        QTest::newRow("inserted as they stand")
-            << QStringList({"", "f", "1234567", "A B"}) << "BGCOLOR#TEXT#fLINK#1234567VLINK#A B";
-        const QString x(249, 'X');
-        QTest::newRow("not cut at 255")
-            << QStringList({"111111" + x, "222222" + x, "333333" + x, "444444" + x})
-            << "BGCOLOR#111111" + x + "TEXT#222222" + x + "LINK#333333" + x + "VLINK#444444" + x;
-    }
-    void compactSchemeText()
-    {
-        QFETCH(QStringList, values);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(CompactSchemeText(fourValues(values))), text);
-    }
-
     void compactLongValuesFound()
     {
-        // Settings values may be long; the start-up search must still reach
-        // the later keywords behind them.
+        // Values may be long; the search must still reach the later keywords
+        // behind them.
         const std::string x(249, 'X');
         const std::string text =
-            CompactSchemeText({"111111" + x, "222222" + x, "333333" + x, "444444" + x});
+            compactText({"111111" + x, "222222" + x, "333333" + x, "444444" + x});
         QCOMPARE(found(FindSchemeValue(text, "BGCOLOR")), QByteArray("111111"));
         QCOMPARE(found(FindSchemeValue(text, "TEXT")), QByteArray("222222"));
         QCOMPARE(found(FindSchemeValue(text, "LINK")), QByteArray("333333"));
@@ -160,7 +153,7 @@ private slots:
     {
         QFETCH(QStringList, values);
         const auto four = fourValues(values);
-        for (const std::string &text : {CompactSchemeText(four), WholeSchemeText(four)}) {
+        for (const std::string &text : {compactText(four), WholeSchemeText(four)}) {
             for (const SchemeProp prop : SchemeProps) {
                 const auto value = FindSchemeValue(text, PropKeyword(prop));
                 QVERIFY2(value, text.c_str());

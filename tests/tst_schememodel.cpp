@@ -1,5 +1,5 @@
 #include "core/errors.h"
-#include "editor/SchemeModel.h"
+#include "editor/scheme/SchemeModel.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -36,8 +36,7 @@ void make(SchemeModel &model, Change change)
         model.select(SchemeProp::BGColor);
         break;
     case SliderMove:
-        model.setWorking(0x0000FF);
-        model.applyWorking(model.selected());
+        model.setPropertyColor(model.selected(), 0x0000FF);
         break;
     case Paste:
         model.applyValueTexts({"FFFFFF", "000000", std::nullopt, "800080"});
@@ -200,8 +199,7 @@ private slots:
         QUndoStack stack;
         const auto move = [&](TColor to, bool joins) {
             const SchemeModel::State before = model.state();
-            model.setWorking(to);
-            model.applyWorking(SchemeProp::BGColor);
+            model.setPropertyColor(SchemeProp::BGColor, to);
             stack.push(new SchemeStep(
                 model, QStringLiteral("Red Level"), before, model.state(), 1, joins));
         };

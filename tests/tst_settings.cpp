@@ -124,11 +124,11 @@ private slots:
             << QByteArray("[Colors]\nBGCOLOR=ABCDEFGH\n") << "ABCDEF FFFFFF 008080 00FFFF"
             << "hints toolbar save"
             << "";
-        QTest::newRow("short value runs into the next keyword")
+        QTest::newRow("short value stays as the file holds it")
             << QByteArray("[Colors]\nBGCOLOR=FFF\n[Options]\nToolBar=0\nHints=0\n")
-            << "FFFTEX FFFFFF 008080 00FFFF"
+            << "FFF FFFFFF 008080 00FFFF"
             << "save"
-            << "'$EXFTFF' is not a valid integer value.";
+            << "'$??F?FF' is not a valid integer value.";
         QTest::newRow("integer forms")
             << QByteArray("[Options]\nHints=0x0\nToolBar=abc\nSaveSettings=0X1\n")
             << "000000 FFFFFF 008080 00FFFF"
@@ -305,6 +305,37 @@ private slots:
         QCOMPARE(e.settingsFile(),
             "[Colors]\nBGCOLOR=" + written + "\nTEXT=ffffff\nLINK=008080\nVLINK=00FFFF\n" +
                 "[Options]\nHints=1\nSaveSettings=0\n");
+    }
+
+    // With "Save Settings" on, a stored value the run did not change goes
+    // back as the file held it, also one that does not convert or is no
+    // UTF-8; one the run changed is written anew.
+    void unchangedValuesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("short") << QByteArray("ABC") << QByteArray("ABC") << true;
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("\xff\xfe\xc0\xaf") << QByteArray("\xff\xfe\xc0\xaf") << true;
+        QTest::newRow("lower case") << QByteArray("abcdef") << QByteArray("abcdef") << false;
+        QTest::newRow("cut by the search")
+            << QByteArray("ABCDEFGH") << QByteArray("ABCDEF") << false;
+    }
+    void unchangedValuesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, error);
+        Editor e("[Colors]\nTEXT=" + stored + "\nBGCOLOR=102030\n");
+        QCOMPARE(e.desktop->errors.size(), error ? 1 : 0);
+        e.scroll("ScrollRed", 0xFF); // changes BGColor, not Text
+        e.window->move(10, 20);
+        e.window->close();
+        QCOMPARE(e.settingsFile(),
+            "[Colors]\nTEXT=" + written +
+                "\nBGCOLOR=FF2030\nLINK=008080\nVLINK=00FFFF\n"
+                "[Options]\nHints=1\nToolBar=1\nSaveSettings=1\n[General]\nX=10\nY=20\n");
     }
 
     // The copies that interrupted saves of this program left go at the

@@ -154,7 +154,7 @@ private slots:
         double sum = 0.0;
         for (std::size_t i = 0; i < 4; ++i) {
             QVERIFY(onPath(start[i], got->colors[i]));
-            sum += DeltaEOK(start[i], got->colors[i]);
+            sum += DeltaEOK(ToOklab(start[i]), ToOklab(got->colors[i]));
         }
         QVERIFY(std::fabs(sum - got->distance) < 1e-12);
         if (!moveBackground)
@@ -293,7 +293,8 @@ private slots:
         QFETCH(QString, message);
         const FixAllAnswer answer = FixAll(colors, level, links);
         QCOMPARE(answer.outcome, outcome);
-        QCOMPARE(QString::fromStdString(FixAllSentence(answer, level, links)), message);
+        QCOMPARE(
+            QString::fromStdString(FixAllSentence(EnglishWords, answer, level, links)), message);
         QCOMPARE(answer.fix.has_value(), outcome != FixAllOutcome::NoScheme);
         if (!answer.fix)
             return;
@@ -325,7 +326,7 @@ private slots:
         QFETCH(TargetLevel, level);
         QFETCH(LinkMarking, links);
         const FixAllAnswer answer = FixAll(colors, level, links);
-        const std::string sentence = FixAllSentence(answer, level, links);
+        const std::string sentence = FixAllSentence(EnglishWords, answer, level, links);
         QVERIFY(!sentence.empty());
         const SchemeColors start = masked(colors);
         QCOMPARE(schemeText(answer.start), schemeText(start));
@@ -359,7 +360,8 @@ private slots:
         QTest::addColumn<LinkMarking>("links");
         for (const NamedScheme &s : schemes()) {
             for (const ContrastRow row : ContrastRows) {
-                const QByteArray name = QByteArray(s.name) + ", " + RowName(row).c_str();
+                const QByteArray name =
+                    QByteArray(s.name) + ", " + RowName(EnglishWords, row).c_str();
                 for (const Targets &t : targetsOfAll)
                     QTest::newRow(name + ", " + t.name) << s.colors << row << t.level << t.links;
             }
@@ -373,18 +375,20 @@ private slots:
         QFETCH(LinkMarking, links);
         const SchemeColors start = masked(colors);
         const RowFix fix = FixOneRow(row, colors, level, links);
-        const QString sentence = QString::fromStdString(RowFixSentence(fix, row, level));
+        const QString sentence =
+            QString::fromStdString(RowFixSentence(EnglishWords, fix, row, level));
         const auto counts = [&](ContrastRow r) { return RowCounts(r, level, links); };
         if (!counts(row)) {
             QCOMPARE(fix.outcome, RowFixOutcome::NotCounted);
             QVERIFY(!fix.color && fix.kept.empty());
-            QCOMPARE(sentence, RowName(row).c_str() + QString(" counts for nothing here."));
+            QCOMPARE(sentence,
+                RowName(EnglishWords, row).c_str() + QString(" counts for nothing here."));
             return;
         }
         if (rowPasses(row, start, level)) {
             QCOMPARE(fix.outcome, RowFixOutcome::AlreadyPasses);
             QVERIFY(!fix.color);
-            QCOMPARE(sentence, RowName(row).c_str() + QString(" already passes."));
+            QCOMPARE(sentence, RowName(EnglishWords, row).c_str() + QString(" already passes."));
             return;
         }
 
@@ -409,7 +413,7 @@ private slots:
             }
             if (!keeps)
                 continue;
-            const SchemeFix f {candidate, DeltaEOK(start[slot], c), lowest};
+            const SchemeFix f {candidate, DeltaEOK(ToOklab(start[slot]), ToOklab(c)), lowest};
             if (!best || plainfix::better(f, *best))
                 best = f;
         }
@@ -476,7 +480,7 @@ private slots:
         QFETCH(QString, message);
         const RowFix fix = FixOneRow(row, colors, level);
         QVERIFY(!fix.color);
-        QCOMPARE(QString::fromStdString(RowFixSentence(fix, row, level)), message);
+        QCOMPARE(QString::fromStdString(RowFixSentence(EnglishWords, fix, row, level)), message);
     }
 };
 

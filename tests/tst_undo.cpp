@@ -16,8 +16,8 @@ namespace {
 QString wholeState(const Editor &e)
 {
     QStringList parts {e.valueStrip(), e.text("LblColor"),
-        QString::fromLatin1(PropName(e.window->activeProp())), e.sliders()};
-    for (const TColor color : e.window->schemeColors())
+        QString::fromLatin1(PropName(e.model().selected())), e.sliders()};
+    for (const TColor color : e.model().colors())
         parts << QString::fromStdString(ValueText(color));
     parts << QString::fromStdString(ValueText(e.background("ColorPanel")));
     for (const char *sample : {"LblText", "LblLink", "LblVLink"})
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(e.valueStrip().contains("GG0000"));
         e.click("RBLink");
         const QString before = wholeState(e);
-        QUndoStack *stack = e.window->undoStack();
+        QUndoStack *stack = e.editor()->undoStack();
         const int index = stack->index();
 
         switch (Change(change)) {
@@ -183,7 +183,7 @@ private slots:
         showActive(e);
         e.scroll("ScrollRed", 100);
         e.scroll("ScrollGreen", 100);
-        QUndoStack *stack = e.window->undoStack();
+        QUndoStack *stack = e.editor()->undoStack();
         const int start = stack->index();
         int dragged = 110;
         for (const QString &move : moves.split(' ')) {
@@ -208,12 +208,12 @@ private slots:
     {
         Editor e;
         showActive(e);
-        const int start = e.window->undoStack()->index();
+        const int start = e.editor()->undoStack()->index();
         const QString before = wholeState(e);
         keys(e, "ScrollRed", Qt::Key_Right, 3);
         keys(e, "ScrollRed", Qt::Key_Left, 3);
         QCOMPARE(wholeState(e), before);
-        QCOMPARE(e.window->undoStack()->index(), start);
+        QCOMPARE(e.editor()->undoStack()->index(), start);
     }
 
     // The custom colour list and the settings are not the editing state.
@@ -224,18 +224,18 @@ private slots:
         slotColors[0] = 0xABCDEF;
         e.desktop->colorAnswers.push_back({true, 0x123456, slotColors});
         action(e, "CustomColor1")->trigger();
-        QCOMPARE(e.window->schemeColors()[0], 0x123456);
-        const QStringList custom = e.window->customColors();
+        QCOMPARE(e.model().colors()[0], 0x123456);
+        const QStringList custom = e.customColors();
         action(e, "UndoAction")->trigger();
-        QCOMPARE(e.window->customColors(), custom);
-        QVERIFY(e.window->schemeColors()[0] != 0x123456);
+        QCOMPARE(e.customColors(), custom);
+        QVERIFY(e.model().colors()[0] != 0x123456);
     }
 
     // Loading the settings at the start is not a step.
     void startIsNoStep()
     {
         Editor e("[Colors]\nBGColor=123456\nText=GGGGGG\n");
-        QCOMPARE(e.window->undoStack()->count(), 0);
+        QCOMPARE(e.editor()->undoStack()->count(), 0);
         QVERIFY(!action(e, "UndoAction")->isEnabled());
     }
 

@@ -1,17 +1,43 @@
 #include "widgets/Guard.h"
 
 #include "core/errors.h"
-#include "widgets/Desktop.h"
-#include "widgets/QtDesktop.h"
+#include "widgets/platform/Desktop.h"
+#include "widgets/platform/QtDesktop.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 
 namespace huedora {
 
 namespace {
 
-Desktop *errorDesktop = nullptr;
+// The desktop attached to a window, held as a child of it.
+class DesktopLink final : public QObject {
+public:
+    DesktopLink(QWidget *window, Desktop &linked) : QObject(window), desktop(linked)
+    {
+        setObjectName(linkName());
+    }
+    static QString linkName() { return QStringLiteral("huedora-error-desktop"); }
+    Desktop &desktop;
+};
+
+DesktopLink *linkOf(const QWidget *window)
+{
+    return window
+        ? window->findChild<DesktopLink *>(DesktopLink::linkName(), Qt::FindDirectChildrenOnly)
+        : nullptr;
+}
+
+Desktop *desktopFor(const QWidget *parent)
+{
+    for (const QWidget *window = parent; window; window = window->parentWidget()) {
+        if (DesktopLink *link = linkOf(window))
+            return &link->desktop;
+    }
+    return nullptr;
+}
 
 // The error's message in the user's language, and as a sentence: the
 // English message ends with a ".", others as their language ends one.
@@ -32,15 +58,15 @@ QString sentence(const std::exception &error)
 
 } // namespace
 
-void SetErrorDesktop(Desktop *desktop) noexcept
+void AttachDesktop(QWidget *window, Desktop &desktop)
 {
-    errorDesktop = desktop;
+    DetachDesktop(window);
+    new DesktopLink(window, desktop);
 }
 
-void UnsetErrorDesktop(const Desktop *desktop) noexcept
+void DetachDesktop(QWidget *window) noexcept
 {
-    if (errorDesktop == desktop)
-        errorDesktop = nullptr;
+    delete linkOf(window);
 }
 
 void ReportError(QWidget *parent, const std::exception &error) noexcept
@@ -48,8 +74,8 @@ void ReportError(QWidget *parent, const std::exception &error) noexcept
     // Showing the box can itself fail (out of memory): never let that escape.
     try {
         const QString text = sentence(error);
-        if (errorDesktop) {
-            errorDesktop->showError(parent, text);
+        if (Desktop *linked = desktopFor(parent)) {
+            linked->showError(parent, text);
         } else {
             QtDesktop desktop;
             desktop.showError(parent, text);

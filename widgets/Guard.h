@@ -14,14 +14,16 @@ namespace huedora {
 class Desktop;
 
 // The application's one error handler: the message with "." appended, in
-// the error box of the desktop set below, or a plain critical box while none
-// is set (only the splash lives then).
+// the error box of the desktop attached to the parent or to the first window
+// above it, or in a plain critical box where none is (the splash, help and
+// About have none).
 void ReportError(QWidget *parent, const std::exception &error) noexcept;
 
-// The desktop whose error box ReportError uses; the main window sets its own
-// while it lives. Unsetting only clears it when it is still the one set.
-void SetErrorDesktop(Desktop *desktop) noexcept;
-void UnsetErrorDesktop(const Desktop *desktop) noexcept;
+// The desktop whose error box reports the errors of a window's handlers and
+// of the windows it owns; the main window attaches its own while it lives,
+// and detaches it before it goes.
+void AttachDesktop(QWidget *window, Desktop &desktop);
+void DetachDesktop(QWidget *window) noexcept;
 
 // Runs a handler so that nothing it throws unwinds through Qt's event
 // dispatch; what it already did stays done.

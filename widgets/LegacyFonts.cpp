@@ -57,4 +57,23 @@ void FitFontToWidth(QLabel *label)
     label->setFont(font);
 }
 
+void ShareSmallestSize(std::initializer_list<QLabel *> labels)
+{
+    int smallest = 0;
+    for (const QLabel *label : labels) {
+        const int pixels = label->font().pixelSize();
+        if (pixels > 0 && (smallest == 0 || pixels < smallest))
+            smallest = pixels;
+    }
+    if (smallest == 0)
+        return;
+    for (QLabel *label : labels) {
+        if (label->font().pixelSize() > smallest) {
+            QFont font = label->font();
+            font.setPixelSize(smallest);
+            label->setFont(font);
+        }
+    }
+}
+
 } // namespace huedora

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <initializer_list>
+
 class QLabel;
 
 namespace huedora {
@@ -16,5 +18,9 @@ QFont SerifFont(int pixels, bool bold = false);
 // The layout was made for narrower fonts than most desktops have: shrink a
 // label's font, a pixel at a time, until its text fits the label's width.
 void FitFontToWidth(QLabel *label);
+
+// Labels read as one line: each takes the smallest pixel size among them,
+// so that none stands out smaller than the rest.
+void ShareSmallestSize(std::initializer_list<QLabel *> labels);
 
 } // namespace huedora

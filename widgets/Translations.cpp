@@ -1,7 +1,5 @@
 #include "widgets/Translations.h"
 
-#include "core/words.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -38,18 +36,16 @@ Translations::Translations(const QStringList &languages)
             language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         // The sentences core builds, in the same language and its numbers.
         const QString point = language.decimalPoint();
-        SetWords({translate,
+        m_words = {translate,
             point.size() == 1 && point.at(0).unicode() < 0x80
                 ? static_cast<char>(point.at(0).unicode())
-                : '.'});
+                : '.'};
         return;
     }
 }
 
 Translations::~Translations()
 {
-    if (!m_language.isEmpty())
-        SetWords({});
     for (const auto &translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
 }

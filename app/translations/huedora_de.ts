@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Copy Scheme</source>
-        <translation>Schema kopieren</translation>
+        <translation>Farbschema kopieren</translation>
     </message>
     <message>
         <source>Copy Color Scheme to the clipboard.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Paste Scheme</source>
-        <translation>Schema einfügen</translation>
+        <translation>Farbschema einfügen</translation>
     </message>
     <message>
         <source>Paste colors from clipboard.</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation>Tschüss!</translation>
+        <translation>Auf Wiedersehen!</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Current Scheme.</source>
-        <translation>Aktuelles Schema.</translation>
+        <translation>Aktuelles Farbschema.</translation>
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Copy Scheme</source>
-        <translation>Schema &amp;kopieren</translation>
+        <translation>Farbschema &amp;kopieren</translation>
     </message>
     <message>
         <source>Copy as C&amp;SS</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Paste Scheme</source>
-        <translation>Schema &amp;einfügen</translation>
+        <translation>Farbschema &amp;einfügen</translation>
     </message>
     <message>
         <source>C&amp;ustom Color</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation>&amp;Hinweisblasen</translation>
+        <translation>&amp;Kurzinfos</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
@@ -333,7 +333,7 @@ To make a custom colour:
 OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
 
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation>Der Farbdialog bietet eine Palette von Grundfarben und bis zu 16 eigene benutzerdefinierte Farben.
+        <translation>Der Farbdialog bietet eine Palette von Grundfarben und bis zu 16 benutzerdefinierte Farben.
 
 So legen Sie eine benutzerdefinierte Farbe an:
   1. Wählen Sie einen der Plätze für benutzerdefinierte Farben.
@@ -386,9 +386,9 @@ Huedora erzeugt die hexadezimalen Farbwerte, die HTML-Dokumente für die Farben 
 Funktionen:
   Speichert 16 benutzerdefinierte Farben.
   Fügt ein BODY-Tag aus der Zwischenablage ein.
-  Kopiert die Hexziffern einer Farbe oder das Schema als CSS in die Zwischenablage.
+  Kopiert die Hexziffern einer Farbe oder das Farbschema als CSS in die Zwischenablage.
   Nimmt eingetippte Werte an und lässt sich mit der Tastatur bedienen.
-  Prüft beim Bearbeiten den Kontrast des Schemas.
+  Prüft beim Bearbeiten den Kontrast des Farbschemas.
   Es ist kostenlos.</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Simulate:
   Schieberegler - stellen den Rot-, Grün- und Blauanteil der bearbeiteten Farbe ein.
   Hex-Felder - zeigen jeden Anteil als zwei hexadezimale Ziffern; tippen Sie zwei Ziffern (0-9, A-F) ein, um ihn zu setzen.
   Dez-Felder - zeigen jeden Anteil als Dezimalzahl von 0 bis 255; tippen Sie eine Zahl ein, um ihn zu setzen.
-  Wertefeld - die Leiste unten zeigt das aktuelle Schema: die Hexziffern der Farben von Hintergrund, Text, Link und besuchtem Link.
+  Wertefeld - die Leiste unten zeigt das aktuelle Farbschema: die Hexziffern der Farben von Hintergrund, Text, Link und besuchtem Link.
   Farbkachel - die Vorschau: die Hintergrundfarbe mit einer Probe von Text, einem Link und einem besuchten Link darauf.
   Schnellschaltflächen - Kopieren, Einfügen, Farbe vom Bildschirm aufnehmen, Benutzerdefinierte Farbe, Hilfe &amp; Beenden.
   Farbregler - ziehen Sie sie, klicken Sie auf ihre Pfeile oder ihre Schiene, oder benutzen Sie die Tastatur.
@@ -461,23 +461,23 @@ Tasten:
   Pfeiltasten - bewegen den Regler mit dem Fokus um 1.
   Bild aufwärts, Bild abwärts - bewegen ihn um 16; ein Klick auf die Schiene bewirkt dasselbe.
   Pos1, Ende - setzen ihn auf 0 oder 255.
-  Strg+C - Schema kopieren.    Strg+V - Schema einfügen.
-  In einem Hex- oder Dez-Feld kopiert Strg+C den markierten Text, und Strg+V tippt einen Wert ein, den das Feld annimmt; ist nichts markiert oder steht ein anderer Text in der Zwischenablage, kopieren sie das Schema bzw. fügen es ein.
+  Strg+C - Farbschema kopieren.    Strg+V - Farbschema einfügen.
+  In einem Hex- oder Dez-Feld kopiert Strg+C den markierten Text, und Strg+V tippt einen Wert ein, den das Feld annimmt; ist nichts markiert oder steht ein anderer Text in der Zwischenablage, kopieren sie das Farbschema bzw. fügen es ein.
   Strg+N - benutzerdefinierte Farben leeren.    Strg+O - Datei mit benutzerdefinierten Farben öffnen.
   Strg+S - sie speichern.    Strg+Umschalt+S - sie unter neuem Namen speichern.
   F1 - diese Hilfe.    Strg+Q - beenden.
-  Strg+Z - letzte Änderung des Schemas rückgängig machen.    Strg+Umschalt+Z - sie wiederholen (auch Strg+Y).
-  Strg+Umschalt+P - Farbe vom Bildschirm aufnehmen.    Strg+Umschalt+H - ganzes Schema vom Bildschirm aufnehmen.    Strg+E - Farbe eingeben.
+  Strg+Z - letzte Änderung des Farbschemas rückgängig machen.    Strg+Umschalt+Z - sie wiederholen (auch Strg+Y).
+  Strg+Umschalt+P - Farbe vom Bildschirm aufnehmen.    Strg+Umschalt+H - ganzes Farbschema vom Bildschirm aufnehmen.    Strg+E - Farbe eingeben.
 
 Kontrastfenster:
-  Zeigt während des Bearbeitens, wie gut Text und Links auf dem Hintergrund lesbar sind (die WCAG-Stufen AA, AAA und AA für großen Text) und ob sich die Links vom Text unterscheiden lassen. Jede Zeile nennt ihr Kontrastverhältnis und den Zielwert, den sie braucht. Wählen Sie AA oder AAA als Zielstufe für das Beheben. Eine Zeile, die ihren Zielwert verfehlt, hat eine Schaltfläche „Beheben“: Sie ändert diese Farbe in die nächstgelegene, die den Zielwert erfüllt; dabei bleiben ihr Farbton und jede andere Zeile, die ihren Zielwert erfüllt, erhalten. „Alles beheben“ (auch im Menü Bearbeiten) ändert die Text- und Linkfarben in das nächstgelegene Schema, in dem alle fünf Zeilen ihren Zielwert erfüllen; gibt es kein solches Schema mit demselben Hintergrund, nennt es den Grund und bietet eines an, das auch den Hintergrund ändert.
+  Zeigt während des Bearbeitens, wie gut Text und Links auf dem Hintergrund lesbar sind (die WCAG-Stufen AA, AAA und AA für großen Text) und ob sich die Links vom Text unterscheiden lassen. Jede Zeile nennt ihr Kontrastverhältnis und den Zielwert, den sie braucht. Wählen Sie AA oder AAA als Zielstufe für das Beheben. Eine Zeile, die ihren Zielwert nicht erfüllt, hat eine Schaltfläche „Beheben“: Sie ändert diese Farbe in die nächstgelegene, die den Zielwert erfüllt; dabei bleiben ihr Farbton und jede andere Zeile, die ihren Zielwert erfüllt, erhalten. „Alles beheben“ (auch im Menü Bearbeiten) ändert die Text- und Linkfarben in das nächstgelegene Farbschema, in dem alle fünf Zeilen ihren Zielwert erfüllen; gibt es kein solches Farbschema mit demselben Hintergrund, nennt es den Grund und bietet eines an, das auch den Hintergrund ändert.
   Aktivieren Sie „Links sind unterstrichen“, wenn die Seite ihre Links unterstreicht: Die Zeilen der Links gegenüber dem Text werden dann nur zur Information gezeigt und zählen nicht. Bei AAA zählen sie ebenfalls nicht, denn 7:1 auf dem Hintergrund und 3:1 gegenüber dem Text sind nicht zugleich erreichbar: Links müssen unterstrichen oder anders gekennzeichnet sein. Im Kontrastfenster schließt Esc das Fenster, und die Tasten zum Rückgängigmachen, Wiederholen, Kopieren, Einfügen und für die Hilfe funktionieren wie im Hauptfenster.
 
 Rückgängig:
-  Bearbeiten &gt; Rückgängig nimmt jede Änderung des Schemas zurück: das Ziehen eines Reglers oder eine Folge von Tastendrücken an einem Regler, einen eingetippten Wert, ein Einfügen, eine benutzerdefinierte Farbe, ein „Beheben“ oder ein „Alles beheben“. Bearbeiten &gt; Wiederholen führt die Änderung erneut aus.
+  Bearbeiten &gt; Rückgängig nimmt jede Änderung des Farbschemas zurück: das Ziehen eines Reglers oder eine Folge von Tastendrücken an einem Regler, einen eingetippten Wert, ein Einfügen, eine benutzerdefinierte Farbe, ein „Beheben“ oder ein „Alles beheben“. Bearbeiten &gt; Wiederholen führt die Änderung erneut aus.
 
 Farben von überall:
-  Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Schema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet.
+  Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Farbschema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet.
   Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname oder sechs Hexziffern) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster.
 
 Simulieren:
@@ -499,15 +499,15 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
         <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
 
 Es gibt zwei Arten zu kopieren:
-  Die Schaltfläche „Schema kopieren“ kopiert das ganze Schema: BGCOLOR, TEXT, LINK und VLINK.
+  Die Schaltfläche „Farbschema kopieren“ kopiert das ganze Farbschema: BGCOLOR, TEXT, LINK und VLINK.
   Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
 
-Bearbeiten &gt; Als CSS kopieren kopiert das ganze Schema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
+Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
   body { background-color: ...; color: ...; }
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Schema einfügen“: Die Farben des Tags werden zum aktuellen Schema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.</translation>
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.</translation>
     </message>
 </context>
 <context>
@@ -538,7 +538,7 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Changes the %1 colour to the nearest one with which this row passes and the rows that pass still do.</source>
-        <translation>Ändert die Farbe %1 in die nächstgelegene, mit der diese Zeile ihren Zielwert erfüllt, ohne dass eine Zeile, die ihren Zielwert schon erfüllt, ihn dann verfehlt.</translation>
+        <translation>Ändert die Farbe %1 in die nächstgelegene, mit der diese Zeile ihren Zielwert erfüllt, ohne dass eine Zeile, die ihren Zielwert schon erfüllt, ihn dann nicht mehr erfüllt.</translation>
     </message>
     <message>
         <source>Links are &amp;underlined</source>
@@ -570,11 +570,11 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Apply the nearest passing scheme, with the background changed too.</source>
-        <translation>Das nächstgelegene Schema übernehmen, das die Vorgaben erfüllt; dabei ändert sich auch der Hintergrund.</translation>
+        <translation>Das nächstgelegene Farbschema übernehmen, das die Vorgaben erfüllt; dabei ändert sich auch der Hintergrund.</translation>
     </message>
     <message>
         <source>Applies the nearest scheme that passes, which changes the background.</source>
-        <translation>Übernimmt das nächstgelegene Schema, das die Vorgaben erfüllt; es ändert den Hintergrund.</translation>
+        <translation>Übernimmt das nächstgelegene Farbschema, das die Vorgaben erfüllt; es ändert den Hintergrund.</translation>
     </message>
     <message>
         <source>Fix A&amp;ll</source>
@@ -582,11 +582,11 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Change the scheme to the nearest one in which every row that counts passes.</source>
-        <translation>Das Schema in das nächstgelegene ändern, in dem jede zählende Zeile ihren Zielwert erfüllt.</translation>
+        <translation>Das Farbschema in das nächstgelegene ändern, in dem jede zählende Zeile ihren Zielwert erfüllt.</translation>
     </message>
     <message>
         <source>Changes the scheme to the nearest one in which every row that counts passes, keeping the background where it can.</source>
-        <translation>Ändert das Schema in das nächstgelegene, in dem jede zählende Zeile ihren Zielwert erfüllt, und behält den Hintergrund, wo es geht.</translation>
+        <translation>Ändert das Farbschema in das nächstgelegene, in dem jede zählende Zeile ihren Zielwert erfüllt, und behält den Hintergrund, wo es geht.</translation>
     </message>
     <message>
         <source>Options &gt; Simulate shows how readers with colour blindness tell links from text.</source>
@@ -763,7 +763,7 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>fails</source>
-        <translation>verfehlt</translation>
+        <translation>nicht erfüllt</translation>
     </message>
     <message>
         <source>%1: %2; links are underlined, so no contrast against text is needed</source>
@@ -835,11 +835,11 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>%1 The nearest scheme that passes changes %2.</source>
-        <translation>%1 Das nächstgelegene Schema, das die Vorgaben erfüllt, ändert %2.</translation>
+        <translation>%1 Das nächstgelegene Farbschema, das die Vorgaben erfüllt, ändert %2.</translation>
     </message>
     <message>
         <source>%1 No scheme passes %2 at %3.</source>
-        <translation>%1 In keinem Schema erfüllen %2 die Stufe %3.</translation>
+        <translation>%1 In keinem Farbschema erfüllen %2 die Stufe %3.</translation>
     </message>
     <message>
         <source>Changed the background too: %1 now pass at %2.</source>
@@ -855,11 +855,11 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
-        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 auf dem Hintergrund, ohne dass eine dieser Zeilen ihren Zielwert verfehlt: %3.</translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 auf dem Hintergrund, ohne dass eine dieser Zeilen ihren Zielwert nicht mehr erfüllt: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text and keeps %3 passing.</source>
-        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 gegenüber dem Text, ohne dass eine dieser Zeilen ihren Zielwert verfehlt: %3.</translation>
+        <translation>Bei keiner Helligkeit erreicht die Farbe %1 %2 gegenüber dem Text, ohne dass eine dieser Zeilen ihren Zielwert nicht mehr erfüllt: %3.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background.</source>
@@ -922,7 +922,7 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Pick Sc&amp;heme from Screen</source>
-        <translation>Schema vom Bildschirm &amp;aufnehmen</translation>
+        <translation>Farbschema vom Bildschirm &amp;aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Enter Color...</source>
@@ -938,7 +938,7 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Pick Scheme</source>
-        <translation>Schema aufnehmen</translation>
+        <translation>Farbschema aufnehmen</translation>
     </message>
     <message>
         <source>Pick</source>
@@ -1099,15 +1099,15 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>The scheme&apos;s four values, as they are copied.</source>
-        <translation>Die vier Werte des Schemas, wie sie kopiert werden.</translation>
+        <translation>Die vier Werte des Farbschemas, wie sie kopiert werden.</translation>
     </message>
     <message>
         <source>Copies the whole scheme to the clipboard as BODY attributes.</source>
-        <translation>Kopiert das ganze Schema als BODY-Attribute in die Zwischenablage.</translation>
+        <translation>Kopiert das ganze Farbschema als BODY-Attribute in die Zwischenablage.</translation>
     </message>
     <message>
         <source>Reads a scheme from the clipboard: BODY attributes or CSS.</source>
-        <translation>Liest ein Schema aus der Zwischenablage: BODY-Attribute oder CSS.</translation>
+        <translation>Liest ein Farbschema aus der Zwischenablage: BODY-Attribute oder CSS.</translation>
     </message>
     <message>
         <source>Picks the selected colour from anywhere on the screen.</source>
@@ -1127,7 +1127,7 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>The scheme&apos;s text and links on its background. Click it for the colour dialog.</source>
-        <translation>Text und Links des Schemas auf seinem Hintergrund. Klicken Sie darauf für den Farbdialog.</translation>
+        <translation>Text und Links des Farbschemas auf seinem Hintergrund. Klicken Sie darauf für den Farbdialog.</translation>
     </message>
     <message>
         <source>How regular text shows on the background.</source>

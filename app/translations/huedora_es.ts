@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation>Guardar a&amp;justes</translation>
+        <translation>Guardar &amp;configuración</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
@@ -333,7 +333,7 @@ To make a custom colour:
 OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
 
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation>El diálogo de color ofrece una paleta de colores básicos y hasta 16 colores personalizados propios.
+        <translation>El diálogo de color ofrece una paleta de colores básicos y hasta 16 colores personalizados.
 
 Para crear un color personalizado:
   1. Elija una de las casillas de colores personalizados.
@@ -450,7 +450,7 @@ Simulate:
 Funciones de la pantalla:
   Un clic en el mosaico de color abre el diálogo de colores personalizados.
   Un doble clic en un valor de la franja inferior copia ese valor al portapapeles.
-  El menú Archivo crea, carga o borra los ajustes de colores personalizados.
+  El menú Archivo crea, carga o borra la configuración de colores personalizados.
   Editar &gt; Comprobar contraste abre la ventana de contraste (véase más abajo).
 
 Valores escritos:
@@ -470,11 +470,11 @@ Teclas:
   Ctrl+Mayús+P - tomar un color de la pantalla.    Ctrl+Mayús+H - tomar todo el esquema de la pantalla.    Ctrl+E - escribir un color.
 
 Ventana de contraste:
-  Muestra, mientras edita, lo bien que se leen el texto y los enlaces sobre el fondo (los niveles WCAG AA, AAA y AA para texto grande) y si los enlaces se distinguen del texto. Cada fila indica su relación de contraste y el objetivo que necesita. Elija AA o AAA para los arreglos. Una fila que no cumple tiene un botón Arreglar: cambia ese color por el más cercano que cumple, conservando su tono y todas las demás filas que cumplen. Arreglar todo (también en el menú Editar) cambia los colores de texto y enlace por el esquema más cercano en el que cumplen las cinco filas; cuando ningún esquema así conserva el fondo, explica por qué y ofrece uno que también cambia el fondo.
+  Muestra, mientras edita, lo bien que se leen el texto y los enlaces sobre el fondo (los niveles WCAG AA, AAA y AA para texto grande) y si los enlaces se distinguen del texto. Cada fila indica su relación de contraste y el objetivo que necesita. Elija AA o AAA para los correcciones. Una fila que no cumple tiene un botón Corregir: cambia ese color por el más cercano que cumple, conservando su tono y todas las demás filas que cumplen. Corregir todo (también en el menú Editar) cambia los colores de texto y enlace por el esquema más cercano en el que cumplen las cinco filas; cuando ningún esquema así conserva el fondo, explica por qué y ofrece uno que también cambia el fondo.
   Marque «Los enlaces están subrayados» cuando la página subraye sus enlaces: las filas de los enlaces frente al texto se muestran entonces solo como información y no cuentan. En AAA tampoco cuentan, porque 7:1 sobre el fondo y 3:1 frente al texto no pueden cumplirse a la vez: los enlaces deben ir subrayados o marcados de otro modo. En la ventana de contraste, Esc la cierra, y las teclas para deshacer, rehacer, copiar, pegar y mostrar la ayuda funcionan como en la ventana principal.
 
 Deshacer:
-  Editar &gt; Deshacer revierte cualquier cambio del esquema: un arrastre de un control deslizante o una serie de pulsaciones en un mismo control, un valor escrito, un pegado, un color personalizado, un Arreglar o un Arreglar todo. Editar &gt; Rehacer lo vuelve a aplicar.
+  Editar &gt; Deshacer revierte cualquier cambio del esquema: un arrastre de un control deslizante o una serie de pulsaciones en un mismo control, un valor escrito, un pegado, un color personalizado, un Corregir o un Corregir todo. Editar &gt; Rehacer lo vuelve a aplicar.
 
 Colores de cualquier parte:
   Editar &gt; Tomar color de la pantalla (o el botón del cuentagotas) toma el color de un píxel de cualquier parte de la pantalla para la propiedad que editan los controles deslizantes: una lupa junto al puntero en forma de cruz muestra los píxeles que lo rodean, los dígitos hexadecimales del color y su contraste. Clic, Intro o Espacio toma el color; las teclas de flecha mueven el puntero un píxel, y diez con Mayús; Esc o un clic derecho cancela. Editar &gt; Tomar esquema de la pantalla pide cuatro colores seguidos: el fondo de la página, el texto, un enlace y un enlace visitado; Esc termina antes y conserva los colores ya tomados. Donde el escritorio no deja que ningún programa lea la pantalla, se usa el selector del propio escritorio.
@@ -526,11 +526,11 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Fix</source>
-        <translation>Arreglar</translation>
+        <translation>Corregir</translation>
     </message>
     <message>
         <source>Fix %1</source>
-        <translation>Arreglar %1</translation>
+        <translation>Corregir %1</translation>
     </message>
     <message>
         <source>Change %1 to the nearest colour that passes.</source>
@@ -550,7 +550,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>When on, the rows of links against the text are for information only and count for nothing in the verdict and the fixes.</source>
-        <translation>Si está marcada, las filas de los enlaces frente al texto son solo informativas y no cuentan ni para el resultado ni para los arreglos.</translation>
+        <translation>Si está marcada, las filas de los enlaces frente al texto son solo informativas y no cuentan ni para el resultado ni para los correcciones.</translation>
     </message>
     <message>
         <source>Fix &amp;to:</source>
@@ -562,7 +562,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>The level the rows on the background are held to and fixed to.</source>
-        <translation>El nivel que deben cumplir las filas sobre el fondo y al que se arreglan.</translation>
+        <translation>El nivel que deben cumplir las filas sobre el fondo y al que se corrigen.</translation>
     </message>
     <message>
         <source>Move the &amp;Background Too</source>
@@ -578,7 +578,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Fix A&amp;ll</source>
-        <translation>Arreglar &amp;todo</translation>
+        <translation>Corregir &amp;todo</translation>
     </message>
     <message>
         <source>Change the scheme to the nearest one in which every row that counts passes.</source>
@@ -594,7 +594,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Fix All</source>
-        <translation>Arreglar todo</translation>
+        <translation>Corregir todo</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
-        <translation>Los enlaces también necesitan una señal distinta del color, como un subrayado, cuando el puntero pasa por encima o tienen el foco.</translation>
+        <translation>Al pasar el puntero o con el foco, un enlace también necesita una señal distinta del color, como un subrayado.</translation>
     </message>
     <message>
         <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
@@ -886,7 +886,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Copy %1 setting to the clipboard?</source>
-        <translation>¿Copiar el ajuste %1 al portapapeles?</translation>
+        <translation>¿Copiar el valor de %1 al portapapeles?</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1015,7 +1015,7 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>&amp;Fix All</source>
-        <translation>&amp;Arreglar todo</translation>
+        <translation>Corre&amp;gir todo</translation>
     </message>
     <message>
         <source>Red Level</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Program Name:</source>
-        <translation>Nom du programme :</translation>
+        <translation>Nom du programme&#xa0;:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation>Aide. Que se passe-t-il ici ?</translation>
+        <translation>Aide. Que se passe-t-il ici&#x202f;?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Bye! Bye!</source>
-        <translation>Au revoir !</translation>
+        <translation>Au revoir&#x202f;!</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Press Mouse Button here for Custom Colors!</source>
-        <translation>Cliquez ici pour les couleurs personnalisées !</translation>
+        <translation>Cliquez ici pour les couleurs personnalisées&#x202f;!</translation>
     </message>
     <message>
         <source>This is how regular text will appear.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Double-Click here to copy to clipboard!</source>
-        <translation>Double-cliquez ici pour copier dans le presse-papiers !</translation>
+        <translation>Double-cliquez ici pour copier dans le presse-papiers&#x202f;!</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>&amp;Hint Balloons</source>
-        <translation>&amp;Bulles d’aide</translation>
+        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation>&amp;Enregistrer les réglages</translation>
+        <translation>&amp;Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>&amp;ToolBar</source>
@@ -333,13 +333,13 @@ To make a custom colour:
 OK copies the chosen colour back to the main window, into the property being edited. CANCEL does not change anything.
 
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
-        <translation>La boîte de dialogue des couleurs propose une palette de couleurs de base et jusqu’à 16 couleurs personnalisées à vous.
+        <translation>La boîte de dialogue des couleurs propose une palette de couleurs de base et jusqu’à 16 couleurs personnalisées.
 
-Pour créer une couleur personnalisée :
+Pour créer une couleur personnalisée&#xa0;:
   1. Choisissez une des cases de couleur personnalisée.
   2. Choisissez un point dans le champ de couleurs.
   3. Choisissez la nuance sur la barre de droite.
-  4. Appuyez sur « Ajouter aux couleurs personnalisées », ou double-cliquez sur la couleur.
+  4. Appuyez sur «&#xa0;Ajouter aux couleurs personnalisées&#xa0;», ou double-cliquez sur la couleur.
 
 OK renvoie la couleur choisie à la fenêtre principale, dans la propriété en cours de modification. Annuler ne change rien.
 
@@ -357,9 +357,9 @@ Les couleurs personnalisées peuvent être enregistrées dans un fichier et rech
         <source>Huedora was written for web authors who pick the colours of a page by eye: move the sliders, watch the preview, and copy the attributes straight into the BODY tag.
 
 It began as a small tool for the first desktop web editors and is kept small on purpose: one window, four colours, and the clipboard.</source>
-        <translation>Huedora a été écrit pour les auteurs web qui choisissent les couleurs d’une page à l’œil : déplacez les curseurs, regardez l’aperçu et copiez les attributs directement dans la balise BODY.
+        <translation>Huedora a été écrit pour les auteurs web qui choisissent les couleurs d’une page à l’œil&#xa0;: déplacez les curseurs, regardez l’aperçu et copiez les attributs directement dans la balise BODY.
 
-Il est né comme un petit outil pour les premiers éditeurs web de bureau et reste petit à dessein : une fenêtre, quatre couleurs et le presse-papiers.</translation>
+Il est né comme un petit outil pour les premiers éditeurs web de bureau et reste petit à dessein&#xa0;: une fenêtre, quatre couleurs et le presse-papiers.</translation>
     </message>
     <message>
         <source>Introduction</source>
@@ -383,7 +383,7 @@ Bienvenue dans Color Huedora %1
 
 Huedora génère les valeurs de couleur hexadécimales utilisées dans les documents HTML pour les couleurs de fond, de texte, de lien et de lien visité d’une page.
 
-Fonctionnalités :
+Fonctionnalités&#xa0;:
   Conserve 16 couleurs personnalisées.
   Colle une balise BODY depuis le presse-papiers.
   Copie les chiffres hexadécimaux d’une couleur dans le presse-papiers, ou le jeu de couleurs en CSS.
@@ -437,51 +437,51 @@ Colours From Anywhere:
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
-        <translation>Éléments de l’écran :
+        <translation>Éléments de l’écran&#xa0;:
   Barres de défilement - règlent les niveaux de rouge, de vert et de bleu de la couleur en cours de modification.
-  Cases Hex - affichent chaque niveau en deux chiffres hexadécimaux ; saisissez deux chiffres (0-9, A-F) pour le régler.
-  Cases Déc - affichent chaque niveau en nombre décimal de 0 à 255 ; saisissez un nombre pour le régler.
-  Zone des valeurs - la bande du bas affiche le jeu de couleurs actuel : les chiffres hexadécimaux des couleurs de fond, de texte, de lien et de lien visité.
-  Vignette de couleur - l’aperçu : la couleur de fond avec un exemple de texte, un lien et un lien visité.
+  Cases Hex - affichent chaque niveau en deux chiffres hexadécimaux&#x202f;; saisissez deux chiffres (0-9, A-F) pour le régler.
+  Cases Déc - affichent chaque niveau en nombre décimal de 0 à 255&#x202f;; saisissez un nombre pour le régler.
+  Zone des valeurs - la bande du bas affiche le jeu de couleurs actuel&#xa0;: les chiffres hexadécimaux des couleurs de fond, de texte, de lien et de lien visité.
+  Vignette de couleur - l’aperçu&#xa0;: la couleur de fond avec un exemple de texte, un lien et un lien visité.
   Boutons rapides - Copier, Coller, Prélever à l’écran, Couleur personnalisée, Aide et Quitter.
   Curseurs de couleur - faites-les glisser, cliquez sur leurs flèches ou sur leur rail, ou utilisez le clavier.
   Boutons de propriété - choisissent laquelle des propriétés BGColor, Text, Link et VLink les curseurs modifient.
 
-Fonctions de l’écran :
+Fonctions de l’écran&#xa0;:
   Un clic sur la vignette de couleur ouvre la boîte de dialogue des couleurs personnalisées.
   Un double-clic sur une valeur de la bande du bas copie cette valeur dans le presse-papiers.
-  Le menu Fichier crée, charge ou efface les réglages de couleurs personnalisées.
+  Le menu Fichier crée, charge ou efface les paramètres de couleurs personnalisées.
   Édition &gt; Vérifier le contraste ouvre la fenêtre de contraste (voir plus bas).
 
-Valeurs saisies :
-  Saisissez une valeur dans une case Hex ou Déc ; Entrée, ou quitter la case, l’applique comme si le curseur y avait été déplacé. Échap remet la valeur affichée auparavant.
+Valeurs saisies&#xa0;:
+  Saisissez une valeur dans une case Hex ou Déc&#x202f;; Entrée, ou quitter la case, l’applique comme si le curseur y avait été déplacé. Échap remet la valeur affichée auparavant.
 
-Touches :
+Touches&#xa0;:
   Tab - passe ligne par ligne d’un curseur à sa case Hex et à sa case Déc, puis aux boutons de propriété.
   Touches fléchées - déplacent de 1 le curseur qui a le focus.
-  Page précédente, Page suivante - le déplacent de 16 ; un clic dans le rail fait de même.
+  Page précédente, Page suivante - le déplacent de 16&#x202f;; un clic dans le rail fait de même.
   Début, Fin - le placent à 0 ou à 255.
   Ctrl+C - copier le jeu de couleurs.    Ctrl+V - coller un jeu de couleurs.
-  Dans une case Hex ou Déc, Ctrl+C copie le texte sélectionné, et Ctrl+V saisit une valeur que la case accepte ; sans sélection, ou avec un autre texte dans le presse-papiers, ils copient et collent le jeu de couleurs.
+  Dans une case Hex ou Déc, Ctrl+C copie le texte sélectionné, et Ctrl+V saisit une valeur que la case accepte&#x202f;; sans sélection, ou avec un autre texte dans le presse-papiers, ils copient et collent le jeu de couleurs.
   Ctrl+N - effacer les couleurs personnalisées.    Ctrl+O - ouvrir un fichier de couleurs personnalisées.
   Ctrl+S - l’enregistrer.    Ctrl+Maj+S - l’enregistrer sous un nouveau nom.
   F1 - cette aide.    Ctrl+Q - quitter.
   Ctrl+Z - annuler la dernière modification du jeu de couleurs.    Ctrl+Maj+Z - la rétablir (Ctrl+Y aussi).
   Ctrl+Maj+P - prélever une couleur à l’écran.    Ctrl+Maj+H - prélever tout le jeu de couleurs à l’écran.    Ctrl+E - saisir une couleur.
 
-Fenêtre de contraste :
-  Montre, pendant la modification, la lisibilité du texte et des liens sur le fond (les niveaux WCAG AA, AAA et AA pour le grand texte) et si les liens se distinguent du texte. Chaque ligne indique son rapport de contraste et la cible qu’elle doit atteindre. Choisissez AA ou AAA pour les corrections. Une ligne non conforme a un bouton Corriger : il remplace cette couleur par la plus proche qui est conforme, en gardant sa teinte et toutes les autres lignes conformes. Tout corriger (aussi dans le menu Édition) remplace les couleurs du texte et des liens par le jeu de couleurs le plus proche dans lequel les cinq lignes sont conformes ; quand aucun jeu de ce genre ne garde le fond, il explique pourquoi et en propose un qui modifie aussi le fond.
-  Cochez « Les liens sont soulignés » quand la page souligne ses liens : les lignes des liens face au texte sont alors données à titre indicatif et ne comptent pas. Au niveau AAA, elles ne comptent pas non plus, car 7:1 sur le fond et 3:1 face au texte ne peuvent pas être atteints en même temps : les liens doivent être soulignés ou marqués autrement. Dans la fenêtre de contraste, Échap la ferme, et les touches pour annuler, rétablir, copier, coller et afficher l’aide fonctionnent comme dans la fenêtre principale.
+Fenêtre de contraste&#xa0;:
+  Montre, pendant la modification, la lisibilité du texte et des liens sur le fond (les niveaux WCAG AA, AAA et AA pour le texte de grande taille) et si les liens se distinguent du texte. Chaque ligne indique son rapport de contraste et la cible qu’elle doit atteindre. Choisissez AA ou AAA pour les corrections. Une ligne non conforme a un bouton Corriger&#xa0;: il remplace cette couleur par la plus proche qui est conforme, en gardant sa teinte et toutes les autres lignes conformes. Tout corriger (aussi dans le menu Édition) remplace les couleurs du texte et des liens par le jeu de couleurs le plus proche dans lequel les cinq lignes sont conformes&#x202f;; quand aucun jeu de ce genre ne garde le fond, il explique pourquoi et en propose un qui modifie aussi le fond.
+  Cochez «&#xa0;Les liens sont soulignés&#xa0;» quand la page souligne ses liens&#xa0;: les lignes des liens face au texte sont alors données à titre indicatif et ne comptent pas. Au niveau AAA, elles ne comptent pas non plus, car 7:1 sur le fond et 3:1 face au texte ne peuvent pas être atteints en même temps&#xa0;: les liens doivent être soulignés ou marqués autrement. Dans la fenêtre de contraste, Échap la ferme, et les touches pour annuler, rétablir, copier, coller et afficher l’aide fonctionnent comme dans la fenêtre principale.
 
-Annuler :
-  Édition &gt; Annuler revient sur toute modification du jeu de couleurs : un glissement de curseur ou une suite de touches sur un même curseur, une valeur saisie, un collage, une couleur personnalisée, un Corriger ou un Tout corriger. Édition &gt; Rétablir la refait.
+Annuler&#xa0;:
+  Édition &gt; Annuler revient sur toute modification du jeu de couleurs&#xa0;: un glissement de curseur ou une suite de touches sur un même curseur, une valeur saisie, un collage, une couleur personnalisée, un Corriger ou un Tout corriger. Édition &gt; Rétablir la refait.
 
-Couleurs prises n’importe où :
-  Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs : une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève ; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj ; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite : le fond de la page, le texte, un lien et un lien visité ; Échap arrête avant la fin et garde les prélèvements déjà faits. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé.
+Couleurs prises n’importe où&#xa0;:
+  Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs&#xa0;: une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève&#x202f;; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj&#x202f;; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite&#xa0;: le fond de la page, le texte, un lien et un lien visité&#x202f;; Échap arrête avant la fin et garde les prélèvements déjà faits. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé.
   Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur ou six chiffres hexadécimaux) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre.
 
-Simuler :
-  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie ; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.</translation>
+Simuler&#xa0;:
+  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.</translation>
     </message>
     <message>
         <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
@@ -498,16 +498,16 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
 To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
         <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
 
-Il y a deux façons de copier :
-  Le bouton de copie copie tout le jeu de couleurs : BGCOLOR, TEXT, LINK et VLINK.
+Il y a deux façons de copier&#xa0;:
+  Le bouton de copie copie tout le jeu de couleurs&#xa0;: BGCOLOR, TEXT, LINK et VLINK.
   Un double-clic sur une propriété en bas de la fenêtre copie cette seule valeur.
 
-Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style :
+Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style&#xa0;:
   body { background-color: ...; color: ...; }
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage : les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées : leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.</translation>
+Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Fix &amp;to:</source>
-        <translation>Corriger au &amp;niveau :</translation>
+        <translation>Corriger au &amp;niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Fix to %1</source>
@@ -605,7 +605,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Swatch %1</source>
@@ -624,7 +624,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <name>huedora::Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas une valeur entière valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -767,19 +767,19 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>%1: %2; links are underlined, so no contrast against text is needed</source>
-        <translation>%1 : %2 ; les liens sont soulignés, aucun contraste face au texte n’est donc exigé</translation>
+        <translation>%1&#xa0;: %2&#x202f;; les liens sont soulignés, aucun contraste face au texte n’est donc exigé</translation>
     </message>
     <message>
         <source>%1: %2; at %3 links must be underlined or otherwise marked, so no contrast against text is needed</source>
-        <translation>%1 : %2 ; au niveau %3, les liens doivent être soulignés ou marqués autrement, aucun contraste face au texte n’est donc exigé</translation>
+        <translation>%1&#xa0;: %2&#x202f;; au niveau %3, les liens doivent être soulignés ou marqués autrement, aucun contraste face au texte n’est donc exigé</translation>
     </message>
     <message>
         <source>%1: %2, needs %3: %4</source>
-        <translation>%1 : %2, exige %3 : %4</translation>
+        <translation>%1&#xa0;: %2, exige %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
-        <translation>Au survol et à la prise de focus, les liens ont aussi besoin d’un indice autre que la couleur, comme un soulignement.</translation>
+        <translation>Au survol et au focus, un lien a aussi besoin d’un repère autre que la couleur, comme un soulignement.</translation>
     </message>
     <message>
         <source>At %1, links must be underlined or otherwise marked, because %2 on the background and %3 against the text cannot both hold.</source>
@@ -787,7 +787,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6</source>
-        <translation>texte normal : %1 %2, %3 %4 ; grand texte : %1 %5, %3 %6</translation>
+        <translation>texte normal&#xa0;: %1 %2, %3 %4&#x202f;; texte de grande taille&#xa0;: %1 %5, %3 %6</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -807,11 +807,11 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>No text and link colours pass on this background: it is too close to mid-grey.</source>
-        <translation>Aucune couleur de texte et de lien n’est conforme sur ce fond : il est trop proche du gris moyen.</translation>
+        <translation>Aucune couleur de texte et de lien n’est conforme sur ce fond&#xa0;: il est trop proche du gris moyen.</translation>
     </message>
     <message>
         <source>No lightness of these text and link colours passes on this background: it is close to mid-grey.</source>
-        <translation>Aucune luminosité de ces couleurs de texte et de lien n’est conforme sur ce fond : il est proche du gris moyen.</translation>
+        <translation>Aucune luminosité de ces couleurs de texte et de lien n’est conforme sur ce fond&#xa0;: il est proche du gris moyen.</translation>
     </message>
     <message>
         <source>all five rows</source>
@@ -831,7 +831,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Changed %1: %2 now pass at %3.</source>
-        <translation>Changement de %1 : %2 sont maintenant conformes au niveau %3.</translation>
+        <translation>Changement de %1&#xa0;: %2 sont maintenant conformes au niveau %3.</translation>
     </message>
     <message>
         <source>%1 The nearest scheme that passes changes %2.</source>
@@ -843,15 +843,15 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Changed the background too: %1 now pass at %2.</source>
-        <translation>Le fond a aussi été modifié : %1 sont maintenant conformes au niveau %2.</translation>
+        <translation>Le fond a aussi été modifié&#xa0;: %1 sont maintenant conformes au niveau %2.</translation>
     </message>
     <message>
         <source>%1 already passes.</source>
-        <translation>La ligne « %1 » est déjà conforme.</translation>
+        <translation>La ligne «&#xa0;%1&#xa0;» est déjà conforme.</translation>
     </message>
     <message>
         <source>%1 counts for nothing here.</source>
-        <translation>La ligne « %1 » ne compte pas ici.</translation>
+        <translation>La ligne «&#xa0;%1&#xa0;» ne compte pas ici.</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
@@ -886,7 +886,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Copy %1 setting to the clipboard?</source>
-        <translation>Copier le réglage %1 dans le presse-papiers ?</translation>
+        <translation>Copier la valeur de %1 dans le presse-papiers&#x202f;?</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -934,7 +934,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Cannot pick from the screen: another program holds the keyboard or the pointer.</source>
-        <translation>Impossible de prélever à l’écran : un autre programme retient le clavier ou le pointeur.</translation>
+        <translation>Impossible de prélever à l’écran&#xa0;: un autre programme retient le clavier ou le pointeur.</translation>
     </message>
     <message>
         <source>Pick Scheme</source>
@@ -1043,27 +1043,27 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>The red level in hexadecimal: type two digits and press Enter.</source>
-        <translation>Le niveau de rouge en hexadécimal : saisissez deux chiffres et appuyez sur Entrée.</translation>
+        <translation>Le niveau de rouge en hexadécimal&#xa0;: saisissez deux chiffres et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The green level in hexadecimal: type two digits and press Enter.</source>
-        <translation>Le niveau de vert en hexadécimal : saisissez deux chiffres et appuyez sur Entrée.</translation>
+        <translation>Le niveau de vert en hexadécimal&#xa0;: saisissez deux chiffres et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The blue level in hexadecimal: type two digits and press Enter.</source>
-        <translation>Le niveau de bleu en hexadécimal : saisissez deux chiffres et appuyez sur Entrée.</translation>
+        <translation>Le niveau de bleu en hexadécimal&#xa0;: saisissez deux chiffres et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The red level in decimal: type 0 to 255 and press Enter.</source>
-        <translation>Le niveau de rouge en décimal : saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
+        <translation>Le niveau de rouge en décimal&#xa0;: saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The green level in decimal: type 0 to 255 and press Enter.</source>
-        <translation>Le niveau de vert en décimal : saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
+        <translation>Le niveau de vert en décimal&#xa0;: saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The blue level in decimal: type 0 to 255 and press Enter.</source>
-        <translation>Le niveau de bleu en décimal : saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
+        <translation>Le niveau de bleu en décimal&#xa0;: saisissez un nombre de 0 à 255 et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Edit the background colour with the sliders.</source>
@@ -1083,19 +1083,19 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>The background colour as copied; double-click to copy it.</source>
-        <translation>La couleur de fond telle qu’elle est copiée ; double-cliquez pour la copier.</translation>
+        <translation>La couleur de fond telle qu’elle est copiée&#x202f;; double-cliquez pour la copier.</translation>
     </message>
     <message>
         <source>The text colour as copied; double-click to copy it.</source>
-        <translation>La couleur du texte telle qu’elle est copiée ; double-cliquez pour la copier.</translation>
+        <translation>La couleur du texte telle qu’elle est copiée&#x202f;; double-cliquez pour la copier.</translation>
     </message>
     <message>
         <source>The link colour as copied; double-click to copy it.</source>
-        <translation>La couleur des liens telle qu’elle est copiée ; double-cliquez pour la copier.</translation>
+        <translation>La couleur des liens telle qu’elle est copiée&#x202f;; double-cliquez pour la copier.</translation>
     </message>
     <message>
         <source>The visited link colour as copied; double-click to copy it.</source>
-        <translation>La couleur des liens visités telle qu’elle est copiée ; double-cliquez pour la copier.</translation>
+        <translation>La couleur des liens visités telle qu’elle est copiée&#x202f;; double-cliquez pour la copier.</translation>
     </message>
     <message>
         <source>The scheme&apos;s four values, as they are copied.</source>
@@ -1107,7 +1107,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Reads a scheme from the clipboard: BODY attributes or CSS.</source>
-        <translation>Lit un jeu de couleurs dans le presse-papiers : attributs BODY ou CSS.</translation>
+        <translation>Lit un jeu de couleurs dans le presse-papiers&#xa0;: attributs BODY ou CSS.</translation>
     </message>
     <message>
         <source>Picks the selected colour from anywhere on the screen.</source>
@@ -1155,7 +1155,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>%1: %2, %3 %4</source>
-        <translation>%1 : %2, %3 %4</translation>
+        <translation>%1&#xa0;: %2, %3 %4</translation>
     </message>
 </context>
 <context>

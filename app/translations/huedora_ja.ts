@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Program Name:</source>
-        <translation>プログラム名:</translation>
+        <translation>プログラム名：</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>バージョン:</translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Help.  What&apos;s going on here?</source>
-        <translation>ヘルプ。ここで何ができるの？</translation>
+        <translation>ヘルプ：この画面でできることを説明します。</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>C&amp;ustom Color</source>
-        <translation>カスタムカラー(&amp;U)</translation>
+        <translation>カスタムカラー(&amp;M)</translation>
     </message>
     <message>
         <source>Copy &amp;Background</source>
@@ -335,7 +335,7 @@ OK copies the chosen colour back to the main window, into the property being edi
 The custom colours can be saved to a file and loaded again from the File menu of the main window.</source>
         <translation>色の選択ダイアログには、基本カラーのパレットと、自分で作れる最大16色のカスタムカラーがあります。
 
-カスタムカラーを作るには:
+カスタムカラーを作るには：
   1. カスタムカラーの枠を1つ選びます。
   2. 色のフィールドで1点を選びます。
   3. 右側のバーで濃淡を選びます。
@@ -383,7 +383,7 @@ Color Huedora %1 へようこそ
 
 Huedora は、HTML 文書でページの背景、テキスト、リンク、訪問済みリンクの色に使う16進数の色の値を作成します。
 
-機能:
+機能：
   16色のカスタムカラーを保存できます。
   クリップボードから BODY タグを貼り付けられます。
   色の16進数をクリップボードに、または配色を CSS としてコピーできます。
@@ -437,7 +437,7 @@ Colours From Anywhere:
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
-        <translation>画面の項目:
+        <translation>画面の項目：
   スクロールバー - 編集中の色の赤、緑、青の値を設定します。
   16進ボックス - 各値を2桁の16進数で表示します。2桁 (0-9, A-F) を入力して設定します。
   10進ボックス - 各値を0～255の10進数で表示します。数値を入力して設定します。
@@ -447,16 +447,16 @@ Simulate:
   カラースライダー - ドラッグするか、矢印や溝をクリックするか、キーボードで操作します。
   対象ボタン - スライダーで変更する対象を BGColor、Text、Link、VLink から選びます。
 
-画面の機能:
+画面の機能：
   カラータイルをクリックすると、カスタムカラーのダイアログが開きます。
   下端の帯の値をダブルクリックすると、その値をクリップボードにコピーします。
   ファイルメニューで、カスタムカラーの設定を新規作成、読み込み、消去します。
   「編集 &gt; コントラストを確認」でコントラストウィンドウが開きます (下記参照)。
 
-値の入力:
+値の入力：
   16進または10進のボックスに値を入力します。Enter を押すかボックスから移ると、スライダーをその位置に動かしたのと同じように適用されます。Esc を押すと、前に表示されていた値に戻ります。
 
-キー:
+キー：
   Tab - スライダーからその16進ボックス、10進ボックスへと行ごとに移動し、その後は対象ボタンへ移ります。
   矢印キー - フォーカスのあるスライダーを1ずつ動かします。
   Page Up、Page Down - 16ずつ動かします。溝をクリックしても同じです。
@@ -469,18 +469,18 @@ Simulate:
   Ctrl+Z - 配色の最後の変更を元に戻す。    Ctrl+Shift+Z - やり直し (Ctrl+Y も可)。
   Ctrl+Shift+P - 画面から色を取得。    Ctrl+Shift+H - 画面から配色全体を取得。    Ctrl+E - 色を入力。
 
-コントラストウィンドウ:
-  編集中に、テキストとリンクが背景の上でどれだけ読みやすいか (WCAG のレベル AA、AAA、大きなテキストの AA) と、リンクをテキストと見分けられるかを表示します。各行には、コントラスト比と必要な目標値が表示されます。修正の基準には AA か AAA を選びます。不合格の行には「修正」ボタンがあり、色相と他の合格している行を保ったまま、その色を合格する最も近い色に変更します。「すべて修正」(編集メニューにもあります) は、テキストとリンクの色を、5行すべてが合格する最も近い配色に変更します。背景を保ったままではそのような配色がない場合は、その理由を示し、背景も変える配色を提案します。
+コントラストウィンドウ：
+  編集中に、テキストとリンクが背景の上でどれだけ読みやすいか (WCAG のレベル AA、AAA、大きな文字の AA) と、リンクをテキストと見分けられるかを表示します。各行には、コントラスト比と必要な目標値が表示されます。修正の基準には AA か AAA を選びます。不適合の行には「修正」ボタンがあり、色相と他の適合している行を保ったまま、その色を適合する最も近い色に変更します。「すべて修正」(編集メニューにもあります) は、テキストとリンクの色を、5行すべてが適合する最も近い配色に変更します。背景を保ったままではそのような配色がない場合は、その理由を示し、背景も変える配色を提案します。
   ページがリンクに下線を引いている場合は「リンクに下線あり」をオンにします。このとき、テキストに対するリンクの行は参考として表示され、判定の対象になりません。AAA でも同じく対象外です。背景に対する 7:1 とテキストに対する 3:1 は両立できないので、リンクに下線などの目印が必要だからです。コントラストウィンドウでは Esc で閉じ、元に戻す、やり直し、コピー、貼り付け、ヘルプ表示のキーはメインウィンドウと同じように使えます。
 
-元に戻す:
+元に戻す：
   「編集 &gt; 元に戻す」で、配色のどの変更も取り消せます。スライダーのドラッグや1つのスライダーでの続けてのキー操作、入力した値、貼り付け、カスタムカラー、「修正」や「すべて修正」が対象です。「編集 &gt; やり直し」で再び実行します。
 
-どこからでも色を取得:
+どこからでも色を取得：
   「編集 &gt; 画面から色を取得」(またはスポイトのボタン) で、画面上の任意の1ピクセルの色を、スライダーで編集中の対象に取得します。十字形のポインターの横の拡大鏡に、周囲のピクセル、色の16進数、そのコントラストが表示されます。クリック、Enter または Space で取得し、矢印キーでポインターを1ピクセルずつ、Shift を押しながらなら10ピクセルずつ動かします。Esc または右クリックで取り消します。「編集 &gt; 画面から配色を取得」では、ページの背景、テキスト、リンク、訪問済みリンクの順に4回続けて取得します。Esc を押すと途中で終わり、それまでに取得した色は残ります。デスクトップがどのプログラムにも画面の読み取りを許可しない場合は、デスクトップ自身の色の取得機能が使われます。
   1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、または6桁の16進数) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。
 
-シミュレーション:
+シミュレーション：
   「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。</translation>
     </message>
     <message>
@@ -498,11 +498,11 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
 To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
         <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
 
-コピーの方法は2つあります:
+コピーの方法は2つあります：
   コピーボタンは、配色全体 (BGCOLOR、TEXT、LINK、VLINK) をコピーします。
   ウィンドウ下端の対象をダブルクリックすると、その値だけをコピーします。
 
-「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます:
+「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます：
   body { background-color: ...; color: ...; }
   a:link { color: ...; }
   a:visited { color: ...; }
@@ -534,11 +534,11 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Change %1 to the nearest colour that passes.</source>
-        <translation>%1 を、合格する最も近い色に変更します。</translation>
+        <translation>%1 を、適合する最も近い色に変更します。</translation>
     </message>
     <message>
         <source>Changes the %1 colour to the nearest one with which this row passes and the rows that pass still do.</source>
-        <translation>%1の色を、この行が合格し、合格している行も合格のままになる最も近い色に変更します。</translation>
+        <translation>%1の色を、この行が適合し、適合している行も適合したままになる最も近い色に変更します。</translation>
     </message>
     <message>
         <source>Links are &amp;underlined</source>
@@ -554,7 +554,7 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Fix &amp;to:</source>
-        <translation>修正の基準(&amp;T):</translation>
+        <translation>修正の基準(&amp;T)：</translation>
     </message>
     <message>
         <source>Fix to %1</source>
@@ -570,11 +570,11 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Apply the nearest passing scheme, with the background changed too.</source>
-        <translation>背景も変えて、合格する最も近い配色を適用します。</translation>
+        <translation>背景も変えて、適合する最も近い配色を適用します。</translation>
     </message>
     <message>
         <source>Applies the nearest scheme that passes, which changes the background.</source>
-        <translation>合格する最も近い配色を適用します。背景も変わります。</translation>
+        <translation>適合する最も近い配色を適用します。背景も変わります。</translation>
     </message>
     <message>
         <source>Fix A&amp;ll</source>
@@ -582,11 +582,11 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Change the scheme to the nearest one in which every row that counts passes.</source>
-        <translation>判定対象の行がすべて合格する、最も近い配色に変更します。</translation>
+        <translation>判定対象の行がすべて適合する、最も近い配色に変更します。</translation>
     </message>
     <message>
         <source>Changes the scheme to the nearest one in which every row that counts passes, keeping the background where it can.</source>
-        <translation>判定対象の行がすべて合格する最も近い配色に変更します。背景はできる限りそのままにします。</translation>
+        <translation>判定対象の行がすべて適合する最も近い配色に変更します。背景はできる限りそのままにします。</translation>
     </message>
     <message>
         <source>Options &gt; Simulate shows how readers with colour blindness tell links from text.</source>
@@ -605,7 +605,7 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>色(&amp;C):</translation>
+        <translation>色(&amp;C)：</translation>
     </message>
     <message>
         <source>Swatch %1</source>
@@ -755,27 +755,27 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>%1 for normal text (%2)</source>
-        <translation>通常のテキストで %1 (%2)</translation>
+        <translation>通常の文⁠字で %1 (%2)</translation>
     </message>
     <message>
         <source>passes</source>
-        <translation>合格</translation>
+        <translation>適⁠合</translation>
     </message>
     <message>
         <source>fails</source>
-        <translation>不合格</translation>
+        <translation>不⁠適⁠合</translation>
     </message>
     <message>
         <source>%1: %2; links are underlined, so no contrast against text is needed</source>
-        <translation>%1: %2。リンクに下線があるため、テキストに対するコントラストは不要です。</translation>
+        <translation>%1：%2。リンクに下線があるため、テキストに対するコントラストは不要です。</translation>
     </message>
     <message>
         <source>%1: %2; at %3 links must be underlined or otherwise marked, so no contrast against text is needed</source>
-        <translation>%1: %2。%3 ではリンクに下線などの目印が必要なため、テキストに対するコントラストは不要です。</translation>
+        <translation>%1：%2。%3 ではリンクに下線などの目印が必要なため、テキストに対するコントラストは不要です。</translation>
     </message>
     <message>
         <source>%1: %2, needs %3: %4</source>
-        <translation>%1: %2、%3 が必要: %4</translation>
+        <translation>%1：%2、%3 が必⁠要：%4</translation>
     </message>
     <message>
         <source>Links also need a cue other than colour, such as an underline, when hovered or focused.</source>
@@ -787,7 +787,7 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>normal text: %1 %2, %3 %4; large text: %1 %5, %3 %6</source>
-        <translation>通常のテキスト: %1 %2、%3 %4 / 大きなテキスト: %1 %5、%3 %6</translation>
+        <translation>通常の文⁠字：%1 %2、%3 %4 / 大きな文⁠字：%1 %5、%3 %6</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -807,11 +807,11 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>No text and link colours pass on this background: it is too close to mid-grey.</source>
-        <translation>この背景は中間のグレーに近すぎるため、合格するテキストとリンクの色がありません。</translation>
+        <translation>この背景は中間のグレーに近すぎるため、適合するテキストとリンクの色がありません。</translation>
     </message>
     <message>
         <source>No lightness of these text and link colours passes on this background: it is close to mid-grey.</source>
-        <translation>この背景は中間のグレーに近いため、このテキストとリンクの色では、どの明度でも合格しません。</translation>
+        <translation>この背景は中間のグレーに近いため、このテキストとリンクの色では、どの明度でも適合しません。</translation>
     </message>
     <message>
         <source>all five rows</source>
@@ -823,31 +823,31 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>All five rows already pass at %1.</source>
-        <translation>5行すべてがすでに %1 に合格しています。</translation>
+        <translation>5行すべてがすでに %1 に適合しています。</translation>
     </message>
     <message>
         <source>The three rows on the background already pass at %1.</source>
-        <translation>背景上の3行はすでに %1 に合格しています。</translation>
+        <translation>背景上の3行はすでに %1 に適合しています。</translation>
     </message>
     <message>
         <source>Changed %1: %2 now pass at %3.</source>
-        <translation>%1を変更しました。これで%2が %3 に合格します。</translation>
+        <translation>%1を変更しました。これで%2が %3 に適合します。</translation>
     </message>
     <message>
         <source>%1 The nearest scheme that passes changes %2.</source>
-        <translation>%1合格する最も近い配色では、%2が変わります。</translation>
+        <translation>%1適合する最も近い配色では、%2が変わります。</translation>
     </message>
     <message>
         <source>%1 No scheme passes %2 at %3.</source>
-        <translation>%1%2が %3 に合格する配色はありません。</translation>
+        <translation>%1%2が %3 に適合する配色はありません。</translation>
     </message>
     <message>
         <source>Changed the background too: %1 now pass at %2.</source>
-        <translation>背景も変更しました。これで%1が %2 に合格します。</translation>
+        <translation>背景も変更しました。これで%1が %2 に適合します。</translation>
     </message>
     <message>
         <source>%1 already passes.</source>
-        <translation>%1はすでに合格しています。</translation>
+        <translation>%1はすでに適合しています。</translation>
     </message>
     <message>
         <source>%1 counts for nothing here.</source>
@@ -855,11 +855,11 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background and keeps %3 passing.</source>
-        <translation>%1の色をどの明度にしても、背景に対して %2 に達し、かつ%3を合格のまま保つことはできません。</translation>
+        <translation>%1の色をどの明度にしても、背景に対して %2 に達し、かつ%3を適合したまま保つことはできません。</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 against the text and keeps %3 passing.</source>
-        <translation>%1の色をどの明度にしても、テキストに対して %2 に達し、かつ%3を合格のまま保つことはできません。</translation>
+        <translation>%1の色をどの明度にしても、テキストに対して %2 に達し、かつ%3を適合したまま保つことはできません。</translation>
     </message>
     <message>
         <source>No lightness of the %1 reaches %2 on the background.</source>
@@ -1007,7 +1007,7 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation>元に戻す(&amp;N)</translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1155,7 +1155,7 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>%1: %2, %3 %4</source>
-        <translation>%1: %2、%4 %3</translation>
+        <translation>%1：%2、%4 %3</translation>
     </message>
 </context>
 <context>

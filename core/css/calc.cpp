@@ -62,21 +62,14 @@ std::optional<double> constant(std::string_view name)
     return std::nullopt;
 }
 
-bool sameType(const std::vector<CalcValue> &values)
-{
-    for (const CalcValue &v : values) {
-        if (v.type != values.front().type)
-            return false;
-    }
-    return !values.empty();
-}
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 double roundTo(std::string_view strategy, double a, double b)
 {
     if (b == 0 || std::isnan(a) || std::isnan(b))
-        return std::numeric_limits<double>::quiet_NaN();
+        return nan;
     if (std::isinf(b))
-        return std::isinf(a) ? std::numeric_limits<double>::quiet_NaN() : (a < 0 ? -0.0 : 0.0);
+        return std::isinf(a) ? nan : (a < 0 ? -0.0 : 0.0);
     const double steps = a / b;
     double n = 0;
     if (EqualsIgnoringAsciiCase(strategy, "up"))
@@ -90,96 +83,235 @@ double roundTo(std::string_view strategy, double a, double b)
     return n * b;
 }
 
-// A function of one or more arguments of one type: nothing when the types
-// do not fit it.
-std::optional<CalcValue> apply(std::string_view name, const std::vector<CalcValue> &args,
-    std::optional<std::string_view> strategy)
+// A function's arguments: at least one, all of one type by the time its
+// rule runs.
+using Args = std::vector<CalcValue>;
+
+CalcValue number(double v)
 {
-    const auto number = [](double v) { return CalcValue {CalcType::Number, v}; };
-    const std::size_t n = args.size();
-    const bool allNumbers = sameType(args) && args.front().type == CalcType::Number;
-    if (IsOneOf(name, {"calc", "-webkit-calc"}))
-        return n == 1 ? std::optional(args[0]) : std::nullopt;
-    if (!sameType(args))
-        return std::nullopt;
-    const CalcType type = args.front().type;
-    if (IsOneOf(name, {"min", "max"})) {
-        double v = args[0].value;
-        for (const CalcValue &a : args)
-            v = EqualsIgnoringAsciiCase(name, "min") ? std::fmin(v, a.value)
-                                                     : std::fmax(v, a.value);
-        if (std::any_of(
-                args.begin(), args.end(), [](const CalcValue &a) { return std::isnan(a.value); }))
-            v = std::numeric_limits<double>::quiet_NaN();
-        return CalcValue {type, v};
-    }
-    if (EqualsIgnoringAsciiCase(name, "clamp") && n == 3)
-        return CalcValue {type, std::fmax(args[0].value, std::fmin(args[1].value, args[2].value))};
-    if (EqualsIgnoringAsciiCase(name, "round") && (n == 2 || (n == 1 && allNumbers)))
-        return CalcValue {
-            type, roundTo(strategy.value_or("nearest"), args[0].value, n == 2 ? args[1].value : 1)};
-    if (EqualsIgnoringAsciiCase(name, "mod") && n == 2) {
-        const double r = std::fmod(args[0].value, args[1].value);
-        return CalcValue {type, r != 0 && (r < 0) != (args[1].value < 0) ? r + args[1].value : r};
-    }
-    if (EqualsIgnoringAsciiCase(name, "rem") && n == 2)
-        return CalcValue {type, std::fmod(args[0].value, args[1].value)};
-    if (EqualsIgnoringAsciiCase(name, "abs") && n == 1)
-        return CalcValue {type, std::fabs(args[0].value)};
-    if (EqualsIgnoringAsciiCase(name, "sign") && n == 1) {
-        const double v = args[0].value;
-        return number(v > 0 ? 1 : (v < 0 ? -1 : v));
-    }
-    if (EqualsIgnoringAsciiCase(name, "hypot")) {
-        double v = 0;
-        for (const CalcValue &a : args)
-            v = std::hypot(v, a.value);
-        return CalcValue {type, v};
-    }
-    if (IsOneOf(name, {"sin", "cos", "tan"}) && n == 1 &&
-        (type == CalcType::Number || type == CalcType::Angle)) {
-        const double rad = type == CalcType::Angle ? args[0].value / radian : args[0].value;
-        if (EqualsIgnoringAsciiCase(name, "sin"))
-            return number(std::sin(rad));
-        if (EqualsIgnoringAsciiCase(name, "cos"))
-            return number(std::cos(rad));
-        return number(std::tan(rad));
-    }
-    if (EqualsIgnoringAsciiCase(name, "atan2") && n == 2)
-        return CalcValue {CalcType::Angle, std::atan2(args[0].value, args[1].value) * radian};
-    if (!allNumbers)
-        return std::nullopt;
-    const double a = args[0].value;
-    if (IsOneOf(name, {"asin", "acos", "atan"}) && n == 1) {
-        const double rad = EqualsIgnoringAsciiCase(name, "asin")
-            ? std::asin(a)
-            : (EqualsIgnoringAsciiCase(name, "acos") ? std::acos(a) : std::atan(a));
-        return CalcValue {CalcType::Angle, rad * radian};
-    }
-    if (EqualsIgnoringAsciiCase(name, "pow") && n == 2)
-        return number(std::pow(a, args[1].value));
-    if (EqualsIgnoringAsciiCase(name, "sqrt") && n == 1)
-        return number(std::sqrt(a));
-    if (EqualsIgnoringAsciiCase(name, "exp") && n == 1)
-        return number(std::exp(a));
-    if (EqualsIgnoringAsciiCase(name, "log") && (n == 1 || n == 2))
-        return number(n == 1 ? std::log(a) : std::log(a) / std::log(args[1].value));
-    return std::nullopt;
+    return {CalcType::Number, v};
+}
+CalcValue angle(double radians)
+{
+    return {CalcType::Angle, radians * radian};
+}
+// A number, or an angle in radians.
+double radians(const CalcValue &v)
+{
+    return v.type == CalcType::Angle ? v.value / radian : v.value;
 }
 
-bool isComputed(std::string_view name)
+// The rules, given the arguments and round()'s rounding strategy. Each gives
+// its value, or nothing where the arguments do not fit it beyond their count
+// and types (round() of one argument needs a number).
+using Rule = std::optional<CalcValue> (*)(const Args &, std::string_view strategy);
+
+std::optional<CalcValue> calc(const Args &a, std::string_view)
 {
-    return IsOneOf(name,
-        {"calc", "-webkit-calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan",
-            "asin", "acos", "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign"});
+    return a[0];
+}
+// min() and max(): NaN in any argument makes the result NaN.
+template<double (*pick)(double, double)>
+std::optional<CalcValue> extreme(const Args &a, std::string_view)
+{
+    double v = a[0].value;
+    for (const CalcValue &x : a)
+        v = pick(v, x.value);
+    if (std::any_of(a.begin(), a.end(), [](const CalcValue &x) { return std::isnan(x.value); }))
+        v = nan;
+    return CalcValue {a[0].type, v};
+}
+std::optional<CalcValue> clamp(const Args &a, std::string_view)
+{
+    return CalcValue {a[0].type, std::fmax(a[0].value, std::fmin(a[1].value, a[2].value))};
+}
+std::optional<CalcValue> round(const Args &a, std::string_view strategy)
+{
+    if (a.size() == 1 && a[0].type != CalcType::Number)
+        return std::nullopt;
+    return CalcValue {a[0].type, roundTo(strategy, a[0].value, a.size() == 2 ? a[1].value : 1)};
+}
+std::optional<CalcValue> mod(const Args &a, std::string_view)
+{
+    const double r = std::fmod(a[0].value, a[1].value);
+    return CalcValue {a[0].type, r != 0 && (r < 0) != (a[1].value < 0) ? r + a[1].value : r};
+}
+std::optional<CalcValue> rem(const Args &a, std::string_view)
+{
+    return CalcValue {a[0].type, std::fmod(a[0].value, a[1].value)};
+}
+std::optional<CalcValue> abs(const Args &a, std::string_view)
+{
+    return CalcValue {a[0].type, std::fabs(a[0].value)};
+}
+std::optional<CalcValue> sign(const Args &a, std::string_view)
+{
+    const double v = a[0].value;
+    return number(v > 0 ? 1 : (v < 0 ? -1 : v));
+}
+std::optional<CalcValue> hypot(const Args &a, std::string_view)
+{
+    double v = 0;
+    for (const CalcValue &x : a)
+        v = std::hypot(v, x.value);
+    return CalcValue {a[0].type, v};
+}
+template<double (*f)(double)>
+std::optional<CalcValue> trigonometric(const Args &a, std::string_view)
+{
+    return number(f(radians(a[0])));
+}
+template<double (*f)(double)>
+std::optional<CalcValue> inverse(const Args &a, std::string_view)
+{
+    return angle(f(a[0].value));
+}
+std::optional<CalcValue> atan2(const Args &a, std::string_view)
+{
+    return angle(std::atan2(a[0].value, a[1].value));
+}
+std::optional<CalcValue> pow(const Args &a, std::string_view)
+{
+    return number(std::pow(a[0].value, a[1].value));
+}
+template<double (*f)(double)>
+std::optional<CalcValue> ofNumber(const Args &a, std::string_view)
+{
+    return number(f(a[0].value));
+}
+std::optional<CalcValue> log(const Args &a, std::string_view)
+{
+    const double v = std::log(a[0].value);
+    return number(a.size() == 1 ? v : v / std::log(a[1].value));
+}
+
+// The types a function takes (all its arguments of one of them).
+enum class Takes : std::uint8_t { Any, NumberOrAngle, Number };
+
+// A math function: its name, how many arguments it takes (most 0: any
+// number), of what type, and its rule; a function this reading knows but
+// does not compute has none, and leaves its value unknown.
+struct MathFunction {
+    std::string_view name;
+    std::size_t least;
+    std::size_t most;
+    Takes takes;
+    Rule rule;
+    bool takesStrategy = false; // round(): a rounding strategy may come first
+};
+
+// The library's functions, as rules take them (the standard ones may not be
+// named by address).
+double minOf(double a, double b)
+{
+    return std::fmin(a, b);
+}
+double maxOf(double a, double b)
+{
+    return std::fmax(a, b);
+}
+double sinOf(double v)
+{
+    return std::sin(v);
+}
+double cosOf(double v)
+{
+    return std::cos(v);
+}
+double tanOf(double v)
+{
+    return std::tan(v);
+}
+double asinOf(double v)
+{
+    return std::asin(v);
+}
+double acosOf(double v)
+{
+    return std::acos(v);
+}
+double atanOf(double v)
+{
+    return std::atan(v);
+}
+double sqrtOf(double v)
+{
+    return std::sqrt(v);
+}
+double expOf(double v)
+{
+    return std::exp(v);
+}
+
+constexpr MathFunction mathFunctions[] = {
+    {"calc", 1, 1, Takes::Any, calc},
+    {"-webkit-calc", 1, 1, Takes::Any, calc},
+    {"min", 1, 0, Takes::Any, extreme<minOf>},
+    {"max", 1, 0, Takes::Any, extreme<maxOf>},
+    {"clamp", 3, 3, Takes::Any, clamp},
+    {"round", 1, 2, Takes::Any, round, true},
+    {"mod", 2, 2, Takes::Any, mod},
+    {"rem", 2, 2, Takes::Any, rem},
+    {"sin", 1, 1, Takes::NumberOrAngle, trigonometric<sinOf>},
+    {"cos", 1, 1, Takes::NumberOrAngle, trigonometric<cosOf>},
+    {"tan", 1, 1, Takes::NumberOrAngle, trigonometric<tanOf>},
+    {"asin", 1, 1, Takes::Number, inverse<asinOf>},
+    {"acos", 1, 1, Takes::Number, inverse<acosOf>},
+    {"atan", 1, 1, Takes::Number, inverse<atanOf>},
+    {"atan2", 2, 2, Takes::Any, atan2},
+    {"pow", 2, 2, Takes::Number, pow},
+    {"sqrt", 1, 1, Takes::Number, ofNumber<sqrtOf>},
+    {"hypot", 1, 0, Takes::Any, hypot},
+    {"log", 1, 2, Takes::Number, log},
+    {"exp", 1, 1, Takes::Number, ofNumber<expOf>},
+    {"abs", 1, 1, Takes::Any, abs},
+    {"sign", 1, 1, Takes::Any, sign},
+    // Valid, but not computed here: their value stays unknown.
+    {"progress", 0, 0, Takes::Any, nullptr},
+    {"sibling-index", 0, 0, Takes::Any, nullptr},
+    {"sibling-count", 0, 0, Takes::Any, nullptr},
+    {"random", 0, 0, Takes::Any, nullptr},
+};
+
+const MathFunction *mathFunction(std::string_view name)
+{
+    for (const MathFunction &f : mathFunctions) {
+        if (EqualsIgnoringAsciiCase(name, f.name))
+            return &f;
+    }
+    return nullptr;
+}
+
+bool typesFit(const MathFunction &f, const Args &args)
+{
+    const CalcType type = args.front().type;
+    if (std::any_of(args.begin(), args.end(), [&](const CalcValue &a) { return a.type != type; }))
+        return false;
+    switch (f.takes) {
+    case Takes::Any:
+        return true;
+    case Takes::NumberOrAngle:
+        return type == CalcType::Number || type == CalcType::Angle;
+    case Takes::Number:
+        return type == CalcType::Number;
+    }
+    return false;
+}
+
+// The function's value, or nothing when its arguments do not fit it.
+std::optional<CalcValue> apply(
+    const MathFunction &f, const Args &args, std::optional<std::string_view> strategy)
+{
+    if (args.size() < f.least || (f.most != 0 && args.size() > f.most) || !typesFit(f, args))
+        return std::nullopt;
+    return f.rule(args, strategy.value_or("nearest"));
 }
 
 } // namespace
 
 bool IsMathFunction(std::string_view name)
 {
-    return isComputed(name) ||
-        IsOneOf(name, {"progress", "sibling-index", "sibling-count", "random"});
+    return mathFunction(name) != nullptr;
 }
 
 std::optional<CalcValue> MathEvaluator::evaluate(std::size_t i)
@@ -196,19 +328,17 @@ std::optional<CalcValue> MathEvaluator::evaluate(std::size_t i)
 
 std::optional<CalcValue> MathEvaluator::function(std::size_t i, int depth)
 {
-    const std::string_view name = m_tokens.value(i);
-    if (!isComputed(name)) {
-        m_unsupported = m_unsupported || IsMathFunction(name);
+    const MathFunction *f = mathFunction(m_tokens.value(i));
+    if (!f || !f->rule) {
+        m_unsupported = m_unsupported || f;
         return std::nullopt;
     }
     if (depth >= maxDepth)
         return std::nullopt;
-    // round() may start with its rounding strategy.
     std::optional<std::string_view> strategy;
     std::size_t first = m_tokens.skipWhitespace(i + 1);
     const std::size_t close = m_tokens.closer(i);
-    if (EqualsIgnoringAsciiCase(name, "round") && first < close &&
-        m_tokens.type(first) == TokenType::Ident &&
+    if (f->takesStrategy && first < close && m_tokens.type(first) == TokenType::Ident &&
         IsOneOf(m_tokens.value(first), {"nearest", "up", "down", "to-zero"})) {
         strategy = m_tokens.value(first);
         const std::size_t comma = m_tokens.skipWhitespace(first + 1);
@@ -228,7 +358,7 @@ std::optional<CalcValue> MathEvaluator::function(std::size_t i, int depth)
         args.push_back(*v);
         start = k + 1;
     }
-    return apply(name, args, strategy);
+    return apply(*f, args, strategy);
 }
 
 // The sum of products in parts [begin, end). "+" and "-" need blanks on

@@ -97,12 +97,8 @@ std::array<std::optional<SpaceColor>, 4> attributeHints(
     for (const SchemeProp prop : SchemeProps) {
         auto &hint = hints[static_cast<std::size_t>(prop)];
         if (page.bodyTag) {
-            std::string name(PropKeyword(prop));
-            std::transform(name.begin(), name.end(), name.begin(), AsciiLower<char>);
-            for (const auto &[attribute, value] : page.bodyAttributes) {
-                if (attribute == name)
-                    hint = legacyColor(value);
-            }
+            if (const std::string *value = FindAttribute(page.bodyAttributes, PropKeyword(prop)))
+                hint = legacyColor(*value);
         } else if (const auto value = FindSchemeValue(searchText, PropKeyword(prop))) {
             hint = legacyColor("#" + *value);
         }
@@ -134,7 +130,7 @@ public:
         }
     }
 
-    FoundValues values() const
+    FoundColors values() const
     {
         const Shown bodyBackground = background(BodyNode);
         const Shown htmlBackground = background(HtmlNode);
@@ -161,14 +157,14 @@ public:
         else
             visited.known = false;
 
-        FoundValues out;
+        FoundColors out;
         if (bgFromCss && bg.fromPage)
-            out[0] = valueText(bg);
+            out[0] = paintedColor(bg);
         const std::array<const Shown *, 3> fore = {&text, &link, &visited};
         for (std::size_t k = 0; k < fore.size(); ++k) {
             const Shown shown = over(*fore[k], bg);
             if (fore[k]->fromCss && shown.fromPage)
-                out[k + 1] = valueText(shown);
+                out[k + 1] = paintedColor(shown);
         }
         return out;
     }
@@ -318,15 +314,16 @@ private:
         return (*m_hints)[static_cast<std::size_t>(prop)];
     }
 
-    static std::optional<std::string> valueText(const Shown &s)
+    // The 8-bit colour a browser paints.
+    static std::optional<TColor> paintedColor(const Shown &s)
     {
         if (!s.known)
             return std::nullopt;
         const PaintedColor p = Painted(s.color);
-        std::string text;
-        for (const double channel : {p.r, p.g, p.b})
-            text += HexText(std::lround(std::clamp(channel, 0.0, 255.0)), 2);
-        return text;
+        const auto channel = [](double v) {
+            return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+        };
+        return SliderColor(channel(p.r), channel(p.g), channel(p.b));
     }
 
     // The node's color-scheme: the schemes it lists, inherited where
@@ -477,32 +474,15 @@ private:
 
 } // namespace
 
-FoundValues CssSchemeValues(std::string_view clipboardText, PreferredScheme scheme)
-{
-    const std::string searchText = SchemeSearchText(clipboardText);
-    // Upper-casing keeps every byte in its place: the cut text is as long.
-    return ReadPage(clipboardText.substr(0, searchText.size()), searchText, scheme).css;
-}
-
 PageReading ReadPage(std::string_view cutText, std::string_view searchText, PreferredScheme scheme)
 {
+    PageText page = ScanPage(cutText);
     PageReading reading;
-    const PageText page = ScanPage(cutText);
-    if (page.bodyTag) {
-        FoundValues tag;
-        for (const SchemeProp prop : SchemeProps) {
-            std::string name(PropKeyword(prop));
-            std::transform(name.begin(), name.end(), name.begin(), AsciiLower<char>);
-            for (const auto &[attribute, value] : page.bodyAttributes) {
-                if (attribute == name)
-                    tag[static_cast<std::size_t>(prop)] = AttributeValueText(value);
-            }
-        }
-        reading.bodyTag = tag;
-    }
     const Declarations declarations = ReadDeclarations(page, scheme);
     if (!declarations.candidates.empty())
         reading.css = Scheme(declarations, page, searchText, scheme).values();
+    if (page.bodyTag)
+        reading.bodyTag = std::move(page.bodyAttributes);
     return reading;
 }
 

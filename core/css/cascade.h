@@ -1,28 +1,32 @@
 #pragma once
 
-#include "core/scheme.h"
+// The top of the CSS reader: what a clipboard text's CSS makes a browser
+// show for the scheme's four properties. The paste (core/paste.h) is the
+// only reader of it.
 
+#include "core/css/htmlscan.h"
+#include "core/schemetypes.h"
+
+#include <array>
 #include <optional>
 #include <string_view>
 
 namespace huedora {
 
-// The colour scheme the reader's browser prefers: what
-// prefers-color-scheme reports, and which side of light-dark() and of a
-// page's color-scheme it takes.
-enum class PreferredScheme { Light, Dark };
+// Each property's colour as a text's CSS gives it, in the order of
+// SchemeProps; nothing where it leaves the property.
+using FoundColors = std::array<std::optional<TColor>, 4>;
 
-// The colours a browser shows where a clipboard text's CSS sets them: for
-// each scheme property in order (BGColor, Text, Link, VLink) the value text
-// (RRGGBB, upper-case hex), or nothing where the page leaves it to the
-// browser or sets it to something the reader's desktop decides. Custom
-// properties are substituted into var() as a browser does.
+// What a browser shows where a clipboard text's CSS sets the scheme's
+// colours, and the BODY tag it holds.
 //
-// The text is cut as the paste cuts it (MaxPasteText characters of UTF-8).
-// A text holding a start tag, end tag or doctype is HTML: its style elements
-// (an unclosed one runs to the end) and the style attributes of its HTML and
-// BODY tags are read, in quirks mode unless its doctype says otherwise. Any
-// other text is a style sheet in standards mode.
+// The text is cut as the paste cuts it (MaxPasteText characters of UTF-8);
+// its SchemeSearchText is where a text without a BODY tag finds the
+// attributes that act as its presentational hints. A text holding a start
+// tag, end tag or doctype is HTML: its style elements (an unclosed one runs
+// to the end) and the style attributes of its HTML and BODY tags are read,
+// in quirks mode unless its doctype says otherwise. Any other text is a
+// style sheet in standards mode.
 //
 // The page is read as a desktop browser window of 1280 x 800 CSS pixels on
 // an sRGB screen shows it, in the preferred scheme: media queries, the
@@ -36,28 +40,23 @@ enum class PreferredScheme { Light, Dark };
 // element of the body, at rest: html and body with the classes, id and
 // attributes their tags give, the links with nothing but href. A selector
 // that needs anything else (another element, a state such as :hover, a
-// link's class) is passed over. Colours with alpha are composited as
-// Chromium paints them (alpha in 8 bits): the background over html's
-// background and the canvas, text and links over the page background; a
-// visited link takes its alpha from the unvisited colour. What comes only
-// from the browser's defaults (a transparent background over the canvas,
-// an inherited default text colour, "initial", a system colour) is not
-// found.
-FoundValues CssSchemeValues(
-    std::string_view clipboardText, PreferredScheme scheme = PreferredScheme::Light);
-
-// What a text the paste has already read says.
+// link's class) is passed over. Custom properties are substituted into
+// var() as a browser does. Colours with alpha are composited as Chromium
+// paints them (alpha in 8 bits): the background over html's background and
+// the canvas, text and links over the page background; a visited link takes
+// its alpha from the unvisited colour. What comes only from the browser's
+// defaults (a transparent background over the canvas, an inherited default
+// text colour, "initial", a system colour) is not found.
 struct PageReading {
-    // CssSchemeValues.
-    FoundValues css;
-    // When the text holds a BODY start tag: each property's value text as
-    // that tag's own attribute gives it (see AttributeValueText), else
-    // nothing.
-    std::optional<FoundValues> bodyTag;
+    // The colour of each property where the CSS sets it, as painted: 8-bit
+    // channels, rounded.
+    FoundColors css;
+    // When the text holds a BODY start tag: that tag's attributes (names in
+    // lower case, values decoded), which the paste reads where the CSS
+    // leaves a property.
+    std::optional<css::Attributes> bodyTag;
 };
 
-// The text cut as above, its SchemeSearchText (where a text without a BODY
-// tag finds the attributes that act as its hints) and the scheme.
 PageReading ReadPage(std::string_view cutText, std::string_view searchText, PreferredScheme scheme);
 
 } // namespace huedora

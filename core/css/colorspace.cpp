@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace huedora::css {
 
 namespace {
 
-using Vector = std::array<double, 3>;
-using Matrix = std::array<Vector, 3>;
+using Matrix = std::array<ColorComponents, 3>;
 
-Vector multiply(const Matrix &m, const Vector &v)
+ColorComponents multiply(const Matrix &m, const ColorComponents &v)
 {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
         m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
@@ -22,7 +22,10 @@ Vector multiply(const Matrix &m, const Vector &v)
 
 // The matrices of CSS Color 4's sample code: linear RGB to XYZ of the
 // space's white (D65; D50 for ProPhoto) and back, the Bradford adaptation
-// between D65 and D50, and Oklab's.
+// between D65 and D50, and Oklab's. Oklab here goes by way of XYZ, as the
+// browsers compute a page's colours; the colour science (core/science/
+// oklabmath.h) takes the published linear sRGB matrices, which round
+// differently in the last digits.
 constexpr Matrix srgbToXyz = {{{506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
     {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
     {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270}}};
@@ -74,7 +77,7 @@ constexpr Matrix oklabToLms = {
     {{1.0, 0.3963377773761749, 0.2158037573099136}, {1.0, -0.1055613458156586, -0.0638541728258133},
         {1.0, -0.0894841775298119, -1.2914855480194092}}};
 
-constexpr Vector d50White = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+constexpr ColorComponents d50White = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
 
 // The transfer functions, odd around 0 so that values outside the gamut
 // keep their sign.
@@ -125,7 +128,7 @@ double rec2020Encode(double v)
 }
 
 template<class F>
-Vector each(const Vector &v, F f)
+ColorComponents each(const ColorComponents &v, F f)
 {
     return {f(v[0]), f(v[1]), f(v[2])};
 }
@@ -134,12 +137,12 @@ constexpr double degrees = 180.0 / std::numbers::pi;
 
 // Rectangular a, b from chroma and hue, and back; a hue is undefined (NaN)
 // where the chroma is no more than epsilon.
-Vector fromPolar(const Vector &lch)
+ColorComponents fromPolar(const ColorComponents &lch)
 {
     const double h = lch[2] / degrees;
     return {lch[0], lch[1] * std::cos(h), lch[1] * std::sin(h)};
 }
-Vector toPolar(const Vector &lab, double epsilon)
+ColorComponents toPolar(const ColorComponents &lab, double epsilon)
 {
     const double c = std::hypot(lab[1], lab[2]);
     double h = std::atan2(lab[2], lab[1]) * degrees;
@@ -151,7 +154,7 @@ Vector toPolar(const Vector &lab, double epsilon)
 constexpr double labEpsilon = 216.0 / 24389;
 constexpr double labKappa = 24389.0 / 27;
 
-Vector labToXyzD50(const Vector &lab)
+ColorComponents labToXyzD50(const ColorComponents &lab)
 {
     const double f1 = (lab[0] + 16) / 116;
     const double f0 = lab[1] / 500 + f1;
@@ -159,32 +162,33 @@ Vector labToXyzD50(const Vector &lab)
     const auto inverse = [](double f) {
         return f * f * f > labEpsilon ? f * f * f : (116 * f - 16) / labKappa;
     };
-    const Vector xyz = {inverse(f0),
+    const ColorComponents xyz = {inverse(f0),
         lab[0] > labKappa * labEpsilon ? std::pow((lab[0] + 16) / 116, 3) : lab[0] / labKappa,
         inverse(f2)};
     return {xyz[0] * d50White[0], xyz[1] * d50White[1], xyz[2] * d50White[2]};
 }
-Vector xyzD50ToLab(const Vector &xyz)
+ColorComponents xyzD50ToLab(const ColorComponents &xyz)
 {
     const auto f = [](double v) {
         return v > labEpsilon ? std::cbrt(v) : (labKappa * v + 16) / 116;
     };
-    const Vector fv = {f(xyz[0] / d50White[0]), f(xyz[1] / d50White[1]), f(xyz[2] / d50White[2])};
+    const ColorComponents fv = {
+        f(xyz[0] / d50White[0]), f(xyz[1] / d50White[1]), f(xyz[2] / d50White[2])};
     return {116 * fv[1] - 16, 500 * (fv[0] - fv[1]), 200 * (fv[1] - fv[2])};
 }
 
-Vector oklabToXyz(const Vector &lab)
+ColorComponents oklabToXyz(const ColorComponents &lab)
 {
     return multiply(lmsToXyz, each(multiply(oklabToLms, lab), [](double v) { return v * v * v; }));
 }
-Vector xyzToOklab(const Vector &xyz)
+ColorComponents xyzToOklab(const ColorComponents &xyz)
 {
     return multiply(
         lmsToOklab, each(multiply(xyzToLms, xyz), [](double v) { return std::cbrt(v); }));
 }
 
 // sRGB 0-1 from hsl (hue in degrees, saturation and lightness 0-100).
-Vector hslToSrgb(const Vector &hsl)
+ColorComponents hslToSrgb(const ColorComponents &hsl)
 {
     double hue = std::fmod(hsl[0], 360.0);
     if (hue < 0)
@@ -201,7 +205,7 @@ Vector hslToSrgb(const Vector &hsl)
 
 // hsl from sRGB 0-1; an undefined hue (a grey) is NaN. Far out of gamut the
 // saturation comes out negative: then the hue turns half way round.
-Vector srgbToHsl(const Vector &rgb)
+ColorComponents srgbToHsl(const ColorComponents &rgb)
 {
     const double max = std::max({rgb[0], rgb[1], rgb[2]});
     const double min = std::min({rgb[0], rgb[1], rgb[2]});
@@ -228,7 +232,7 @@ Vector srgbToHsl(const Vector &rgb)
     return {hue, sat * 100, light * 100};
 }
 
-Vector hwbToSrgb(const Vector &hwb)
+ColorComponents hwbToSrgb(const ColorComponents &hwb)
 {
     const double w = hwb[1] / 100;
     const double b = hwb[2] / 100;
@@ -236,189 +240,332 @@ Vector hwbToSrgb(const Vector &hwb)
         const double grey = w / (w + b);
         return {grey, grey, grey};
     }
-    Vector rgb = hslToSrgb({hwb[0], 100, 50});
+    ColorComponents rgb = hslToSrgb({hwb[0], 100, 50});
     for (double &channel : rgb)
         channel = channel * (1 - w - b) + w;
     return rgb;
 }
 
-Vector srgbToHwb(const Vector &rgb)
+ColorComponents srgbToHwb(const ColorComponents &rgb)
 {
-    const Vector hsl = srgbToHsl(rgb);
+    const ColorComponents hsl = srgbToHsl(rgb);
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1 - std::max({rgb[0], rgb[1], rgb[2]});
     const double hue = white + black >= 1 ? std::nan("") : hsl[0];
     return {hue, white * 100, black * 100};
 }
 
-// XYZ relative to D65 of a colour's components.
-Vector toXyzD65(ColorSpace space, const Vector &c)
+ColorComponents same(const ColorComponents &c)
 {
-    switch (space) {
-    case ColorSpace::Srgb:
-        return multiply(srgbToXyz, each(c, srgbDecode));
-    case ColorSpace::SrgbLinear:
-        return multiply(srgbToXyz, c);
-    case ColorSpace::DisplayP3:
-        return multiply(p3ToXyz, each(c, srgbDecode));
-    case ColorSpace::DisplayP3Linear:
-        return multiply(p3ToXyz, c);
-    case ColorSpace::A98Rgb:
-        return multiply(a98ToXyz, each(c, a98Decode));
-    case ColorSpace::ProphotoRgb:
-        return multiply(d50ToD65, multiply(prophotoToXyzD50, each(c, prophotoDecode)));
-    case ColorSpace::Rec2020:
-        return multiply(rec2020ToXyz, each(c, rec2020Decode));
-    case ColorSpace::XyzD50:
-        return multiply(d50ToD65, c);
-    case ColorSpace::XyzD65:
-        return c;
-    case ColorSpace::Lab:
-        return multiply(d50ToD65, labToXyzD50(c));
-    case ColorSpace::Lch:
-        return multiply(d50ToD65, labToXyzD50(fromPolar(c)));
-    case ColorSpace::Oklab:
-        return oklabToXyz(c);
-    case ColorSpace::Oklch:
-        return oklabToXyz(fromPolar(c));
-    case ColorSpace::Hsl:
-        return multiply(srgbToXyz, each(hslToSrgb(c), srgbDecode));
-    case ColorSpace::Hwb:
-        return multiply(srgbToXyz, each(hwbToSrgb(c), srgbDecode));
-    }
     return c;
 }
 
-Vector fromXyzD65(ColorSpace space, const Vector &xyz)
+double linear(double v)
 {
-    switch (space) {
-    case ColorSpace::Srgb:
-        return each(multiply(xyzToSrgb, xyz), srgbEncode);
-    case ColorSpace::SrgbLinear:
-        return multiply(xyzToSrgb, xyz);
-    case ColorSpace::DisplayP3:
-        return each(multiply(xyzToP3, xyz), srgbEncode);
-    case ColorSpace::DisplayP3Linear:
-        return multiply(xyzToP3, xyz);
-    case ColorSpace::A98Rgb:
-        return each(multiply(xyzToA98, xyz), a98Encode);
-    case ColorSpace::ProphotoRgb:
-        return each(multiply(xyzD50ToProphoto, multiply(d65ToD50, xyz)), prophotoEncode);
-    case ColorSpace::Rec2020:
-        return each(multiply(xyzToRec2020, xyz), rec2020Encode);
-    case ColorSpace::XyzD50:
-        return multiply(d65ToD50, xyz);
-    case ColorSpace::XyzD65:
-        return xyz;
-    case ColorSpace::Lab:
-        return xyzD50ToLab(multiply(d65ToD50, xyz));
-    case ColorSpace::Lch:
-        return toPolar(xyzD50ToLab(multiply(d65ToD50, xyz)), 0.0015);
-    case ColorSpace::Oklab:
-        return xyzToOklab(xyz);
-    case ColorSpace::Oklch:
-        return toPolar(xyzToOklab(xyz), 0.000004);
-    case ColorSpace::Hsl:
-        return srgbToHsl(each(multiply(xyzToSrgb, xyz), srgbEncode));
-    case ColorSpace::Hwb:
-        return srgbToHwb(each(multiply(xyzToSrgb, xyz), srgbEncode));
+    return v;
+}
+
+// An RGB space: its transfer curve, then its matrix to the XYZ of its white.
+template<const Matrix &toXyz, double (*decode)(double)>
+ColorComponents rgbToXyz(const ColorComponents &c)
+{
+    return multiply(toXyz, each(c, decode));
+}
+template<const Matrix &fromXyz, double (*encode)(double)>
+ColorComponents xyzToRgb(const ColorComponents &xyz)
+{
+    return each(multiply(fromXyz, xyz), encode);
+}
+
+// A space whose white is D50, adapted to D65 and back.
+template<ColorComponents (*toXyzD50)(const ColorComponents &)>
+ColorComponents viaD50(const ColorComponents &c)
+{
+    return multiply(d50ToD65, toXyzD50(c));
+}
+template<ColorComponents (*fromXyzD50)(const ColorComponents &)>
+ColorComponents fromD50(const ColorComponents &xyz)
+{
+    return fromXyzD50(multiply(d65ToD50, xyz));
+}
+
+// A space of the sRGB family by way of sRGB.
+template<ColorComponents (*toSrgb)(const ColorComponents &)>
+ColorComponents viaSrgb(const ColorComponents &c)
+{
+    return rgbToXyz<srgbToXyz, srgbDecode>(toSrgb(c));
+}
+template<ColorComponents (*fromSrgb)(const ColorComponents &)>
+ColorComponents toSrgbFamily(const ColorComponents &xyz)
+{
+    return fromSrgb(xyzToRgb<xyzToSrgb, srgbEncode>(xyz));
+}
+
+ColorComponents lchToXyzD50(const ColorComponents &lch)
+{
+    return labToXyzD50(fromPolar(lch));
+}
+ColorComponents xyzD50ToLch(const ColorComponents &xyz)
+{
+    return toPolar(xyzD50ToLab(xyz), 0.0015);
+}
+ColorComponents oklchToXyz(const ColorComponents &lch)
+{
+    return oklabToXyz(fromPolar(lch));
+}
+ColorComponents xyzToOklch(const ColorComponents &xyz)
+{
+    return toPolar(xyzToOklab(xyz), 0.000004);
+}
+
+constexpr double inf = HUGE_VAL;
+// A channel function reads each channel by one of these, or a rule of its
+// own.
+constexpr ChannelRule rgbChannel {255, false, 0, 255};
+constexpr ChannelRule percentChannel {100, false, 0, 100};
+constexpr ChannelRule hueChannel {0, true, -inf, inf};
+
+constexpr std::array<std::string_view, 3> rgbNames = {"r", "g", "b"};
+constexpr std::array<std::string_view, 3> xyzNames = {"x", "y", "z"};
+constexpr std::array<std::string_view, 3> labNames = {"l", "a", "b"};
+constexpr std::array<std::string_view, 3> lchNames = {"l", "c", "h"};
+constexpr std::array<Analogue, 3> rgbLike = {Analogue::Red, Analogue::Green, Analogue::Blue};
+constexpr std::array<Analogue, 3> labLike = {Analogue::Lightness, Analogue::A, Analogue::B};
+constexpr std::array<Analogue, 3> lchLike = {
+    Analogue::Lightness, Analogue::Colorfulness, Analogue::Hue};
+
+// The spaces, in the order of ColorSpace.
+constexpr ColorSpaceInfo spaces[] = {
+    {
+        .space = ColorSpace::Srgb,
+        .names = {"srgb"},
+        .inColorFunction = true,
+        .functions = {"rgb", "rgba"},
+        .legacy = LegacySyntax::SameKind,
+        .functionScale = 255,
+        .wholeChannels = true,
+        .rules = {rgbChannel, rgbChannel, rgbChannel},
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = viaSrgb<same>,
+        .fromXyz = toSrgbFamily<same>,
+        .toSrgb = same,
+        .fromSrgb = same,
+    },
+    {
+        .space = ColorSpace::SrgbLinear,
+        .names = {"srgb-linear"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = rgbToXyz<srgbToXyz, linear>,
+        .fromXyz = xyzToRgb<xyzToSrgb, linear>,
+    },
+    {
+        .space = ColorSpace::DisplayP3,
+        .names = {"display-p3"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = rgbToXyz<p3ToXyz, srgbDecode>,
+        .fromXyz = xyzToRgb<xyzToP3, srgbEncode>,
+    },
+    {
+        .space = ColorSpace::DisplayP3Linear,
+        .names = {"display-p3-linear"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = rgbToXyz<p3ToXyz, linear>,
+        .fromXyz = xyzToRgb<xyzToP3, linear>,
+    },
+    {
+        .space = ColorSpace::A98Rgb,
+        .names = {"a98-rgb"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = rgbToXyz<a98ToXyz, a98Decode>,
+        .fromXyz = xyzToRgb<xyzToA98, a98Encode>,
+    },
+    {
+        .space = ColorSpace::ProphotoRgb,
+        .names = {"prophoto-rgb"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = viaD50<rgbToXyz<prophotoToXyzD50, prophotoDecode>>,
+        .fromXyz = fromD50<xyzToRgb<xyzD50ToProphoto, prophotoEncode>>,
+    },
+    {
+        .space = ColorSpace::Rec2020,
+        .names = {"rec2020"},
+        .inColorFunction = true,
+        .channels = rgbNames,
+        .analogues = rgbLike,
+        .toXyz = rgbToXyz<rec2020ToXyz, rec2020Decode>,
+        .fromXyz = xyzToRgb<xyzToRec2020, rec2020Encode>,
+    },
+    {
+        .space = ColorSpace::XyzD50,
+        .names = {"xyz-d50"},
+        .inColorFunction = true,
+        .channels = xyzNames,
+        .analogues = rgbLike,
+        .toXyz = viaD50<same>,
+        .fromXyz = fromD50<same>,
+    },
+    {
+        .space = ColorSpace::XyzD65,
+        .names = {"xyz-d65", "xyz"},
+        .inColorFunction = true,
+        .channels = xyzNames,
+        .analogues = rgbLike,
+        .toXyz = same,
+        .fromXyz = same,
+    },
+    {
+        .space = ColorSpace::Lab,
+        .names = {"lab"},
+        .functions = {"lab"},
+        .rules = {{{100, false, 0, 100}, {125, false, -inf, inf}, {125, false, -inf, inf}}},
+        .channels = labNames,
+        .analogues = labLike,
+        .toXyz = viaD50<labToXyzD50>,
+        .fromXyz = fromD50<xyzD50ToLab>,
+    },
+    {
+        .space = ColorSpace::Lch,
+        .names = {"lch"},
+        .functions = {"lch"},
+        .rules = {{{100, false, 0, 100}, {150, false, 0, inf}, hueChannel}},
+        .channels = lchNames,
+        .analogues = lchLike,
+        .hueIndex = 2,
+        .toXyz = viaD50<lchToXyzD50>,
+        .fromXyz = fromD50<xyzD50ToLch>,
+    },
+    {
+        .space = ColorSpace::Oklab,
+        .names = {"oklab"},
+        .functions = {"oklab"},
+        .rules = {{{1, false, 0, 1}, {0.4, false, -inf, inf}, {0.4, false, -inf, inf}}},
+        .channels = labNames,
+        .analogues = labLike,
+        .toXyz = oklabToXyz,
+        .fromXyz = xyzToOklab,
+    },
+    {
+        .space = ColorSpace::Oklch,
+        .names = {"oklch"},
+        .functions = {"oklch"},
+        .rules = {{{1, false, 0, 1}, {0.4, false, 0, inf}, hueChannel}},
+        .channels = lchNames,
+        .analogues = lchLike,
+        .hueIndex = 2,
+        .toXyz = oklchToXyz,
+        .fromXyz = xyzToOklch,
+    },
+    {
+        .space = ColorSpace::Hsl,
+        .names = {"hsl"},
+        .functions = {"hsl", "hsla"},
+        .legacy = LegacySyntax::HueThenPercentages,
+        .wholeChannels = true,
+        .rules = {hueChannel, percentChannel, percentChannel},
+        .channels = {"h", "s", "l"},
+        .analogues = {Analogue::Hue, Analogue::Colorfulness, Analogue::Lightness},
+        .hueIndex = 0,
+        .toXyz = viaSrgb<hslToSrgb>,
+        .fromXyz = toSrgbFamily<srgbToHsl>,
+        .toSrgb = hslToSrgb,
+        .fromSrgb = srgbToHsl,
+    },
+    {
+        .space = ColorSpace::Hwb,
+        .names = {"hwb"},
+        .functions = {"hwb"},
+        .wholeChannels = true,
+        .rules = {hueChannel, percentChannel, percentChannel},
+        .channels = {"h", "w", "b"},
+        .analogues = {Analogue::Hue, Analogue::None, Analogue::None},
+        .hueIndex = 0,
+        .toXyz = viaSrgb<hwbToSrgb>,
+        .fromXyz = toSrgbFamily<srgbToHwb>,
+        .toSrgb = hwbToSrgb,
+        .fromSrgb = srgbToHwb,
+    },
+};
+
+// A row for every space, in its place, and what a hue is agrees throughout
+// the row.
+constexpr bool rowsAgree()
+{
+    for (std::size_t k = 0; k < std::size(spaces); ++k) {
+        const ColorSpaceInfo &row = spaces[k];
+        if (static_cast<std::size_t>(row.space) != k || row.names[0].empty())
+            return false;
+        if ((row.toSrgb == nullptr) != (row.fromSrgb == nullptr))
+            return false;
+        for (int channel = 0; channel < 3; ++channel) {
+            const auto at = static_cast<std::size_t>(channel);
+            const bool hue = channel == row.hueIndex;
+            if ((row.analogues[at] == Analogue::Hue) != hue)
+                return false;
+            if (!row.functions[0].empty() && row.rules[at].hue != hue)
+                return false;
+        }
     }
-    return xyz;
+    return true;
 }
+static_assert(std::size(spaces) == ColorSpaceCount, "one row for each colour space");
+static_assert(rowsAgree(), "each row in its place, its hue the same in all its columns");
 
-bool isSrgbFamily(ColorSpace space)
+template<class Take>
+std::optional<ColorSpace> findSpace(std::string_view name, Take take)
 {
-    return space == ColorSpace::Srgb || space == ColorSpace::Hsl || space == ColorSpace::Hwb;
-}
-
-// sRGB of the sRGB family without the way round XYZ, so that sRGB colours
-// keep their exact values.
-Vector toSrgb(ColorSpace space, const Vector &c)
-{
-    if (space == ColorSpace::Hsl)
-        return hslToSrgb(c);
-    if (space == ColorSpace::Hwb)
-        return hwbToSrgb(c);
-    return c;
-}
-
-Vector fromSrgb(ColorSpace space, const Vector &rgb)
-{
-    if (space == ColorSpace::Hsl)
-        return srgbToHsl(rgb);
-    if (space == ColorSpace::Hwb)
-        return srgbToHwb(rgb);
-    return rgb;
+    for (const ColorSpaceInfo &row : spaces) {
+        if (!take(row))
+            continue;
+        for (const std::string_view known : row.names) {
+            if (!known.empty() && EqualsIgnoringAsciiCase(name, known))
+                return row.space;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
+const ColorSpaceInfo &SpaceInfo(ColorSpace space)
+{
+    return spaces[static_cast<std::size_t>(space)];
+}
+
 std::optional<ColorSpace> ColorFunctionSpace(std::string_view name)
 {
-    struct Named {
-        std::string_view name;
-        ColorSpace space;
-    };
-    static constexpr std::array<Named, 10> spaces = {{
-        {"srgb", ColorSpace::Srgb},
-        {"srgb-linear", ColorSpace::SrgbLinear},
-        {"display-p3", ColorSpace::DisplayP3},
-        {"display-p3-linear", ColorSpace::DisplayP3Linear},
-        {"a98-rgb", ColorSpace::A98Rgb},
-        {"prophoto-rgb", ColorSpace::ProphotoRgb},
-        {"rec2020", ColorSpace::Rec2020},
-        {"xyz", ColorSpace::XyzD65},
-        {"xyz-d50", ColorSpace::XyzD50},
-        {"xyz-d65", ColorSpace::XyzD65},
-    }};
-    for (const Named &n : spaces) {
-        if (EqualsIgnoringAsciiCase(name, n.name))
-            return n.space;
-    }
-    return std::nullopt;
+    return findSpace(name, [](const ColorSpaceInfo &row) { return row.inColorFunction; });
 }
 
 std::optional<ColorSpace> InterpolationSpace(std::string_view name)
 {
-    if (const auto rectangular = ColorFunctionSpace(name))
-        return rectangular;
-    if (EqualsIgnoringAsciiCase(name, "lab"))
-        return ColorSpace::Lab;
-    if (EqualsIgnoringAsciiCase(name, "oklab"))
-        return ColorSpace::Oklab;
-    if (EqualsIgnoringAsciiCase(name, "lch"))
-        return ColorSpace::Lch;
-    if (EqualsIgnoringAsciiCase(name, "oklch"))
-        return ColorSpace::Oklch;
-    if (EqualsIgnoringAsciiCase(name, "hsl"))
-        return ColorSpace::Hsl;
-    if (EqualsIgnoringAsciiCase(name, "hwb"))
-        return ColorSpace::Hwb;
-    return std::nullopt;
+    return findSpace(name, [](const ColorSpaceInfo &) { return true; });
 }
 
-bool IsPolar(ColorSpace space)
+std::optional<ColorSpace> ChannelFunctionSpace(std::string_view name)
 {
-    return HueIndex(space) >= 0;
-}
-
-int HueIndex(ColorSpace space)
-{
-    switch (space) {
-    case ColorSpace::Hsl:
-    case ColorSpace::Hwb:
-        return 0;
-    case ColorSpace::Lch:
-    case ColorSpace::Oklch:
-        return 2;
-    default:
-        return -1;
+    for (const ColorSpaceInfo &row : spaces) {
+        for (const std::string_view function : row.functions) {
+            if (!function.empty() && EqualsIgnoringAsciiCase(name, function))
+                return row.space;
+        }
     }
+    return std::nullopt;
 }
 
 SpaceColor ConvertColor(const SpaceColor &color, ColorSpace to)
 {
-    Vector c = color.c;
+    ColorComponents c = color.c;
     for (int k = 0; k < 3; ++k) {
         if (color.isMissing(k) || !std::isfinite(c[static_cast<std::size_t>(k)]))
             c[static_cast<std::size_t>(k)] = 0;
@@ -427,14 +574,15 @@ SpaceColor ConvertColor(const SpaceColor &color, ColorSpace to)
     out.space = to;
     out.alpha = color.isMissing(3) ? 0 : color.alpha;
     out.missing = color.missing & AlphaMissing;
-    if (color.space == to) {
+    const ColorSpaceInfo &from = SpaceInfo(color.space);
+    const ColorSpaceInfo &target = SpaceInfo(to);
+    if (color.space == to)
         out.c = c;
-    } else if (isSrgbFamily(color.space) && isSrgbFamily(to)) {
-        out.c = fromSrgb(to, toSrgb(color.space, c));
-    } else {
-        out.c = fromXyzD65(to, toXyzD65(color.space, c));
-    }
-    const int hue = HueIndex(to);
+    else if (from.toSrgb && target.fromSrgb)
+        out.c = target.fromSrgb(from.toSrgb(c));
+    else
+        out.c = target.fromXyz(from.toXyz(c));
+    const int hue = target.hueIndex;
     if (hue >= 0 && std::isnan(out.c[static_cast<std::size_t>(hue)])) {
         out.c[static_cast<std::size_t>(hue)] = 0;
         out.missing |= static_cast<std::uint8_t>(1u << hue);

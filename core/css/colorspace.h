@@ -1,9 +1,12 @@
 #pragma once
 
-// The colour spaces of CSS Color 4 and conversions between them, and the
-// colour a browser paints for a colour on an sRGB screen.
+// The colour spaces of CSS Color 4: one table of what the reading knows of
+// each (its names, channel functions, channel rules and conversions), the
+// conversions between them, and the colour a browser paints for a colour on
+// an sRGB screen.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -28,6 +31,8 @@ enum class ColorSpace : std::uint8_t {
     Hwb,
 };
 
+using ColorComponents = std::array<double, 3>;
+
 // A colour as CSS computes it: three components in the space's own units
 // (RGB spaces and XYZ 0-1; hsl hue in degrees, saturation and lightness
 // 0-100; hwb hue, whiteness and blackness 0-100; lab and lch lightness
@@ -36,7 +41,7 @@ enum class ColorSpace : std::uint8_t {
 // wherever a value is needed.
 struct SpaceColor {
     ColorSpace space = ColorSpace::Srgb;
-    std::array<double, 3> c {};
+    ColorComponents c {};
     double alpha = 1;
     std::uint8_t missing = 0;
 
@@ -46,15 +51,80 @@ struct SpaceColor {
 
 inline constexpr std::uint8_t AlphaMissing = 1u << 3;
 
+// Hwb is the last space.
+inline constexpr std::size_t ColorSpaceCount = static_cast<std::size_t>(ColorSpace::Hwb) + 1;
+
+// How a channel function reads a number or a percentage for a channel.
+struct ChannelRule {
+    double hundredPercent; // the value 100% stands for (a hue takes none)
+    bool hue; // an angle, or a number of degrees
+    double min; // the value is clamped to [min, max]
+    double max;
+};
+
+// How a channel function's legacy syntax ("a, b, c, alpha") types its
+// channels: all numbers or all percentages (rgb()), or a hue and then
+// percentages (hsl()). The newer functions have none.
+enum class LegacySyntax : std::uint8_t { None, SameKind, HueThenPercentages };
+
+// What a component stands for, so that color-mix() keeps a missing one
+// missing in a space with one like it: CSS Color 4's analogous components.
+enum class Analogue : std::uint8_t { Red, Green, Blue, Lightness, Colorfulness, Hue, A, B, None };
+
+// One colour space: one row of the table in colorspace.cpp, which decides
+// everything the reading does by the space.
+struct ColorSpaceInfo {
+    ColorSpace space;
+    // The names color-mix()'s "in" takes it by, and color() too where
+    // inColorFunction; every space has one.
+    std::array<std::string_view, 2> names;
+    bool inColorFunction = false;
+    // The channel functions that write a colour in it ("rgb" and "rgba");
+    // none for the spaces only color() writes, and then the rest of the
+    // channel function's columns are not read.
+    std::array<std::string_view, 2> functions {};
+    LegacySyntax legacy = LegacySyntax::None;
+    // A channel function's number for a component of 1 (rgb()'s 255): its
+    // channels, and a relative colour's channel keywords, are the component
+    // times this. color() writes the components as they are.
+    double functionScale = 1;
+    // The channel function keeps whole 8-bit channels, as browsers store
+    // the older functions' colours (rgb(), hsl(), hwb()).
+    bool wholeChannels = false;
+    std::array<ChannelRule, 3> rules {};
+    // A relative colour's keywords for the components ("r", "g", "b").
+    std::array<std::string_view, 3> channels;
+    std::array<Analogue, 3> analogues;
+    int hueIndex = -1; // the hue's component, -1 for none
+    // To XYZ relative to D65 and back.
+    ColorComponents (*toXyz)(const ColorComponents &);
+    ColorComponents (*fromXyz)(const ColorComponents &);
+    // The sRGB family (srgb, hsl, hwb) converts among itself by way of sRGB,
+    // not XYZ, so that an sRGB colour keeps its exact values; nullptr for
+    // the other spaces.
+    ColorComponents (*toSrgb)(const ColorComponents &) = nullptr;
+    ColorComponents (*fromSrgb)(const ColorComponents &) = nullptr;
+};
+
+const ColorSpaceInfo &SpaceInfo(ColorSpace space);
+
 // The space named by a color() function's first argument, by color-mix()'s
-// "in", or nothing for another name.
+// "in", by a channel function ("rgba", "oklch"), or nothing for another
+// name; ignoring ASCII case.
 std::optional<ColorSpace> ColorFunctionSpace(std::string_view name);
 std::optional<ColorSpace> InterpolationSpace(std::string_view name);
+std::optional<ColorSpace> ChannelFunctionSpace(std::string_view name);
 
 // Whether a space's components are hue, chroma-like and lightness (lch,
 // oklch, hsl, hwb), with the hue at index 0 (hsl, hwb) or 2 (lch, oklch).
-bool IsPolar(ColorSpace space);
-int HueIndex(ColorSpace space);
+inline int HueIndex(ColorSpace space)
+{
+    return SpaceInfo(space).hueIndex;
+}
+inline bool IsPolar(ColorSpace space)
+{
+    return HueIndex(space) >= 0;
+}
 
 // The colour in another space. Missing components count as 0, and the
 // result has none missing except a hue that the colour leaves undefined

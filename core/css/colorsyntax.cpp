@@ -53,92 +53,6 @@ struct ArgValue {
     double value = 0; // an angle in degrees
 };
 
-// The models of the channel functions: which space, and how each channel
-// reads a number and a percentage.
-enum class Model : std::uint8_t { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch };
-
-std::optional<Model> modelOf(std::string_view name)
-{
-    if (IsOneOf(name, {"rgb", "rgba"}))
-        return Model::Rgb;
-    if (IsOneOf(name, {"hsl", "hsla"}))
-        return Model::Hsl;
-    if (EqualsIgnoringAsciiCase(name, "hwb"))
-        return Model::Hwb;
-    if (EqualsIgnoringAsciiCase(name, "lab"))
-        return Model::Lab;
-    if (EqualsIgnoringAsciiCase(name, "lch"))
-        return Model::Lch;
-    if (EqualsIgnoringAsciiCase(name, "oklab"))
-        return Model::Oklab;
-    if (EqualsIgnoringAsciiCase(name, "oklch"))
-        return Model::Oklch;
-    return std::nullopt;
-}
-
-ColorSpace spaceOf(Model model)
-{
-    constexpr std::array<ColorSpace, 7> spaces = {ColorSpace::Srgb, ColorSpace::Hsl,
-        ColorSpace::Hwb, ColorSpace::Lab, ColorSpace::Lch, ColorSpace::Oklab, ColorSpace::Oklch};
-    return spaces[static_cast<std::size_t>(model)];
-}
-
-// The channel keywords of a relative colour in the model or space.
-std::array<std::string_view, 3> channelNames(ColorSpace space)
-{
-    switch (space) {
-    case ColorSpace::Hsl:
-        return {"h", "s", "l"};
-    case ColorSpace::Hwb:
-        return {"h", "w", "b"};
-    case ColorSpace::Lab:
-    case ColorSpace::Oklab:
-        return {"l", "a", "b"};
-    case ColorSpace::Lch:
-    case ColorSpace::Oklch:
-        return {"l", "c", "h"};
-    case ColorSpace::XyzD50:
-    case ColorSpace::XyzD65:
-        return {"x", "y", "z"};
-    default:
-        return {"r", "g", "b"};
-    }
-}
-
-// A channel's value from a number or percentage, as the model reads channel
-// k: the percentage that is 100%, whether a hue, and its range.
-struct ChannelRule {
-    double hundredPercent;
-    bool hue;
-    double min;
-    double max;
-};
-
-ChannelRule channelRule(Model model, int k)
-{
-    constexpr double inf = HUGE_VAL;
-    switch (model) {
-    case Model::Rgb:
-        return {255, false, 0, 255};
-    case Model::Hsl:
-    case Model::Hwb:
-        return k == 0 ? ChannelRule {0, true, -inf, inf} : ChannelRule {100, false, 0, 100};
-    case Model::Lab:
-        return k == 0 ? ChannelRule {100, false, 0, 100} : ChannelRule {125, false, -inf, inf};
-    case Model::Lch:
-        if (k == 2)
-            return {0, true, -inf, inf};
-        return k == 0 ? ChannelRule {100, false, 0, 100} : ChannelRule {150, false, 0, inf};
-    case Model::Oklab:
-        return k == 0 ? ChannelRule {1, false, 0, 1} : ChannelRule {0.4, false, -inf, inf};
-    case Model::Oklch:
-        if (k == 2)
-            return {0, true, -inf, inf};
-        return k == 0 ? ChannelRule {1, false, 0, 1} : ChannelRule {0.4, false, 0, inf};
-    }
-    return {1, false, -inf, inf};
-}
-
 // The components of a function's arguments: three channels and an alpha,
 // in the space-separated syntax ("a b c / alpha") or, where allowed, the
 // legacy one ("a, b, c, alpha").
@@ -198,8 +112,8 @@ private:
     std::optional<ParsedColor> function(std::size_t i, int depth)
     {
         const std::string_view name = m_tokens.value(i);
-        if (const auto model = modelOf(name))
-            return channelFunction(i, *model, depth);
+        if (const auto space = ChannelFunctionSpace(name))
+            return channelFunction(i, SpaceInfo(*space), depth);
         if (EqualsIgnoringAsciiCase(name, "color"))
             return colorFunction(i, depth);
         if (EqualsIgnoringAsciiCase(name, "color-mix"))
@@ -301,15 +215,16 @@ private:
         return out;
     }
 
-    // The keywords of a relative colour's origin in the space, and that
-    // origin; nothing when the origin is no colour.
+    // The keywords of a relative colour's origin in the space (each
+    // component times scale), and that origin; nothing when the origin is
+    // no colour.
     struct Origin {
         ColorKind kind = ColorKind::Color;
         SpaceColor color; // in the function's space
         std::vector<CalcKeyword> keywords;
     };
 
-    std::optional<Origin> origin(std::size_t i, ColorSpace space, Model *model, int depth)
+    std::optional<Origin> origin(std::size_t i, ColorSpace space, double scale, int depth)
     {
         const auto parsed = parse(i, depth + 1);
         if (!parsed)
@@ -318,12 +233,10 @@ private:
         out.kind = parsed->kind;
         out.color = ConvertColor(parsed->color, space);
         // In the channel keywords a missing component is 0.
-        const std::array<std::string_view, 3> names = channelNames(space);
+        const std::array<std::string_view, 3> &names = SpaceInfo(space).channels;
         for (std::size_t k = 0; k < 3; ++k) {
-            double v = out.color.isMissing(static_cast<int>(k)) ? 0 : out.color.c[k];
-            if (model && *model == Model::Rgb)
-                v *= 255;
-            out.keywords.push_back({names[k], v});
+            const double v = out.color.isMissing(static_cast<int>(k)) ? 0 : out.color.c[k];
+            out.keywords.push_back({names[k], v * scale});
         }
         out.keywords.push_back({"alpha", out.color.isMissing(3) ? 0 : out.color.alpha});
         return out;
@@ -343,26 +256,26 @@ private:
         return std::nullopt;
     }
 
-    std::optional<ParsedColor> channelFunction(std::size_t i, Model model, int depth)
+    std::optional<ParsedColor> channelFunction(
+        std::size_t i, const ColorSpaceInfo &space, int depth)
     {
         const ComponentList args = arguments(i);
-        const ColorSpace space = spaceOf(model);
         std::optional<Origin> from;
         std::size_t first = 0;
         if (!args.empty() && m_tokens.is(args[0], TokenType::Ident, "from")) {
             if (args.size() < 2)
                 return std::nullopt;
-            from = origin(args[1], space, &model, depth);
+            from = origin(args[1], space.space, space.functionScale, depth);
             if (!from)
                 return std::nullopt;
             first = 2;
         }
         static const std::vector<CalcKeyword> none;
-        const bool legacyAllowed = !from && (model == Model::Rgb || model == Model::Hsl);
+        const bool legacyAllowed = !from && space.legacy != LegacySyntax::None;
         const auto split = channels(args, first, legacyAllowed, from ? from->keywords : none);
         if (!split)
             return std::nullopt;
-        auto c = channelValues(*split, model);
+        auto c = channelValues(*split, space);
         if (!c)
             return std::nullopt;
         if (from && !split->alpha) {
@@ -373,10 +286,7 @@ private:
         ColorKind kind = from ? from->kind : ColorKind::Color;
         if (hasUnsupported(*split))
             kind = combined(kind, ColorKind::Unknown);
-        // The older functions keep whole channel values, as browsers store
-        // them.
-        if (!from && c->missing == 0 &&
-            (model == Model::Rgb || model == Model::Hsl || model == Model::Hwb)) {
+        if (!from && c->missing == 0 && space.wholeChannels) {
             SpaceColor rgb = ConvertColor(*c, ColorSpace::Srgb);
             for (double &v : rgb.c)
                 v = std::round(std::clamp(v, 0.0, 1.0) * 255) / 255;
@@ -392,29 +302,37 @@ private:
             (split.alpha && split.alpha->kind == Arg::Unsupported);
     }
 
+    // Whether channel k of the legacy syntax has a kind the space takes
+    // there.
+    static bool legacyKindFits(LegacySyntax legacy, std::size_t k, Arg kind, Arg first)
+    {
+        switch (legacy) {
+        case LegacySyntax::SameKind:
+            return kind == first && (kind == Arg::Number || kind == Arg::Percentage);
+        case LegacySyntax::HueThenPercentages:
+            return k == 0 ? kind == Arg::Number || kind == Arg::Angle : kind == Arg::Percentage;
+        case LegacySyntax::None:
+            break;
+        }
+        return false;
+    }
+
     // The colour of the channel values, or nothing when one is not valid
     // for its channel.
-    static std::optional<SpaceColor> channelValues(const Channels &split, Model model)
+    static std::optional<SpaceColor> channelValues(
+        const Channels &split, const ColorSpaceInfo &space)
     {
         SpaceColor out;
-        out.space = spaceOf(model);
+        out.space = space.space;
         if (split.legacy) {
-            // All numbers or all percentages for rgb(); a hue then
-            // percentages for hsl().
             for (std::size_t k = 0; k < 3; ++k) {
-                const Arg kind = split.channel[k].kind;
-                const bool ok = model == Model::Rgb
-                    ? kind == split.channel[0].kind &&
-                        (kind == Arg::Number || kind == Arg::Percentage)
-                    : (k == 0 ? kind == Arg::Number || kind == Arg::Angle
-                              : kind == Arg::Percentage);
-                if (!ok)
+                if (!legacyKindFits(space.legacy, k, split.channel[k].kind, split.channel[0].kind))
                     return std::nullopt;
             }
         }
         for (std::size_t k = 0; k < 3; ++k) {
             const ArgValue &v = split.channel[k];
-            const ChannelRule rule = channelRule(model, static_cast<int>(k));
+            const ChannelRule &rule = space.rules[k];
             if (v.kind == Arg::Unsupported)
                 continue;
             if (v.kind == Arg::None) {
@@ -430,9 +348,7 @@ private:
                 value = v.value * rule.hundredPercent / 100;
             else
                 return std::nullopt;
-            value = std::clamp(value, rule.min, rule.max);
-            if (model == Model::Rgb)
-                value /= 255;
+            value = std::clamp(value, rule.min, rule.max) / space.functionScale;
             // An infinite hue (calc(infinity) comes out as the largest
             // number) is 0, as Chromium paints hsl(calc(infinity) 100% 50%)
             // red.
@@ -470,7 +386,7 @@ private:
             return std::nullopt;
         std::optional<Origin> from;
         if (fromAt) {
-            from = origin(*fromAt, *space, nullptr, depth);
+            from = origin(*fromAt, *space, 1, depth);
             if (!from)
                 return std::nullopt;
         }
@@ -680,35 +596,13 @@ private:
         }
     }
 
-    // What each component of a space stands for, so that a missing one
-    // stays missing in a space with one like it.
-    enum class Kind : std::uint8_t { Red, Green, Blue, Lightness, Colorfulness, Hue, A, B, Other };
-
-    static std::array<Kind, 3> kinds(ColorSpace space)
-    {
-        switch (space) {
-        case ColorSpace::Lab:
-        case ColorSpace::Oklab:
-            return {Kind::Lightness, Kind::A, Kind::B};
-        case ColorSpace::Lch:
-        case ColorSpace::Oklch:
-            return {Kind::Lightness, Kind::Colorfulness, Kind::Hue};
-        case ColorSpace::Hsl:
-            return {Kind::Hue, Kind::Colorfulness, Kind::Lightness};
-        case ColorSpace::Hwb:
-            return {Kind::Hue, Kind::Other, Kind::Other};
-        default:
-            return {Kind::Red, Kind::Green, Kind::Blue};
-        }
-    }
-
     static SpaceColor carried(const SpaceColor &c, ColorSpace space)
     {
         SpaceColor out = ConvertColor(c, space);
-        const auto from = kinds(c.space);
-        const auto to = kinds(space);
+        const std::array<Analogue, 3> &from = SpaceInfo(c.space).analogues;
+        const std::array<Analogue, 3> &to = SpaceInfo(space).analogues;
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!c.isMissing(static_cast<int>(k)) || from[k] == Kind::Other)
+            if (!c.isMissing(static_cast<int>(k)) || from[k] == Analogue::None)
                 continue;
             for (std::size_t j = 0; j < 3; ++j) {
                 if (to[j] == from[k])

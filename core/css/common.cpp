@@ -22,19 +22,6 @@ ComponentList Components(const Tokens &t, std::size_t begin, std::size_t end)
     return out;
 }
 
-std::optional<ValueKind> CssWideKeyword(std::string_view word)
-{
-    if (EqualsIgnoringAsciiCase(word, "inherit"))
-        return ValueKind::Inherit;
-    if (EqualsIgnoringAsciiCase(word, "initial"))
-        return ValueKind::Initial;
-    if (EqualsIgnoringAsciiCase(word, "unset"))
-        return ValueKind::Unset;
-    if (EqualsIgnoringAsciiCase(word, "revert") || EqualsIgnoringAsciiCase(word, "revert-layer"))
-        return ValueKind::Revert;
-    return std::nullopt;
-}
-
 std::optional<VarReference> ReadVar(const Tokens &t, std::size_t i)
 {
     const std::size_t close = t.closer(i);

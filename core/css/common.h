@@ -1,11 +1,9 @@
 #pragma once
 
 // What the style sheet reader and the value parser both ask of a range of
-// tokens: keywords in a list, the component values, the CSS-wide keywords
-// and the form of var().
+// tokens: keywords in a list, the component values and the form of var().
 
 #include "core/css/tokenizer.h"
-#include "core/css/values.h"
 
 #include <initializer_list>
 #include <optional>
@@ -28,10 +26,6 @@ using ComponentList = std::vector<std::size_t>;
 
 // The component values in [begin, end) that are not whitespace.
 ComponentList Components(const Tokens &t, std::size_t begin, std::size_t end);
-
-// inherit, initial, unset, and revert and revert-layer (both Revert), ignoring
-// ASCII case; nothing for any other word.
-std::optional<ValueKind> CssWideKeyword(std::string_view word);
 
 // The var() function token at i as written: the custom property it names
 // and, when it has a fallback, the comma before it.

@@ -615,6 +615,15 @@ std::string DecodeCharacterReferences(std::string_view value)
     return out;
 }
 
+const std::string *FindAttribute(const Attributes &attributes, std::string_view name)
+{
+    for (const auto &[attribute, value] : attributes) {
+        if (EqualsIgnoringAsciiCase(attribute, name))
+            return &value;
+    }
+    return nullptr;
+}
+
 PageText ScanPage(std::string_view text)
 {
     if (!hasTagOutsideComments(text)) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace huedora::css {
@@ -22,6 +23,14 @@ struct StyleSheetText {
     bool inBody = false;
 };
 
+// An element's attributes in the order they come, names in lower case,
+// values decoded, each name once.
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// The value of the attribute of that name (matched ignoring ASCII case), or
+// nothing.
+const std::string *FindAttribute(const Attributes &attributes, std::string_view name);
+
 struct PageText {
     bool html = false;
     // Copied HTML without a doctype, or with one of the old public
@@ -30,8 +39,8 @@ struct PageText {
     std::vector<StyleSheetText> sheets; // in the order they appear
     // The attributes of the HTML and BODY elements, names in lower case,
     // values decoded; a repeated tag adds those the element lacks.
-    std::vector<std::pair<std::string, std::string>> htmlAttributes;
-    std::vector<std::pair<std::string, std::string>> bodyAttributes;
+    Attributes htmlAttributes;
+    Attributes bodyAttributes;
     std::optional<std::string> htmlStyle;
     std::optional<std::string> bodyStyle;
     // Whether a BODY start tag occurs (outside templates, comments and raw

@@ -7,8 +7,8 @@
 // on, in the reader's preferred colour scheme. Print and unknown features
 // do not match.
 
-#include "core/css/cascade.h"
 #include "core/css/tokenizer.h"
+#include "core/schemetypes.h"
 
 namespace huedora::css {
 

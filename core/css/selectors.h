@@ -4,6 +4,7 @@
 // selectors that match them: which of those elements a selector list
 // matches, at what specificity.
 
+#include "core/css/htmlscan.h"
 #include "core/css/tokenizer.h"
 
 #include <array>
@@ -77,8 +78,6 @@ struct ScopeContext {
 // classes and ids match ignoring ASCII case.
 class PageElements {
 public:
-    using Attributes = std::vector<std::pair<std::string, std::string>>;
-
     PageElements(const Attributes &html, const Attributes &body, bool quirks) : m_quirks(quirks)
     {
         for (const auto &[name, value] : html)

@@ -5,11 +5,17 @@
 #include "core/css/tokenizer.h"
 #include "core/text.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace huedora::css {
 
 namespace {
+
+// The nodes that have each property of the cascade (by Prop): only html and
+// body paint a background of the page's.
+constexpr std::array<NodeMask, PropCount> propNodes = {
+    AllNodes, NodeBit(HtmlNode) | NodeBit(BodyNode), AllNodes};
 
 // The cascade layers named so far, as a tree.
 class Layers {
@@ -280,41 +286,25 @@ private:
             ++m_order;
             return;
         }
-        Property property;
-        if (EqualsIgnoringAsciiCase(n, "color"))
-            property = Property::Color;
-        else if (EqualsIgnoringAsciiCase(n, "background-color"))
-            property = Property::BackgroundColor;
-        else if (EqualsIgnoringAsciiCase(n, "background"))
-            property = Property::Background;
-        else if (EqualsIgnoringAsciiCase(n, "all"))
-            property = Property::All;
-        else if (EqualsIgnoringAsciiCase(n, "color-scheme"))
-            property = Property::ColorScheme;
-        else
+        const PropertyInfo *known = FindProperty(n);
+        if (!known)
             return;
-        const auto value = ParseValue(property, t, begin, valueEnd, m_quirks);
+        const auto value = ParseValue(known->property, t, begin, valueEnd, m_quirks);
         if (!value)
             return;
         const bool later =
             value->kind == ValueKind::Pending || value->kind == ValueKind::Contextual;
         const std::string_view text = later ? t.source(begin, valueEnd) : std::string_view();
-        const auto add = [&](Prop prop, NodeMask allowed) {
-            for (int k = 0; k < NodeCount; ++k) {
-                if (nodes & allowed & (1u << k))
-                    m_candidates.push_back({Node(k), prop, rankAt(k), *value, property, text});
-            }
-        };
         ++m_order;
-        const NodeMask backgrounds = NodeBit(HtmlNode) | NodeBit(BodyNode);
-        if (property == Property::ColorScheme || property == Property::All)
-            add(Prop::ColorScheme, AllNodes);
-        if (property == Property::ColorScheme)
-            return;
-        if (property == Property::Color || property == Property::All)
-            add(Prop::Color, AllNodes);
-        if (property != Property::Color)
-            add(Prop::Background, backgrounds);
+        for (std::size_t prop = 0; prop < PropCount; ++prop) {
+            if (!known->sets[prop])
+                continue;
+            for (int k = 0; k < NodeCount; ++k) {
+                if (nodes & propNodes[prop] & (1u << k))
+                    m_candidates.push_back(
+                        {Node(k), Prop(prop), rankAt(k), *value, known->property, text});
+            }
+        }
     }
 
     // A custom property: inherited by every node, its value kept as text
@@ -604,14 +594,10 @@ private:
             valueEnd = value[value.size() - 2];
         if (Components(t, colon + 1, valueEnd).empty())
             return false;
-        const std::string_view n = t.value(name);
-        if (EqualsIgnoringAsciiCase(n, "color"))
-            return ParseValue(Property::Color, t, colon + 1, valueEnd, false).has_value();
-        if (EqualsIgnoringAsciiCase(n, "background-color"))
-            return ParseValue(Property::BackgroundColor, t, colon + 1, valueEnd, false).has_value();
-        if (EqualsIgnoringAsciiCase(n, "background"))
-            return ParseValue(Property::Background, t, colon + 1, valueEnd, false).has_value();
-        return true;
+        const PropertyInfo *known = FindProperty(t.value(name));
+        if (!known || !known->supportsTestsValue)
+            return true;
+        return ParseValue(known->property, t, colon + 1, valueEnd, false).has_value();
     }
 };
 

@@ -5,10 +5,10 @@
 // them (@media for a screen, @supports, cascade layers, nesting), into the
 // declarations that reach the scheme's elements.
 
-#include "core/css/cascade.h"
 #include "core/css/htmlscan.h"
 #include "core/css/selectors.h"
 #include "core/css/values.h"
+#include "core/schemetypes.h"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace huedora::css {
-
-enum class Prop : std::uint8_t { Color, Background, ColorScheme };
-inline constexpr std::size_t PropCount = 3;
 
 // Where a declaration stands in the cascade.
 struct CascadeRank {

@@ -371,7 +371,92 @@ std::optional<Value> backgroundShorthand(
     return result ? result : colorValue(SrgbColor(0, 0, 0, 0));
 }
 
+// The grammars of the properties' values past the CSS-wide keywords and
+// var(), by Property.
+using Grammar = std::optional<Value> (*)(const Tokens &t, std::size_t begin, std::size_t end,
+    const ComponentList &parts, bool quirks, const ColorContext &context);
+
+std::optional<Value> oneColor(const Tokens &t, std::size_t, std::size_t, const ComponentList &parts,
+    bool quirks, const ColorContext &context)
+{
+    if (parts.size() != 1)
+        return std::nullopt;
+    return color(t, parts[0], quirks, context);
+}
+
+std::optional<Value> background(const Tokens &t, std::size_t, std::size_t,
+    const ComponentList &parts, bool, const ColorContext &context)
+{
+    return backgroundShorthand(t, parts, context);
+}
+
+// all takes nothing but the CSS-wide keywords.
+std::optional<Value> nothing(
+    const Tokens &, std::size_t, std::size_t, const ComponentList &, bool, const ColorContext &)
+{
+    return std::nullopt;
+}
+
+std::optional<Value> colorScheme(const Tokens &t, std::size_t begin, std::size_t end,
+    const ComponentList &, bool, const ColorContext &)
+{
+    if (const auto schemes = ColorSchemeValue(t, begin, end))
+        return Value {ValueKind::Color, {}, *schemes};
+    return std::nullopt;
+}
+
+// The properties, in the order of Property, each with its grammar. Quirks
+// mode's hashless colours are read by oneColor alone: in color and
+// background-color, not in the shorthand.
+struct PropertyRow {
+    PropertyInfo info;
+    Grammar grammar;
+};
+constexpr PropertyRow properties[] = {
+    {{Property::Color, "color", {true, false, false}, true}, oneColor},
+    {{Property::BackgroundColor, "background-color", {false, true, false}, true}, oneColor},
+    {{Property::Background, "background", {false, true, false}, true}, background},
+    {{Property::All, "all", {true, true, true}, false}, nothing},
+    {{Property::ColorScheme, "color-scheme", {false, false, true}, false}, colorScheme},
+};
+
+constexpr bool propertiesInPlace()
+{
+    for (std::size_t k = 0; k < std::size(properties); ++k) {
+        if (static_cast<std::size_t>(properties[k].info.property) != k)
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(properties) == PropertyCount, "one row for each property");
+static_assert(propertiesInPlace(), "each property's row in its place");
+
 } // namespace
+
+const PropertyInfo *FindProperty(std::string_view name)
+{
+    for (const PropertyRow &row : properties) {
+        if (EqualsIgnoringAsciiCase(name, row.info.name))
+            return &row.info;
+    }
+    return nullptr;
+}
+
+std::optional<ValueKind> CssWideKeyword(std::string_view word)
+{
+    static constexpr std::array<std::pair<std::string_view, ValueKind>, 5> keywords = {{
+        {"inherit", ValueKind::Inherit},
+        {"initial", ValueKind::Initial},
+        {"unset", ValueKind::Unset},
+        {"revert", ValueKind::Revert},
+        {"revert-layer", ValueKind::Revert},
+    }};
+    for (const auto &[name, kind] : keywords) {
+        if (EqualsIgnoringAsciiCase(word, name))
+            return kind;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::uint8_t> ColorSchemeValue(
     const Tokens &tokens, std::size_t begin, std::size_t end)
@@ -430,23 +515,8 @@ std::optional<Value> ParseValue(Property property, const Tokens &tokens, std::si
     case Substitution::Invalid:
         return std::nullopt;
     }
-    switch (property) {
-    case Property::Color:
-    case Property::BackgroundColor:
-        if (parts.size() != 1)
-            return std::nullopt;
-        return color(tokens, parts[0], quirks, context);
-    case Property::Background:
-        return backgroundShorthand(tokens, parts, context);
-    case Property::ColorScheme:
-        if (const auto schemes = ColorSchemeValue(tokens, begin, end))
-            return Value {ValueKind::Color, {}, *schemes};
-        return std::nullopt;
-    case Property::All:
-        break;
-    }
-    // all takes nothing but the CSS-wide keywords.
-    return std::nullopt;
+    return properties[static_cast<std::size_t>(property)].grammar(
+        tokens, begin, end, parts, quirks, context);
 }
 
 } // namespace huedora::css

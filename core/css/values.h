@@ -8,8 +8,11 @@
 #include "core/css/colorsyntax.h"
 #include "core/css/tokenizer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace huedora::css {
 
@@ -42,7 +45,34 @@ struct Value {
     std::uint8_t schemes = 0; // color-scheme only
 };
 
+// The properties the reading knows; a declaration of any other is passed
+// over.
 enum class Property : std::uint8_t { Color, BackgroundColor, Background, All, ColorScheme };
+inline constexpr std::size_t PropertyCount = 5;
+
+// What the cascade keeps for each element; a declaration of a property sets
+// one or more of them.
+enum class Prop : std::uint8_t { Color, Background, ColorScheme };
+inline constexpr std::size_t PropCount = 3;
+
+// One property: a row of the table in values.cpp, which decides what the
+// reading does by the property, its grammar (ParseValue) included.
+struct PropertyInfo {
+    Property property;
+    std::string_view name;
+    std::array<bool, PropCount> sets; // by Prop
+    // Whether @supports tests a declaration's value; a declaration of any
+    // other property is taken as supported.
+    bool supportsTestsValue;
+};
+
+// The property of that name, ignoring ASCII case; nothing for one the
+// reading does not know.
+const PropertyInfo *FindProperty(std::string_view name);
+
+// inherit, initial, unset, and revert and revert-layer (both Revert), ignoring
+// ASCII case; nothing for any other word.
+std::optional<ValueKind> CssWideKeyword(std::string_view word);
 
 // The value of a declaration of the property, from its tokens [begin, end)
 // (whitespace included, "!important" already taken off); nothing when the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/color.h"
-#include "core/scheme.h"
+#include "core/schemetypes.h"
 
 #include <array>
 #include <optional>
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace huedora {
-
-// The four colours of a scheme, indexed by SchemeProp.
-using SchemeColors = std::array<TColor, 4>;
 
 // WCAG 2.x relative luminance, 0 (black) to 1 (white). Only bits 0-23 of the
 // colour are read.

@@ -116,15 +116,8 @@ struct LaneRgb {
 
 inline LaneRgb toLinear(Lanes L, Lanes a, Lanes b)
 {
-    const Lanes l1 = L + 0.3963377774 * a + 0.2158037573 * b;
-    const Lanes m1 = L - 0.1055613458 * a - 0.0638541728 * b;
-    const Lanes s1 = L - 0.0894841775 * a - 1.2914855480 * b;
-    const Lanes l = l1 * l1 * l1;
-    const Lanes m = m1 * m1 * m1;
-    const Lanes s = s1 * s1 * s1;
-    return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
-        -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
-        -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
+    const auto [r, g, blue] = oklabToLinear(L, a, b);
+    return {r, g, blue};
 }
 
 // InSrgbGamut, lane by lane.
@@ -294,13 +287,12 @@ private:
     double monotonicFrom() const
     {
         // M_i (rows r, g, b) and x_i: where the ray's LMS' grows by c x_i.
-        static constexpr double M[3][3] = {{4.0767416621, -3.3077115913, 0.2309699292},
-            {-1.2684380046, 2.6097574011, -0.3413193965},
-            {-0.0041960863, -0.7034186147, 1.7076147010}};
+        const Matrix &M = lmsToLinear;
         const double ua = m_lab.a / m_chroma;
         const double ub = m_lab.b / m_chroma;
-        const double x[3] = {0.3963377774 * ua + 0.2158037573 * ub,
-            -0.1055613458 * ua - 0.0638541728 * ub, -0.0894841775 * ua - 1.2914855480 * ub};
+        double x[3];
+        for (std::size_t i = 0; i < 3; ++i)
+            x[i] = labToLmsRoots[i][1] * ua + labToLmsRoots[i][2] * ub;
         double from = 1e-9; // L = 0 is left to the bisection
         for (const auto &row : M) {
             double square = 0.0, linear = 0.0, constant = 0.0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace huedora {
 
@@ -53,15 +52,11 @@ TColor FromLinear(const LinearRgb &linear)
     return SliderColor(EncodeChannel(linear.r), EncodeChannel(linear.g), EncodeChannel(linear.b));
 }
 
-// The matrices of the 2020 definition for linear sRGB, as published.
 Oklab LinearToOklab(const LinearRgb &c)
 {
-    const double l = std::cbrt(0.4122214708 * c.r + 0.5363325363 * c.g + 0.0514459929 * c.b);
-    const double m = std::cbrt(0.2119034982 * c.r + 0.6806995451 * c.g + 0.1073969566 * c.b);
-    const double s = std::cbrt(0.0883024619 * c.r + 0.2817188376 * c.g + 0.6299787005 * c.b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-        1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-        0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+    const auto [l, m, s] = times(linearToLms, c.r, c.g, c.b);
+    const auto [L, a, b] = times(lmsRootsToLab, std::cbrt(l), std::cbrt(m), std::cbrt(s));
+    return {L, a, b};
 }
 
 LinearRgb OklabToLinear(const Oklab &lab)
@@ -74,33 +69,12 @@ Oklab ToOklab(TColor color)
     return LinearToOklab(ToLinear(color));
 }
 
-Oklch ToOklch(const Oklab &lab)
-{
-    double h = std::atan2(lab.b, lab.a) * (180.0 / std::numbers::pi);
-    if (h < 0.0)
-        h += 360.0;
-    if (h >= 360.0)
-        h = 0.0;
-    return {lab.L, std::hypot(lab.a, lab.b), h};
-}
-
-Oklab FromOklch(const Oklch &lch)
-{
-    const double radians = lch.h * (std::numbers::pi / 180.0);
-    return {lch.L, lch.C * std::cos(radians), lch.C * std::sin(radians)};
-}
-
 double DeltaEOK(const Oklab &x, const Oklab &y)
 {
     const double dL = x.L - y.L;
     const double da = x.a - y.a;
     const double db = x.b - y.b;
     return std::sqrt(dL * dL + da * da + db * db);
-}
-
-double DeltaEOK(TColor x, TColor y)
-{
-    return DeltaEOK(ToOklab(x), ToOklab(y));
 }
 
 bool InSrgbGamut(const LinearRgb &c)

@@ -20,13 +20,6 @@ struct Oklab {
     double b;
 };
 
-// The polar form of Oklab: chroma C >= 0, hue h in degrees, 0 <= h < 360.
-struct Oklch {
-    double L;
-    double C;
-    double h;
-};
-
 // The sRGB transfer curve of one 8-bit channel value, 0..255, and its
 // inverse on linear light 0..1 (values outside are clamped).
 double DecodeChannel(int value);
@@ -41,12 +34,8 @@ Oklab LinearToOklab(const LinearRgb &linear);
 LinearRgb OklabToLinear(const Oklab &lab);
 Oklab ToOklab(TColor color);
 
-Oklch ToOklch(const Oklab &lab);
-Oklab FromOklch(const Oklch &lch);
-
 // Euclidean distance in Oklab.
 double DeltaEOK(const Oklab &x, const Oklab &y);
-double DeltaEOK(TColor x, TColor y);
 
 // Every channel within 0..1, give or take the rounding of the conversions
 // (1e-7), so the primaries and white count as inside.

@@ -10,6 +10,14 @@ usage:
                                     for any text)
   access.py role WINDOW ROLE...     WINDOW's role is one of the ROLEs
                                     ("dialog", "frame")
+  access.py act WINDOW ROLE NAME    does the only action a screen reader is
+                                    offered on the object of that role and
+                                    name ("radio button", "check box",
+                                    "check menu item"), as Orca does
+  access.py heard WINDOW PATTERN... each PATTERN ("*" for any text) is heard
+                                    somewhere in WINDOW
+  access.py checked WINDOW ROLE NAME on|off
+                                    the object is checked, or not
 
 WINDOW is a window title of the application "Huedora". Every wait is
 bounded; a check that cannot be made in time fails with what was seen.
@@ -181,6 +189,60 @@ def check_role(title, roles):
     return until(time.monotonic() + WAIT_SECONDS, check)
 
 
+def find(title, role, name):
+    root = window(title)
+    if root is None:
+        return None
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def act(title, role, name):
+    """Does the object's first action, the one a screen reader's key does:
+    "toggle" for a check box and a radio button, "press" for a button."""
+
+    def check():
+        node = find(title, role, name)
+        if node is None:
+            return "no %s '%s' in '%s'" % (role, name, title)
+        action = node.queryAction()
+        if action.nActions < 1:
+            return "the %s '%s' offers no action" % (role, name)
+        if not action.doAction(0):
+            return "the %s '%s' refused its action '%s'" % (role, name, action.getName(0))
+        return None
+
+    return until(time.monotonic() + WAIT_SECONDS, check)
+
+
+def check_heard(title, patterns):
+    def check():
+        heard = names_in(title)
+        if heard is None:
+            return "no window '%s' in the tree of %s" % (title, APP)
+        missing = [p for p in patterns if not any(fnmatch.fnmatchcase(n or "", p) for n in heard)]
+        if missing:
+            return "not heard in '%s': %s; heard: %s" % (
+                title, missing, sorted(set(n for n in heard if n)))
+        return None
+
+    return until(time.monotonic() + WAIT_SECONDS, check)
+
+
+def check_checked(title, role, name, on):
+    def check():
+        node = find(title, role, name)
+        if node is None:
+            return "no %s '%s' in '%s'" % (role, name, title)
+        if node.getState().contains(pyatspi.STATE_CHECKED) != on:
+            return "the %s '%s' is %s" % (role, name, "not checked" if on else "checked")
+        return None
+
+    return until(time.monotonic() + WAIT_SECONDS, check)
+
+
 def main(argv):
     # A program that stops answering must not hold the test for long.
     Atspi.set_timeout(5000, 10000)
@@ -192,6 +254,12 @@ def main(argv):
         error = check_event(argv[1], argv[3:])
     elif len(argv) >= 3 and argv[0] == "role":
         error = check_role(argv[1], argv[2:])
+    elif len(argv) == 4 and argv[0] == "act":
+        error = act(argv[1], argv[2], argv[3])
+    elif len(argv) == 5 and argv[0] == "checked" and argv[4] in ("on", "off"):
+        error = check_checked(argv[1], argv[2], argv[3], argv[4] == "on")
+    elif len(argv) >= 3 and argv[0] == "heard":
+        error = check_heard(argv[1], argv[2:])
     else:
         fail("usage: see the top of " + __file__)
     if error:

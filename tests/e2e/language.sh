@@ -6,8 +6,7 @@
 if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
     # A private session bus: the accessibility bus is started on it on demand
     # and goes with it.
-    export HUEDORA_E2E_DBUS=1
-    exec timeout --kill-after=5 100 dbus-run-session -- bash "$0" "$@"
+    exec bash "$(dirname "$0")/private-bus.sh" 100 "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -20,11 +20,17 @@ stop_process() {
     fi
 }
 
+# Stops what the test started and removes its folder; a folder that cannot
+# go (a mount a service made in it) fails the test.
 e2e_cleanup() {
     stop_process "${APP_PID:-}"
     stop_process "${WM_PID:-}"
     stop_process "${XVFB_PID:-}"
-    rm -rf "$E2E_TMP"
+    rm -rf "$E2E_TMP" 2>/dev/null || true
+    if [ -e "$E2E_TMP" ]; then
+        echo "FAIL: left behind: $(find "$E2E_TMP" 2>/dev/null | head -n 5 | tr '\n' ' ')" >&2
+        exit 1
+    fi
 }
 trap e2e_cleanup EXIT
 

@@ -8,8 +8,7 @@
 # Color box is used by keyboard alone.
 # usage: portal.sh PATH_TO_HUEDORA
 if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
-    export HUEDORA_E2E_DBUS=1
-    exec timeout --kill-after=5 100 dbus-run-session -- bash "$0" "$@"
+    exec bash "$(dirname "$0")/private-bus.sh" 100 "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

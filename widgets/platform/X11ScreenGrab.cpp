@@ -1,0 +1,265 @@
+#include "widgets/platform/X11ScreenGrab.h"
+#include "widgets/platform/XcbReply.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace huedora {
+
+namespace {
+
+// How the root window's pixels are laid out in a Z-format image.
+struct PixelFormat {
+    int bitsPerPixel = 0;
+    int scanlinePad = 0;
+    bool msbFirst = false;
+    std::uint32_t masks[3] {};
+};
+
+int lowestBit(std::uint32_t mask)
+{
+    return mask ? std::countr_zero(mask) : 0;
+}
+
+// A channel of a pixel value, scaled to 0-255 whatever its width.
+int channelOf(std::uint32_t value, std::uint32_t mask)
+{
+    if (!mask)
+        return 0;
+    const std::uint32_t top = mask >> lowestBit(mask);
+    return int(((value & mask) >> lowestBit(mask)) * 255u / top);
+}
+
+std::optional<PixelFormat> rootFormat(xcb_connection_t *c, const xcb_screen_t *screen)
+{
+    PixelFormat format;
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == screen->root_depth) {
+            format.bitsPerPixel = f.data->bits_per_pixel;
+            format.scanlinePad = f.data->scanline_pad;
+        }
+    }
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id != screen->root_visual)
+                continue;
+            // Only a visual whose pixel values hold the channels themselves.
+            if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
+                v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+                return std::nullopt;
+            format.masks[0] = v.data->red_mask;
+            format.masks[1] = v.data->green_mask;
+            format.masks[2] = v.data->blue_mask;
+        }
+    }
+    const int bpp = format.bitsPerPixel;
+    if ((bpp != 16 && bpp != 24 && bpp != 32) || format.scanlinePad < 8 || !format.masks[0])
+        return std::nullopt;
+    return format;
+}
+
+class X11Grab final : public ScreenGrab, public QAbstractNativeEventFilter {
+public:
+    X11Grab(QWidget *window, xcb_connection_t *connection)
+        : m_window(window), m_connection(connection), m_id(xcb_window_t(window->winId()))
+    {
+    }
+    ~X11Grab() override { release(); }
+
+    bool grab();
+    QPoint pointer() override;
+    void movePointer(QPoint device) override;
+    QImage pixels(const QRect &device) override;
+    std::vector<ScreenArea> screens() override { return DesktopScreens(); }
+
+protected:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void release();
+    // Told later: whoever hears it may end this grab at once.
+    void reportLost();
+
+    QPointer<QWidget> m_window;
+    xcb_connection_t *m_connection;
+    xcb_window_t m_id;
+    xcb_window_t m_root = 0;
+    QRect m_rootRect;
+    std::optional<PixelFormat> m_format;
+    bool m_grabbed = false;
+    bool m_lost = false;
+};
+
+bool X11Grab::grab()
+{
+    QWindow *handle = m_window->windowHandle();
+    if (!handle || !m_window->isVisible())
+        return false;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_id), nullptr));
+    if (!geometry)
+        return false;
+    m_root = geometry->root;
+    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); s.rem;
+         xcb_screen_next(&s)) {
+        if (s.data->root == m_root) {
+            m_rootRect = QRect(0, 0, s.data->width_in_pixels, s.data->height_in_pixels);
+            m_format = rootFormat(m_connection, s.data);
+        }
+    }
+    // Both or neither: a keyboard grab alone would leave the clicks to other
+    // programs.
+    if (!handle->setKeyboardGrabEnabled(true))
+        return false;
+    if (!handle->setMouseGrabEnabled(true)) {
+        handle->setKeyboardGrabEnabled(false);
+        return false;
+    }
+    m_grabbed = true;
+    // Qt's own routing: every key and pointer event to this window's widget.
+    m_window->grabKeyboard();
+    m_window->grabMouse();
+    m_window->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+    return true;
+}
+
+void X11Grab::release()
+{
+    if (!m_grabbed)
+        return;
+    m_grabbed = false;
+    qApp->removeNativeEventFilter(this);
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        m_window->releaseMouse();
+        m_window->releaseKeyboard();
+        if (QWindow *handle = m_window->windowHandle()) {
+            handle->setMouseGrabEnabled(false);
+            handle->setKeyboardGrabEnabled(false);
+        }
+    }
+    // Given back now, not at the next request.
+    xcb_flush(m_connection);
+}
+
+void X11Grab::reportLost()
+{
+    if (m_lost)
+        return;
+    m_lost = true;
+    QTimer::singleShot(0, this, [this] { Q_EMIT lost(); });
+}
+
+bool X11Grab::nativeEventFilter(const QByteArray &type, void *message, qintptr *)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_UNMAP_NOTIFY:
+        if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_id)
+            reportLost();
+        break;
+    case XCB_FOCUS_OUT: {
+        // The server ends a grab with this when the window stops being
+        // viewable.
+        const auto *focus = reinterpret_cast<const xcb_focus_out_event_t *>(event);
+        if (focus->event == m_id && focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+            reportLost();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+bool X11Grab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        reportLost();
+    return false;
+}
+
+QPoint X11Grab::pointer()
+{
+    const XcbReply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+    return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
+}
+
+void X11Grab::movePointer(QPoint device)
+{
+    const QPoint to(std::clamp(device.x(), m_rootRect.left(), m_rootRect.right()),
+        std::clamp(device.y(), m_rootRect.top(), m_rootRect.bottom()));
+    xcb_warp_pointer(
+        m_connection, XCB_NONE, m_root, 0, 0, 0, 0, std::int16_t(to.x()), std::int16_t(to.y()));
+    xcb_flush(m_connection);
+}
+
+QImage X11Grab::pixels(const QRect &device)
+{
+    QImage image(device.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRect part = device.intersected(m_rootRect);
+    if (part.isEmpty() || !m_format)
+        return image;
+    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, std::int16_t(part.x()),
+            std::int16_t(part.y()), std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u),
+        nullptr));
+    if (!reply)
+        return image;
+    const PixelFormat &f = *m_format;
+    const int bytes = f.bitsPerPixel / 8;
+    const int stride =
+        ((part.width() * f.bitsPerPixel + f.scanlinePad - 1) / f.scanlinePad) * f.scanlinePad / 8;
+    const std::uint8_t *data = xcb_get_image_data(reply.get());
+    if (xcb_get_image_data_length(reply.get()) < stride * part.height())
+        return image;
+    for (int y = 0; y < part.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(part.y() - device.y() + y));
+        for (int x = 0; x < part.width(); ++x) {
+            const std::uint8_t *p = data + y * stride + x * bytes;
+            std::uint32_t value = 0;
+            for (int b = 0; b < bytes; ++b)
+                value |= std::uint32_t(p[b]) << (8 * (f.msbFirst ? bytes - 1 - b : b));
+            line[part.x() - device.x() + x] = qRgb(channelOf(value, f.masks[0]),
+                channelOf(value, f.masks[1]), channelOf(value, f.masks[2]));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+std::unique_ptr<ScreenGrab> GrabX11Screen(QWidget *window)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!window || !x11 || !x11->connection())
+        return nullptr;
+    auto grab = std::make_unique<X11Grab>(window, x11->connection());
+    if (!grab->grab())
+        return nullptr;
+    return grab;
+}
+
+} // namespace huedora
