@@ -3,8 +3,8 @@
 #include "core/color.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 
 namespace huedora {
 
