@@ -10,7 +10,7 @@ set -euo pipefail
 
 build=${1:-build/release}
 runs=${2:-9}
-cmake --build "$build" --target Huedora bench_mainwatch >/dev/null
+cmake --build "$build" --target Huedora bench_mapwatch >/dev/null
 
 tmp=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
@@ -45,21 +45,21 @@ PY
 sizes="1024 1048576 16777216"
 for size in $sizes; do settings "$size" "$tmp/config-$size"; done
 
-watch="$build/bench/bench_mainwatch"
+watch=("$build/bench/bench_mapwatch" --click 0)
 # One unmeasured run of each, so that all start with warm file caches.
-for size in $sizes; do XDG_CONFIG_HOME="$tmp/config-$size" "$watch" "$build/app/Huedora" >/dev/null; done
+for size in $sizes; do XDG_CONFIG_HOME="$tmp/config-$size" "${watch[@]}" "$build/app/Huedora" >/dev/null; done
 for _ in $(seq "$runs"); do
     for size in $sizes; do
         # Settings not saved: every run starts on the same file.
-        XDG_CONFIG_HOME="$tmp/config-$size" "$watch" "$build/app/Huedora" >>"$tmp/runs-$size"
+        XDG_CONFIG_HOME="$tmp/config-$size" "${watch[@]}" "$build/app/Huedora" >>"$tmp/runs-$size"
     done
 done
 
 median() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-floor=$(median main_ms "$tmp/runs-1024")
+floor=$(median second_ms "$tmp/runs-1024")
 echo "runs: $runs of each, alternating; launch to the main window, the splash clicked away"
 for size in $sizes; do
-    ms=$(median main_ms "$tmp/runs-$size")
+    ms=$(median second_ms "$tmp/runs-$size")
     printf 'settings file of %8s bytes: %7.1f ms, ratio %.2f to the 1 KB start (goal < 1.1)\n' \
         "$(stat -c %s "$tmp/config-$size/Huedora.ini")" "$ms" "$(echo "$ms $floor" | awk '{print $1/$2}')"
 done
