@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <vector>
@@ -223,22 +224,20 @@ private:
     const Declaration *cascaded(const std::vector<const Declaration *> &declared, Node node,
         const IsRevertLayer &isRevertLayer) const
     {
-        std::vector<const Declaration *> all;
-        all.reserve(declared.size());
-        for (const Declaration *d : declared) {
-            if (d->container < 0 || containerApplies(d->container, node))
-                all.push_back(d);
-        }
+        const auto applies = [&](const Declaration *d) {
+            return d->container < 0 || containerApplies(d->container, node);
+        };
         const Declaration *best = nullptr;
-        for (const Declaration *d : all) {
-            if (!best || beats(d->rank, best->rank, m_layerRanks))
+        for (const Declaration *d : declared) {
+            if (applies(d) && (!best || beats(d->rank, best->rank, m_layerRanks)))
                 best = d;
         }
         if (!best || !isRevertLayer(*best))
             return best;
         // In the cascade's order, each next winner is further down it than
         // the last: one pass finds the whole chain.
-        std::vector<const Declaration *> order(std::move(all));
+        std::vector<const Declaration *> order;
+        std::copy_if(declared.begin(), declared.end(), std::back_inserter(order), applies);
         std::sort(order.begin(), order.end(), [&](const Declaration *a, const Declaration *b) {
             return beats(a->rank, b->rank, m_layerRanks);
         });
