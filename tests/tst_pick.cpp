@@ -735,6 +735,19 @@ private slots:
         // A scheme text still pastes as a scheme.
         QTest::newRow("a BODY tag") << QByteArray("RBText") << "<body bgcolor=\"#123456\">"
                                     << "123456 FFFFFF 008080 00FFFF";
+        // A declaration as DevTools copies it is its colour; several are the
+        // BODY's style.
+        QTest::newRow("a declaration, Link") << QByteArray("RBLink") << "color: #1a2b3c;"
+                                             << "000000 FFFFFF 1A2B3C 00FFFF";
+        QTest::newRow("a declaration with alpha, BGColor")
+            << QByteArray("RBBGColor") << "background-color: rgb(26 43 60 / 50%) !important;"
+            << "8C959D FFFFFF 008080 00FFFF";
+        QTest::newRow("a style attribute, VLink")
+            << QByteArray("RBVlink") << "style=\"color: teal\""
+            << "000000 FFFFFF 008080 008080";
+        QTest::newRow("declarations, Link")
+            << QByteArray("RBLink") << "margin: 0; background: #0f172a; color: #e2e8f0"
+            << "0F172A E2E8F0 008080 00FFFF";
     }
     void pastingOneColor()
     {
@@ -751,31 +764,39 @@ private slots:
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
 
-    // No colour: the scheme stays, no box, a notice a screen reader hears.
+    // No colour: the scheme stays, no box, a notice a screen reader hears;
+    // colours the paste cannot place are counted.
     void aPasteThatFindsNothingSaysSo_data()
     {
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("empty clipboard") << QString();
-        QTest::newRow("blanks") << " \n";
-        QTest::newRow("prose") << "Meet at noon.";
-        QTest::newRow("two colours") << "#1a2b3c #ffffff";
-        QTest::newRow("a colour then more") << "#1a2b3c;x";
+        QTest::addColumn<QString>("notice");
+        const QString none = QStringLiteral("No colours found in the clipboard.");
+        const QString found = QStringLiteral(
+            "%1 colours found, but not as a scheme or one colour. Copy one of them.");
+        QTest::newRow("empty clipboard") << QString() << none;
+        QTest::newRow("blanks") << " \n" << none;
+        QTest::newRow("prose") << "Meet at noon." << none;
+        QTest::newRow("two colours") << "#1a2b3c #ffffff" << found.arg(2);
+        QTest::newRow("a colour then more") << "#1a2b3c;x" << found.arg(1);
+        QTest::newRow("a sentence naming three")
+            << "Use teal links on rgb(250 250 250), and #333 for text." << found.arg(3);
         QTest::newRow("10 MB, one colour at its end")
-            << QString(10 * 1024 * 1024, QLatin1Char(' ')) + "#1a2b3c";
+            << QString(10 * 1024 * 1024, QLatin1Char(' ')) + "#1a2b3c" << none;
     }
     void aPasteThatFindsNothingSaysSo()
     {
         QFETCH(QString, clipboard);
+        QFETCH(QString, notice);
         Picking p;
         p.paste(clipboard);
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
         QCOMPARE(p.undo()->count(), 0);
         QVERIFY(p.desktop->errors.isEmpty());
-        QCOMPARE(p.noticeShown(), "No colours found in the clipboard.");
+        QCOMPARE(p.noticeShown(), notice);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.notice());
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::AlertMessage);
-        QCOMPARE(a->text(QAccessible::Name), "No colours found in the clipboard.");
+        QCOMPARE(a->text(QAccessible::Name), notice);
         QVERIFY(!a->state().invisible);
     }
 
