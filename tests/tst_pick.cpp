@@ -850,6 +850,11 @@ private slots:
         QTest::newRow("alpha, VLink, over the background") << QByteArray("RBVlink") << "#ff000080"
                                                            << "#800000"
                                                            << "000000 FFFFFF 008080 800000";
+        QTest::newRow("a declaration, Text") << QByteArray("RBText") << "color: #1a2b3c !important;"
+                                             << "#1A2B3C"
+                                             << "000000 1A2B3C 008080 00FFFF";
+        QTest::newRow("two declarations") << QByteArray("RBText") << "margin: 0; color: #1a2b3c"
+                                          << "Not a colour" << QString();
         QTest::newRow("not a colour") << QByteArray("RBBGColor") << "red car"
                                       << "Not a colour" << QString();
         QTest::newRow("two colours") << QByteArray("RBBGColor") << "#123 #456"
