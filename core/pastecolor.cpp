@@ -80,8 +80,13 @@ std::size_t colorsIn(std::string_view text, int depth)
     const std::size_t eof = t.size() - 1;
     for (std::size_t i = 0; i < eof;) {
         const css::TokenType type = t.type(i);
-        if (type == css::TokenType::Hash || type == css::TokenType::Ident ||
-            type == css::TokenType::Function) {
+        if (type == css::TokenType::Ident) {
+            // A word is a colour by its name alone (most of a text's words
+            // are none, and are told so at once).
+            const std::string_view word = t.value(i);
+            if (NamedColorValue(word) || EqualsIgnoringAsciiCase(word, "transparent"))
+                ++count;
+        } else if (type == css::TokenType::Hash || type == css::TokenType::Function) {
             const auto color = css::ParseColor(t, i, context);
             if (color && color->kind == css::ColorKind::Color) {
                 ++count;
