@@ -1,5 +1,6 @@
 #include "core/pastecolor.h"
 
+#include "core/css/common.h"
 #include "core/css/tokenizer.h"
 #include "core/declarations.h"
 #include "core/scheme.h"
@@ -65,6 +66,12 @@ int channel(double value)
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
+bool isColorFunction(std::string_view name)
+{
+    return css::ChannelFunctionSpace(name) ||
+        css::IsOneOf(name, {"color", "color-mix", "light-dark", "contrast-color"});
+}
+
 // Deeper than quotes in a text nest.
 constexpr int maxQuoteDepth = 2;
 
@@ -90,6 +97,12 @@ std::size_t colorsIn(std::string_view text, int depth)
             const auto color = css::ParseColor(t, i, context);
             if (color && color->kind == css::ColorKind::Color) {
                 ++count;
+                i = t.next(i);
+                continue;
+            }
+            // A colour function that is no colour is passed over whole, so
+            // that each of a deep nest of them is not read again.
+            if (!color && type == css::TokenType::Function && isColorFunction(t.value(i))) {
                 i = t.next(i);
                 continue;
             }
