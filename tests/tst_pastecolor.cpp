@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("what the page or the desktop decides")
             << QByteArray("currentcolor Canvas var(--x) light-dark(red, blue)") << 2;
         QTest::newRow("not colours") << QByteArray("#12 1a2b3c #ggg rgb(1 2) bluish") << 0;
+        QTest::newRow("a deep nest of colour functions")
+            << QByteArray("rgb(from ").repeated(8000) + "#fff" << 0;
         QTest::newRow("a colour past the paste's limit")
             << QByteArray(qsizetype(MaxPasteText), ' ') + "#1a2b3c" << 0;
         QTest::newRow("a colour at the paste's limit")
