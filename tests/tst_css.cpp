@@ -1505,8 +1505,10 @@ private slots:
     // about 0 (Chromium takes it as powerless below 0.02): the mix is the
     // mix of the colour with its hue written out (Chromium paints 42999E
     // and 499EA3 for the first two, 8882BA and 86985E for the right-hand
-    // sides). Percentages that sum to 0% are invalid (Chromium paints the
-    // inner mix transparent, and the whole 7F7FFF).
+    // sides). A grey that another space hands over has no hue (Chromium
+    // takes the hue of its rounding noise, 3E8EB9). Percentages that sum
+    // to 0% are invalid (Chromium paints the inner mix transparent, and the
+    // whole 7F7FFF).
     void standardWhereChromiumErrs_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -1518,6 +1520,9 @@ private slots:
         QTest::newRow("an oklab colour of chroma 0.014 in oklch")
             << QByteArray("color-mix(in oklch, oklab(0.6 0.01 0.01), oklch(0.7 0.15 200))")
             << QByteArray("color-mix(in oklch, oklch(0.6 0.01414 45), oklch(0.7 0.15 200))");
+        QTest::newRow("a lab() grey in hsl")
+            << QByteArray("color-mix(in hsl, lab(50 0 0), blue)")
+            << QByteArray("color-mix(in hsl, hsl(none 0% 46.6%), blue)");
         QTest::newRow("percentages summing to 0%")
             << QByteArray("color-mix(in srgb, color-mix(in srgb, red 0%, blue 0%), blue)")
             << QByteArray("bogus");

@@ -203,13 +203,17 @@ ColorComponents hslToSrgb(const ColorComponents &hsl)
     return {f(0), f(8), f(4)};
 }
 
-// The hue of sRGB 0-1 in degrees, NaN for a grey.
+// The hue of sRGB 0-1 in degrees, NaN for a grey: also for one that another
+// space hands over with rounding noise in its channels (a lab() grey in
+// sRGB), whose hue would be that noise. Chromium takes the hue of its noise:
+// color-mix(in hsl, lab(50 0 0), blue) paints 3E8EB9, not the 3E3EB9 of a
+// grey.
 double srgbHue(const ColorComponents &rgb)
 {
     const double max = std::max({rgb[0], rgb[1], rgb[2]});
     const double min = std::min({rgb[0], rgb[1], rgb[2]});
     const double d = max - min;
-    if (d == 0)
+    if (d <= 1e-9)
         return std::nan("");
     double hue = 0;
     if (max == rgb[0])
