@@ -8,6 +8,7 @@
 #include "editor/contrast/ContrastWindow.h"
 #include "editor/main/CustomColorFiles.h"
 #include "editor/main/MainLook.h"
+#include "editor/main/PreviewTile.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/options/WindowSettings.h"
 #include "editor/pick/PickSession.h"
@@ -175,7 +176,7 @@ TColor_Scan::~TColor_Scan()
     DetachDesktop(this);
 }
 
-void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
+void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about, bool splashClicked)
 {
     FormSplash = splash;
     HelpForm = help;
@@ -183,6 +184,8 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
     // A click or a key on the splash hands over at once (eventFilter).
     if (FormSplash)
         FormSplash->installEventFilter(this);
+    if (splashClicked && TmrSplash->isActive())
+        Guarded(this, [this] { TmrSplashTimer(); });
 }
 
 void TColor_Scan::changeEvent(QEvent *event)
@@ -822,18 +825,12 @@ void TColor_Scan::nameSliders()
 void TColor_Scan::showPreview()
 {
     const SchemeColors shown = SimulateScheme(m_editor->model().colors(), m_options->vision());
-    // A drag changes one colour: the other controls keep their palettes.
-    const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
-        if (WidgetColor(widget, role) != color)
-            SetWidgetColor(widget, role, color);
-    };
-    paint(m_ui->ColorPanel, QPalette::Window, shown[0]);
+    m_ui->ColorPanel->setBackground(shown[0]);
     for (const PropertyView &view : m_properties) {
         if (!view.sample)
             continue;
         const TColor color = shown[std::size_t(view.prop)];
-        paint(view.sample, QPalette::Window, shown[0]);
-        paint(view.sample, QPalette::WindowText, color);
+        view.sample->setColors(color, shown[0]);
         // A sample line names the colour it shows.
         rename(view.sample,
             QString::fromLatin1(PropName(view.prop)) + QStringLiteral(" #") + qs(ValueText(color)));
