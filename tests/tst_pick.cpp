@@ -6,6 +6,7 @@
 #include "editor/boxes/EnterColorBox.h"
 #include "editor/boxes/Notice.h"
 #include "editor/pick/Magnifier.h"
+#include "widgets/Translations.h"
 
 #include <QStyleFactory>
 #include <QUndoStack>
@@ -773,11 +774,13 @@ private slots:
         const QString none = QStringLiteral("No colours found in the clipboard.");
         const QString found = QStringLiteral(
             "%1 colours found, but not as a scheme or one colour. Copy one of them.");
+        const QString foundOne = QStringLiteral(
+            "1 colour found, but not as a scheme or one colour. Copy it on its own.");
         QTest::newRow("empty clipboard") << QString() << none;
         QTest::newRow("blanks") << " \n" << none;
         QTest::newRow("prose") << "Meet at noon." << none;
         QTest::newRow("two colours") << "#1a2b3c #ffffff" << found.arg(2);
-        QTest::newRow("a colour then more") << "#1a2b3c;x" << found.arg(1);
+        QTest::newRow("a colour then more") << "#1a2b3c;x" << foundOne;
         QTest::newRow("a sentence naming three")
             << "Use teal links on rgb(250 250 250), and #333 for text." << found.arg(3);
         QTest::newRow("10 MB, one colour at its end")
@@ -787,6 +790,8 @@ private slots:
     {
         QFETCH(QString, clipboard);
         QFETCH(QString, notice);
+        // English as the program runs it: with its plural forms.
+        const Translations english({QStringLiteral("en")});
         Picking p;
         p.paste(clipboard);
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
