@@ -32,6 +32,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <climits>
 
 namespace huedora {
 
@@ -556,7 +557,13 @@ void TColor_Scan::pasteText(const QString &clipboard)
     // No scheme: one colour into the selected property, over the background.
     const std::optional<css::SpaceColor> color = PastedColor(text);
     if (!color) {
-        say(tr("No colours found in the clipboard."));
+        // Colours that are neither a scheme nor one colour are named.
+        const std::size_t found = ColorCount(text);
+        if (found == 0)
+            say(tr("No colours found in the clipboard."));
+        else
+            say(tr("%n colours found, but not as a scheme or one colour. Copy one of them.",
+                nullptr, int(std::min<std::size_t>(found, INT_MAX))));
         return;
     }
     const SchemeModel &model = m_editor->model();
