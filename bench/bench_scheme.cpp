@@ -1,7 +1,8 @@
 // The paste's reading of a scheme text (PastedScheme: upper-casing, the CSS
 // reading and the keyword searches), on texts of 1, 8 and 64 KiB (a
 // Tailwind v4 page head of 8 and 64 KiB), declarations as DevTools copies
-// them among them. Run through run-scheme.sh.
+// them and a style sheet of container queries among them. Run through
+// run-scheme.sh.
 #include "core/paste.h"
 
 #include <QtTest>
@@ -43,6 +44,14 @@ const QByteArray cssRules =
     ":root { --brand: #0056b3; --text: #222 }\n"
     ".btn-primary { background-color: var(--brand); border-color: var(--brand) }\n"
     "html body { color: var(--text, black) }\n";
+
+// The same rules with html and body as containers and the links' colours in
+// container queries, size and style: every margin and padding then counts.
+const QByteArray containerRules = cssRules +
+    "html { container-type: inline-size; --scheme: light } body { container: page / "
+    "inline-size; padding: 0 2rem; max-width: 80rem; margin: 0 auto }\n"
+    "@container page (width >= 40rem) { a:link { color: #1d4ed8 } }\n"
+    "@container style(--scheme: light) { a:visited { color: #6d28d9 } }\n";
 
 // A Tailwind v4 page head of about the size: its style sheet as the
 // framework builds it (the layer order, the theme's palette in oklch() under
@@ -178,6 +187,11 @@ private slots:
             QTest::newRow(label + ", passed-over keywords only") << filled(denseLine, size) << 0;
             QTest::newRow(label + ", no keywords") << filled(plainLine, size) << 0;
             QTest::newRow(label + ", style sheet of many rules") << filled(cssRules, size) << 4;
+            // Too small for the container queries; a container body keeps
+            // its background to itself, so the page's is not found.
+            if (kib >= 8)
+                QTest::newRow(label + ", style sheet of container queries")
+                    << filled(containerRules, size) << 3;
             const QByteArray head = "<html><head><style>\n";
             const QByteArray tail = "</style></head>" + bodyTag;
             QTest::newRow(label + ", page head with a style block")

@@ -22,6 +22,27 @@ constexpr std::array<NodeMask, PropCount> propNodes = {AllNodes, pageBoxes, AllN
     containers, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes,
     pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes};
 
+// The box sizes of html and body, which only a container query asks for.
+constexpr PropMask boxProps = AllProps &
+    ~(PropBit(Prop::Color) | PropBit(Prop::Background) | PropBit(Prop::ColorScheme) |
+        PropBit(Prop::ContainerType) | PropBit(Prop::ContainerName));
+
+// Whether a style sheet of the page may hold a container query: an
+// @container at-keyword, in any case.
+bool asksContainerSizes(const PageText &page)
+{
+    constexpr std::string_view keyword = "@container";
+    for (const StyleSheetText &sheet : page.sheets) {
+        const std::string_view text = sheet.text;
+        for (std::size_t at = text.find('@'); at != std::string_view::npos;
+             at = text.find('@', at + 1)) {
+            if (EqualsIgnoringAsciiCase(text.substr(at, keyword.size()), keyword))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The cascade layers named so far, as a tree.
 class Layers {
 public:
@@ -77,7 +98,7 @@ private:
 class StyleSheetReader {
 public:
     StyleSheetReader(const PageText &page, PreferredScheme scheme)
-        : m_quirks(page.quirks), m_scheme(scheme),
+        : m_quirks(page.quirks), m_scheme(scheme), m_boxes(asksContainerSizes(page)),
           m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
     {
     }
@@ -164,9 +185,12 @@ private:
 
     bool m_quirks;
     PreferredScheme m_scheme;
+    // Whether the box sizes are read: only a container query asks for
+    // them, and most pages set margins and padding often.
+    bool m_boxes;
     bool m_sheetInBody = false;
     PageElements m_elements;
-    std::vector<Candidate> m_candidates;
+    std::deque<Candidate> m_candidates;
     std::vector<CustomCandidate> m_customCandidates;
     std::vector<Registration> m_registrations;
     std::vector<ContainerRule> m_containers;
@@ -304,8 +328,9 @@ private:
             return;
         const std::string_view text = t.source(begin, valueEnd);
         ++m_order;
+        const PropMask sets = m_boxes ? known->sets : known->sets & ~boxProps;
         for (std::size_t prop = 0; prop < PropCount; ++prop) {
-            if (!(known->sets & PropBit(Prop(prop))))
+            if (!(sets & PropBit(Prop(prop))))
                 continue;
             for (int k = 0; k < NodeCount; ++k) {
                 if (nodes & propNodes[prop] & (1u << k))

@@ -14,6 +14,7 @@
 #include "core/schemetypes.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +86,10 @@ struct Registration {
 // What the style sheets and style attributes of one clipboard text say of
 // the elements. Texts of the declarations point into the page.
 struct Declarations {
-    std::vector<Candidate> candidates;
+    // A long text has thousands: a deque grows in blocks of its own, never
+    // copying them or asking for one large block (and a new one per
+    // paste) as a vector would.
+    std::deque<Candidate> candidates;
     std::vector<CustomCandidate> customCandidates;
     // By a CascadeRank's layer: its place in the cascade, later beating
     // earlier.
