@@ -1344,6 +1344,10 @@ void containerSizeRows()
             {"html { container-type: inline-size; width: 500px } @container (width = 500px) { body "
              "{ color: red } }",
                 "- FF0000 - -"},
+            {"html { container-type: inline-size; width: 500px } @CONTAINER (width = 500px) { body "
+             "{ "
+             "color: red } }",
+                "- FF0000 - -"},
             {"html { container-type: inline-size; box-sizing: border-box; width: 500px; padding: 0 "
              "50px } @container (width = 400px) { body { color: red } }",
                 "- FF0000 - -"},
