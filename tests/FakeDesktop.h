@@ -72,6 +72,8 @@ public:
     // A null string answers "Cancel".
     std::deque<QString> fileAnswers;
     QString clipboard;
+    // How often the clipboard was read.
+    int clipboardReads = 0;
     int clipboardWrites = 0;
     ScreenPicking picking = ScreenPicking::ReadPixels;
     FakeScreen screen;
@@ -105,7 +107,11 @@ public:
         fileDialogs << QStringLiteral("save:") + proposed;
         return fileAnswer();
     }
-    QString clipboardText() override { return clipboard; }
+    QString clipboardText() override
+    {
+        ++clipboardReads;
+        return clipboard;
+    }
     void setClipboardText(const QString &text) override
     {
         clipboard = text;

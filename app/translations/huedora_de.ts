@@ -433,7 +433,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
@@ -482,7 +482,7 @@ Rückgängig:
 
 Farben von überall:
   Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Farbschema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet.
-  Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname oder sechs Hexziffern) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster.
+  Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname, sechs Hexziffern oder eine einzelne Deklaration mit ihr, wie die Entwicklerwerkzeuge eines Browsers sie kopieren) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster, ebenso mit ihrer Anzahl, wenn die gefundenen Farben weder ein Farbschema noch eine einzelne Farbe sind.
 
 Simulieren:
   Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.
@@ -503,7 +503,7 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
 
 Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
@@ -517,7 +517,7 @@ Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CS
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden. Ebenso die Deklarationen, die die Entwicklerwerkzeuge eines Browsers kopieren, oder ein style-Attribut: Sie werden als Stil des BODY der Seite gelesen.
 
 Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten, sofort als Hex (#1A2B3C), rgb(), hsl() oder oklch(), mit den wenigsten Nachkommastellen, die noch als dieselbe Farbe zurückgelesen werden. Als CSS kopieren schreibt seine Farben in der Schreibweise des Farbraums der Regler. Die Kurzinfo eines Werts unten nennt seine CSS-Farbe oder die nächstgelegene.</translation>
     </message>
@@ -1168,6 +1168,13 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1: %2, %3 %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>%n Farbe gefunden, aber weder als Farbschema noch als einzelne Farbe. Kopieren Sie nur diese Farbe.</numerusform>
+            <numerusform>%n Farben gefunden, aber weder als Farbschema noch als einzelne Farbe. Kopieren Sie eine davon.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sli&amp;ders</source>

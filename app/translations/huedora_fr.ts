@@ -433,7 +433,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
@@ -482,7 +482,7 @@ Annuler&#xa0;:
 
 Couleurs prises n’importe où&#xa0;:
   Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs&#xa0;: une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève&#x202f;; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj&#x202f;; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite&#xa0;: le fond de la page, le texte, un lien et un lien visité&#x202f;; Échap arrête avant la fin et garde les prélèvements déjà faits. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé.
-  Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur ou six chiffres hexadécimaux) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre.
+  Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur, six chiffres hexadécimaux, ou une seule déclaration de cette couleur telle que la copient les outils de développement d’un navigateur) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre, de même qu’un collage dont les couleurs ne forment ni un jeu de couleurs ni une couleur unique, avec leur nombre.
 
 Simuler&#xa0;:
   Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.
@@ -503,7 +503,7 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
 
 Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
@@ -517,7 +517,7 @@ Il y a deux façons de copier&#xa0;:
   a:link { color: ...; }
   a:visited { color: ...; }
 
-Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.
+Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises. De même pour les déclarations que copient les outils de développement d’un navigateur, ou pour un attribut style&#xa0;: elles sont lues comme le style du BODY de la page.
 
 Édition &gt; Copier la couleur en copie aussitôt la couleur que règlent les curseurs, en hexadécimal (#1A2B3C), rgb(), hsl() ou oklch(), avec le moins de décimales qui se relisent comme la même couleur. Copier en CSS écrit ses couleurs dans la notation de l’espace des curseurs. L’infobulle d’une valeur en bas nomme sa couleur CSS, ou la plus proche.</translation>
     </message>
@@ -1168,6 +1168,13 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1&#xa0;: %2, %3 %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>%n couleur trouvée, mais ni sous forme de jeu de couleurs, ni sous forme de couleur unique. Copiez-la seule.</numerusform>
+            <numerusform>%n couleurs trouvées, mais ni sous forme de jeu de couleurs, ni sous forme de couleur unique. Copiez-en une seule.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sli&amp;ders</source>

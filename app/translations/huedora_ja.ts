@@ -433,7 +433,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
@@ -482,7 +482,7 @@ Slider Spaces:
 
 どこからでも色を取得：
   「編集 &gt; 画面から色を取得」(またはスポイトのボタン) で、画面上の任意の1ピクセルの色を、スライダーで編集中の対象に取得します。十字形のポインターの横の拡大鏡に、周囲のピクセル、色の16進数、そのコントラストが表示されます。クリック、Enter または Space で取得し、矢印キーでポインターを1ピクセルずつ、Shift を押しながらなら10ピクセルずつ動かします。Esc または右クリックで取り消します。「編集 &gt; 画面から配色を取得」では、ページの背景、テキスト、リンク、訪問済みリンクの順に4回続けて取得します。Esc を押すと途中で終わり、それまでに取得した色は残ります。デスクトップがどのプログラムにも画面の読み取りを許可しない場合は、デスクトップ自身の色の取得機能が使われます。
-  1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、または6桁の16進数) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。
+  1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、6桁の16進数、またはブラウザーの開発者ツールがコピーする、その色の宣言1つ) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。色が見つかっても配色としても1つの色としても読み取れない場合は、見つかった数とともにそう表示されます。
 
 シミュレーション：
   「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。
@@ -503,7 +503,7 @@ Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a 
   a:link { color: ...; }
   a:visited { color: ...; }
 
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
 
 Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
         <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
@@ -517,7 +517,7 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
   a:link { color: ...; }
   a:visited { color: ...; }
 
-貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。
+貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。ブラウザーの開発者ツールがコピーする宣言や style 属性も貼り付けられます。これらはページの BODY のスタイルとして読み取られます。
 
 「編集 &gt; 形式を指定して色をコピー」は、スライダーで編集中の色を、16進数 (#1A2B3C)、rgb()、hsl()、oklch() のいずれかで、同じ色として読み戻せる最少の小数の桁数で、すぐにコピーします。「CSSとしてコピー」は、スライダーの色空間の表記で色を書きます。下端の値のヒントには、その CSS の色名、またはいちばん近い色名が表示されます。</translation>
     </message>
@@ -1168,6 +1168,12 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1：%2、%4 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>色が %n 個見つかりましたが、配色としても単一の色としても読み取れません。色を 1 つだけコピーしてください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sli&amp;ders</source>
