@@ -1375,6 +1375,11 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3: %1 erfüllt %2.</translation>
     </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>bei %1</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1374,6 +1374,11 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3：%2 で %1 に適⁠合します。</translation>
     </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

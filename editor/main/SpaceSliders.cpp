@@ -241,6 +241,12 @@ void SpaceSliders::describe(
         if (!run.value)
             continue;
         passing += run.last - run.first + 1;
+        if (run.first == run.last) {
+            //: One position of a slider where the scheme passes: "at 46°".
+            stretches
+                << say(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "at %1")).arg(number(run.first));
+            continue;
+        }
         //: A stretch of a slider where the scheme passes: "from 0 % to 46 %".
         stretches << say(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "from %1 to %2"))
                          .arg(number(run.first), number(run.last));
