@@ -17,7 +17,7 @@ cd "$root/core" || exit 2
 base_units="text words errors color schemetypes scheme channeltext"
 css_units="tokenizer htmlscan common calc colorspace colorsyntax values media selectors stylesheet
     cascade"
-science_units="oklab contrast simulate solver rowtext"
+science_units="oklab contrast simulate solver rowtext ink"
 top_units="paste pastecolor"
 declare -A stands_on=([base]="" [css]="base" [science]="base" [top]="base css science")
 # Sources that belong to another file's unit.

@@ -21,6 +21,8 @@ enum class Setting {
     SaveSettings,
     ReadPagesAs,
     LinksUnderlined,
+    MagnifierZoom,
+    PickTextColor,
     X,
     Y,
 };
@@ -36,7 +38,7 @@ struct SettingKey {
     bool writtenOnlyOnceSet;
 };
 
-inline constexpr std::array<SettingKey, 11> SettingKeys {{
+inline constexpr std::array<SettingKey, 13> SettingKeys {{
     {"Colors", PropKeyword(SchemeProp::BGColor), PropDefault(SchemeProp::BGColor), false},
     {"Colors", PropKeyword(SchemeProp::Text), PropDefault(SchemeProp::Text), false},
     {"Colors", PropKeyword(SchemeProp::Link), PropDefault(SchemeProp::Link), false},
@@ -46,6 +48,8 @@ inline constexpr std::array<SettingKey, 11> SettingKeys {{
     {"Options", "SaveSettings", "1", false},
     {"Options", "ReadPagesAs", "Light", true},
     {"Options", "LinksUnderlined", "0", true},
+    {"Options", "MagnifierZoom", "8", true},
+    {"Options", "PickTextColor", "0", true},
     {"General", "X", "0", false},
     {"General", "Y", "0", false},
 }};

@@ -104,6 +104,8 @@ void WindowSettings::loadOptions(OptionsModel &options) const
             ? PreferredScheme::Dark
             : PreferredScheme::Light);
     options.setLinksUnderlined(on(Setting::LinksUnderlined));
+    options.setMagnifierZoom(m_number[std::size_t(Setting::MagnifierZoom)]);
+    options.setPickTextColor(on(Setting::PickTextColor));
 }
 
 std::optional<QPoint> WindowSettings::position() const
@@ -140,6 +142,8 @@ void WindowSettings::write(
         put(Setting::SaveSettings, flag(true));
         put(Setting::ReadPagesAs, options.readAs() == PreferredScheme::Dark ? Dark : Light);
         put(Setting::LinksUnderlined, flag(options.linksUnderlined()));
+        put(Setting::MagnifierZoom, QByteArray::number(options.magnifierZoom()));
+        put(Setting::PickTextColor, flag(options.pickTextColor()));
         put(Setting::X, QByteArray::number(frame.x()));
         put(Setting::Y, QByteArray::number(frame.y()));
     } else {

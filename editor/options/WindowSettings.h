@@ -34,7 +34,7 @@ public:
     std::array<QString, 4> storedTexts() const;
     FoundValues storedValues() const;
     // The options into the model: hints, tool bar, Save Settings, Read Pages
-    // As and underlined links.
+    // As, underlined links, the magnifier's zoom and the text colour pick.
     void loadOptions(OptionsModel &options) const;
     // Where the window's frame was saved; none when the file holds neither
     // edge, so that the desktop places it.

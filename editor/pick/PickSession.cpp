@@ -43,7 +43,7 @@ const char *schemePrompt(SchemeProp prop)
 
 } // namespace
 
-PickSession::PickSession(Desktop &desktop, SchemeEditor &editor, const OptionsModel &options,
+PickSession::PickSession(Desktop &desktop, SchemeEditor &editor, OptionsModel &options,
     const Words &words, QWidget *owner)
     : QObject(owner), m_desktop(desktop), m_editor(editor), m_options(options), m_words(words),
       m_owner(owner)
@@ -71,6 +71,12 @@ QString PickSession::prompt(SchemeProp prop) const
         .arg(QString::fromLatin1(PropName(prop)));
 }
 
+// The text and the links offer the text's colour beside the pixel.
+PickStep PickSession::step(SchemeProp prop) const
+{
+    return {prompt(prop), prop != SchemeProp::BGColor};
+}
+
 void PickSession::start(bool wholeScheme)
 {
     if (active())
@@ -88,14 +94,14 @@ void PickSession::start(bool wholeScheme)
         return;
     }
     if (!m_picker) {
-        m_picker = new ScreenPicker(
-            m_desktop, m_owner, [this](TColor color) { return lines(m_steps.front(), color); });
+        m_picker = new ScreenPicker(m_desktop, m_options, m_owner,
+            [this](TColor color) { return lines(m_steps.front(), color); });
         connect(m_picker, &ScreenPicker::picked, this,
             [this](TColor color) { Guarded(m_owner, [&] { screenPicked(color); }); });
         // The picks so far stay.
         connect(m_picker, &ScreenPicker::ended, this, [this] { m_steps.clear(); });
     }
-    if (!m_picker->start(prompt(m_steps.front()))) {
+    if (!m_picker->start(step(m_steps.front()))) {
         m_steps.clear();
         Q_EMIT message(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
             "Cannot pick from the screen: another program holds the keyboard or the pointer.")));
@@ -124,7 +130,7 @@ void PickSession::screenPicked(TColor color)
     }
     // The next step's lines read against this pick.
     apply(prop, color);
-    m_picker->setStep(prompt(m_steps.front()));
+    m_picker->setStep(step(m_steps.front()));
 }
 
 void PickSession::askPortal()

@@ -3,6 +3,7 @@
 #include "core/color.h"
 #include "core/scheme.h"
 #include "core/words.h"
+#include "editor/pick/Magnifier.h"
 #include "widgets/platform/Desktop.h"
 
 #include <QObject>
@@ -30,8 +31,8 @@ class PickSession final : public QObject {
     Q_OBJECT
 
 public:
-    PickSession(Desktop &desktop, SchemeEditor &editor, const OptionsModel &options,
-        const Words &words, QWidget *owner);
+    PickSession(Desktop &desktop, SchemeEditor &editor, OptionsModel &options, const Words &words,
+        QWidget *owner);
     ~PickSession() override;
 
     // Starts picking one colour, or the whole scheme; asked again while
@@ -53,6 +54,7 @@ Q_SIGNALS:
 
 private:
     QString prompt(SchemeProp prop) const;
+    PickStep step(SchemeProp prop) const;
     void screenPicked(TColor color);
     void askPortal();
     void portalAnswered(const Desktop::PortalAnswer &answer);
@@ -62,7 +64,7 @@ private:
 
     Desktop &m_desktop;
     SchemeEditor &m_editor;
-    const OptionsModel &m_options;
+    OptionsModel &m_options;
     Words m_words;
     QPointer<QWidget> m_owner;
     QPointer<ScreenPicker> m_picker; // made on first use

@@ -49,9 +49,16 @@ std::optional<QPoint> DevicePoint(const std::vector<ScreenArea> &screens, QPoint
 std::vector<ScreenArea> DesktopScreens()
 {
     std::vector<ScreenArea> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+    for (QScreen *screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->devicePixelRatio(), screen});
     return screens;
+}
+
+QRect DeviceRectOf(const ScreenArea &screen, const QRect &logical)
+{
+    const QPointF origin = screen.logical.topLeft();
+    const QPointF topLeft = origin + (QPointF(logical.topLeft()) - origin) * screen.ratio;
+    return QRectF(topLeft, QSizeF(logical.size()) * screen.ratio).toAlignedRect();
 }
 
 } // namespace huedora
