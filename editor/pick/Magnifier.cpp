@@ -224,28 +224,33 @@ void Magnifier::paintEvent(QPaintEvent *)
     const QRect shown(middle - QPoint(span / 2, span / 2), QSize(span, span));
     // Each pixel a square: scaled without smoothing.
     painter.drawImage(gridRect, m_view.pixels, shown);
-    const auto ring = [&](QPoint at, bool dashed) {
-        const QRect square(
-            left + (at.x() + span / 2) * zoom, y + (at.y() + span / 2) * zoom, zoom, zoom);
-        QPen outer(Qt::black, 1, dashed ? Qt::DashLine : Qt::SolidLine);
-        painter.setPen(outer);
-        painter.drawRect(square.adjusted(-2, -2, 1, 1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(square.adjusted(-1, -1, 0, 0));
-        if (dashed) {
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawRect(square.adjusted(-3, -3, 2, 2));
-        }
+    const auto square = [&](QPoint at) {
+        return QRect(left + (at.x() + span / 2) * zoom, y + (at.y() + span / 2) * zoom, zoom, zoom);
     };
-    // The pixel under the pointer: a black and a white ring, seen on any
-    // colour; the text's ink, where it is taken from another pixel, a
-    // thicker one, at the grid's edge when it lies beyond.
-    ring(QPoint(0, 0), false);
+    // The pixel under the pointer: a black and a white square ring, seen on
+    // any colour.
+    const QRect pointer = square(QPoint(0, 0));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(pointer.adjusted(-2, -2, 1, 1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(pointer.adjusted(-1, -1, 0, 0));
+    // The text's ink, where it is taken from another pixel: a round ring,
+    // white inside black, at the grid's edge when it lies beyond.
     if (m_view.take.source == Take::Source::Text && m_view.take.from != QPoint(0, 0)) {
         const int half = span / 2;
         const QPoint from = m_view.take.from;
-        const QPoint kept(std::clamp(from.x(), -half, half), std::clamp(from.y(), -half, half));
-        ring(kept, true);
+        const QRect at =
+            square(QPoint(std::clamp(from.x(), -half, half), std::clamp(from.y(), -half, half)));
+        const int reach = std::max(zoom / 2 + 5, 7);
+        const QRect circle(at.center() - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(gridRect.adjusted(-8, -8, 8, 8));
+        painter.setPen(QPen(Qt::black, 4));
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawEllipse(circle);
+        painter.restore();
     }
     painter.setPen(ink);
     painter.drawRect(gridRect.adjusted(-1, -1, 0, 0));
