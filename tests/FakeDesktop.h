@@ -144,12 +144,14 @@ public:
     std::deque<QString> fileAnswers;
     QString clipboard;
     int clipboardWrites = 0;
+    QByteArray clipboardImageData;
     ScreenPicking picking = ScreenPicking::ReadPixels;
     FakeScreen screen;
     QPointer<FakeScreenGrab> grab;
     // The requests to the portal; the last one is answered by answerPortal.
     QList<QPointer<QWidget>> portalRequests;
     PortalAnswered portalAnswered;
+    int portalCancels = 0;
 
     void showError(QWidget *, const QString &text) override { errors << text; }
     bool confirm(QWidget *, const QString &text) override
@@ -176,7 +178,13 @@ public:
         fileDialogs << QStringLiteral("save:") + proposed;
         return fileAnswer();
     }
+    std::optional<QString> openImageFileName(QWidget *, const QString &proposed) override
+    {
+        fileDialogs << QStringLiteral("image:") + proposed;
+        return fileAnswer();
+    }
     QString clipboardText() override { return clipboard; }
+    QByteArray clipboardImage() override { return clipboardImageData; }
     void setClipboardText(const QString &text) override
     {
         clipboard = text;
@@ -197,14 +205,21 @@ public:
         portalRequests << parent;
         portalAnswered = std::move(answered);
     }
+    void cancelPortalColor() override
+    {
+        if (portalAnswered)
+            ++portalCancels;
+        portalAnswered = nullptr;
+    }
     // The portal answers the last request; false when none waits.
-    bool answerPortal(PortalAnswer::Outcome outcome, huedora::TColor color = 0)
+    bool answerPortal(
+        PortalAnswer::Outcome outcome, huedora::TColor color = 0, unsigned version = 0)
     {
         if (!portalAnswered)
             return false;
         const PortalAnswered answered = std::move(portalAnswered);
         portalAnswered = nullptr;
-        answered({outcome, color});
+        answered({outcome, color, version});
         return true;
     }
 

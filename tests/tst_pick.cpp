@@ -958,6 +958,45 @@ private slots:
         QVERIFY(p.desktop->errors.isEmpty());
     }
 
+    // While the desktop's picker is awaited a notice says so, and stays
+    // through keys and clicks; Esc closes the request, the picks of a run
+    // so far staying, and the notice goes.
+    void thePortalIsAwaitedUntilEsc_data()
+    {
+        QTest::addColumn<bool>("wholeScheme");
+        QTest::newRow("one pick") << false;
+        QTest::newRow("a scheme run") << true;
+    }
+    void thePortalIsAwaitedUntilEsc()
+    {
+        QFETCH(bool, wholeScheme);
+        Picking p;
+        p.desktop->picking = Desktop::ScreenPicking::Portal;
+        p.trigger(wholeScheme ? "pickSchemeAction" : "pickAction");
+        if (wholeScheme)
+            QVERIFY(p.desktop->answerPortal(Outcome::Picked, 0x010101));
+        const QString waiting = "Waiting for the desktop's colour picker. Esc cancels.";
+        QCOMPARE(p.noticeShown(), wholeScheme ? "Click the text\n" + waiting : waiting);
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Shift);
+        QTest::mouseClick(p.get("LblBGSum"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(p.noticeShown().endsWith(waiting), true, 100);
+        QCOMPARE(p.desktop->portalCancels, 0);
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Escape);
+        QCOMPARE(p.desktop->portalCancels, 1);
+        QCOMPARE(p.noticeShown(), QString());
+        QVERIFY(!p.desktop->answerPortal(Outcome::Picked, 0x0000FF));
+        QCOMPARE(p.valueStrip(),
+            wholeScheme ? "010101 FFFFFF 008080 00FFFF" : "000000 FFFFFF 008080 00FFFF");
+        QCOMPARE(p.undo()->count(), wholeScheme ? 1 : 0);
+        // Esc no longer cancels anything; the next pick asks again.
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Escape);
+        QCOMPARE(p.desktop->portalCancels, 1);
+        p.trigger("pickAction");
+        QCOMPARE(p.desktop->portalRequests.size(), wholeScheme ? 3 : 2);
+        QVERIFY(p.desktop->answerPortal(Outcome::Picked, 0x0000FF));
+        QCOMPARE(p.text("LblBGSum"), "FF0000");
+    }
+
     // A portal that never answers leaves the program as it was: the item
     // asks again.
     void aPortalThatNeverAnswers()
@@ -980,11 +1019,12 @@ private slots:
         Picking p;
         p.desktop->picking = Desktop::ScreenPicking::Portal;
         p.trigger("pickSchemeAction");
-        QCOMPARE(p.noticeShown(), "Click the page background");
+        const QString waiting = "\nWaiting for the desktop's colour picker. Esc cancels.";
+        QCOMPARE(p.noticeShown(), "Click the page background" + waiting);
         for (const TColor color : {0x010101, 0x020202}) {
             QVERIFY(p.desktop->answerPortal(Outcome::Picked, color));
         }
-        QCOMPARE(p.noticeShown(), "Click a link");
+        QCOMPARE(p.noticeShown(), "Click a link" + waiting);
         QCOMPARE(p.undo()->count(), 1);
         QCOMPARE(p.undo()->undoText(), "Pick Scheme");
         p.scroll("ScrollRed", 200);

@@ -155,6 +155,8 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, const Words &wor
     connectEditing();
     connect(m_picking, &PickSession::message, this,
         [this](const QString &text) { Guarded(this, [&] { say(text); }); });
+    connect(m_picking, &PickSession::waiting, this,
+        [this](const QString &text) { Guarded(this, [&] { say(text, true); }); });
     connect(m_picking, &PickSession::quiet, this, [this] {
         if (m_notice)
             m_notice->hide();
@@ -592,11 +594,14 @@ void TColor_Scan::enterColor()
     m_enterBox->open();
 }
 
-void TColor_Scan::say(const QString &text)
+void TColor_Scan::say(const QString &text, bool lasting)
 {
     if (!m_notice)
         m_notice = new Notice(m_ui->ClientArea, m_ui->PanelSB);
-    m_notice->say(text);
+    if (lasting)
+        m_notice->hold(text);
+    else
+        m_notice->say(text);
 }
 
 void TColor_Scan::ToolBarMnuClick()

@@ -7,6 +7,7 @@
 #include "widgets/Guard.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace huedora {
@@ -53,6 +54,7 @@ PickSession::PickSession(Desktop &desktop, SchemeEditor &editor, OptionsModel &o
 
 PickSession::~PickSession()
 {
+    waitForPortal(false);
     // A pick still running gives the keyboard and the pointer back while the
     // desktop that grabbed them is still there.
     delete m_picker;
@@ -135,16 +137,51 @@ void PickSession::screenPicked(TColor color)
 
 void PickSession::askPortal()
 {
-    if (m_wholeScheme)
-        Q_EMIT message(prompt(m_steps.front()));
+    // Said until the answer comes, a run's step above it.
+    const QString waitingText = windowText(QT_TRANSLATE_NOOP(
+        "huedora::TColor_Scan", "Waiting for the desktop's colour picker. Esc cancels."));
+    Q_EMIT waiting(
+        m_wholeScheme ? prompt(m_steps.front()) + QLatin1Char('\n') + waitingText : waitingText);
+    waitForPortal(true);
     m_desktop.pickPortalColor(m_owner, [this](const Desktop::PortalAnswer &answer) {
         Guarded(m_owner, [&] { portalAnswered(answer); });
     });
 }
 
+// Esc in any window of the program while the desktop's picker is awaited.
+void PickSession::waitForPortal(bool on)
+{
+    if (on == m_waiting)
+        return;
+    m_waiting = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool PickSession::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_waiting && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        Guarded(m_owner, [this] { cancelPortal(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PickSession::cancelPortal()
+{
+    waitForPortal(false);
+    m_desktop.cancelPortalColor();
+    m_steps.clear();
+    Q_EMIT quiet();
+}
+
 void PickSession::portalAnswered(const Desktop::PortalAnswer &answer)
 {
     using Outcome = Desktop::PortalAnswer::Outcome;
+    waitForPortal(false);
     if (m_steps.empty())
         return;
     const SchemeProp prop = m_steps.front();
@@ -159,6 +196,7 @@ void PickSession::portalAnswered(const Desktop::PortalAnswer &answer)
         return;
     case Outcome::Cancelled:
         // The picks so far stay.
+        Q_EMIT quiet();
         break;
     case Outcome::Failed:
         Q_EMIT message(windowText(
@@ -168,6 +206,14 @@ void PickSession::portalAnswered(const Desktop::PortalAnswer &answer)
         Q_EMIT message(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
             "Picking from the screen needs the desktop portal, which this desktop does not "
             "offer.")));
+        break;
+    case Outcome::TooOld:
+        Q_EMIT message(
+            windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
+                           "The desktop portal is too old to pick colours: its screenshot "
+                           "portal is version %1, picking needs version %2."))
+                .arg(answer.version)
+                .arg(Desktop::PortalPickVersion));
         break;
     }
     m_steps.clear();

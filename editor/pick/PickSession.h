@@ -49,8 +49,13 @@ public:
 Q_SIGNALS:
     // A message that asks for nothing.
     void message(const QString &text);
+    // What holds until quiet(): the desktop's picker is awaited.
+    void waiting(const QString &text);
     // What was said no longer holds (a new pick starts, a run is done).
     void quiet();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString prompt(SchemeProp prop) const;
@@ -58,6 +63,10 @@ private:
     void screenPicked(TColor color);
     void askPortal();
     void portalAnswered(const Desktop::PortalAnswer &answer);
+    // Esc while the desktop's picker is awaited: the request is closed, the
+    // picks so far stay.
+    void cancelPortal();
+    void waitForPortal(bool on);
     // The pick into the step's property: the selected one as it is when the
     // colour comes, or the run's.
     void apply(SchemeProp prop, TColor color);
@@ -71,6 +80,7 @@ private:
     // What is still to be picked, the first being picked now.
     std::vector<SchemeProp> m_steps;
     bool m_wholeScheme = false;
+    bool m_waiting = false;
 };
 
 } // namespace huedora
