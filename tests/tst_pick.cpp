@@ -933,9 +933,7 @@ private slots:
             << int(Outcome::Failed) << "000000 FFFFFF 008080 00FFFF"
             << "The desktop portal gave no colour.";
         QTest::newRow("no portal")
-            << int(Outcome::Unavailable) << "000000 FFFFFF 008080 00FFFF"
-            << "Picking from the screen needs the desktop portal, which this desktop does not "
-               "offer.";
+            << int(Outcome::Unavailable) << "000000 FFFFFF 008080 00FFFF" << QString();
     }
     void thePortalPicks()
     {
@@ -995,6 +993,39 @@ private slots:
         QCOMPARE(p.desktop->portalRequests.size(), wholeScheme ? 3 : 2);
         QVERIFY(p.desktop->answerPortal(Outcome::Picked, 0x0000FF));
         QCOMPARE(p.text("LblBGSum"), "FF0000");
+    }
+
+    // No portal, or one too old to pick: the message offers to pick from an
+    // image, which always works; Yes opens the image dialog.
+    void noPortalOffersAnImage_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("yes");
+        const QString none = "Picking from the screen needs the desktop portal, which this "
+                             "desktop does not offer.";
+        const QString old = "The desktop portal is too old to pick colours: its screenshot "
+                            "portal is version 1, picking needs version 2.";
+        QTest::newRow("no portal, Yes") << int(Outcome::Unavailable) << none << true;
+        QTest::newRow("no portal, No") << int(Outcome::Unavailable) << none << false;
+        QTest::newRow("too old, Yes") << int(Outcome::TooOld) << old << true;
+    }
+    void noPortalOffersAnImage()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        QFETCH(bool, yes);
+        Picking p;
+        p.desktop->picking = Desktop::ScreenPicking::Portal;
+        p.desktop->confirmAnswers = {yes};
+        p.trigger("pickAction");
+        QVERIFY(p.desktop->answerPortal(Outcome(outcome), 0, 1));
+        QTRY_COMPARE(p.desktop->confirmations.size(), 1);
+        QCOMPARE(p.desktop->confirmations[0],
+            message + "\n\nPick the colour from an image instead (a screenshot, say)?");
+        QCOMPARE(p.noticeShown(), QString());
+        QCOMPARE(p.desktop->fileDialogs, yes ? QStringList {"image:"} : QStringList());
+        QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
 
     // A portal that never answers leaves the program as it was: the item

@@ -661,6 +661,57 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
 </context>
 <context>
+    <name>huedora::ImageFile</name>
+    <message>
+        <source>%1 is not an image that can be opened here (PNG, JPEG, WebP, BMP or GIF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is too large: %2 x %3 pixels, more than the %4 million pixels that can be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is damaged or incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageView</name>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageWindow</name>
+    <message>
+        <source>Pick Sc&amp;heme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from Image - %1</source>
+        <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
+        <translation type="unfinished">%1. {1%?}</translation>
+    </message>
+</context>
+<context>
     <name>huedora::Magnifier</name>
     <message>
         <source>Magnifier</source>
@@ -673,6 +724,35 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>Click or Enter picks, Esc cancels</source>
         <translation>Clic ou Entrée prélève, Échap annule</translation>
+    </message>
+    <message>
+        <source>Takes the pixel under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the text colour from the marked pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text here: takes the pixel under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x: wheel, + or -</source>
+        <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab switches</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -693,6 +773,15 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1245,30 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1&#xa0;: %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the colour from an image instead (a screenshot, say)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dropped image</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,16 @@ void TColor_Scan::setUpPicking()
     ConnectGuarded(enter, &QAction::triggered, this, &TColor_Scan::enterColor);
     m_ui->Edit1->insertAction(m_ui->CustomColor1, enter);
     ConnectGuarded(m_ui->SBPick, &QToolButton::clicked, this, [this] { m_picking->start(false); });
+    // File > Pick from Image, where picking from the screen cannot work; an
+    // image dropped on the window opens the same way.
+    auto *image = new QAction(tr("Pick from &Image..."), this);
+    image->setObjectName(QStringLiteral("pickImageAction"));
+    ConnectGuarded(image, &QAction::triggered, this, [this] { m_picking->pickFromImageFile(); });
+    const QList<QAction *> file = m_ui->FileMnu->actions();
+    const auto separator =
+        std::find_if(file.begin(), file.end(), [](QAction *item) { return item->isSeparator(); });
+    m_ui->FileMnu->insertAction(separator == file.end() ? nullptr : *separator, image);
+    m_picking->takeImageDrops(this);
 }
 
 // The menus' check marks follow the options, and what the options change is
@@ -555,6 +565,9 @@ void TColor_Scan::pasteText(const QString &clipboard)
     // No scheme: one colour into the selected property, over the background.
     const std::optional<css::SpaceColor> color = PastedColor(text);
     if (!color) {
+        // No text at all: an image there (a screenshot) opens to pick from.
+        if (clipboard.trimmed().isEmpty() && m_picking->pasteImage())
+            return;
         say(tr("No colours found in the clipboard."));
         return;
     }

@@ -142,6 +142,20 @@ QString Magnifier::zoomText() const
     return tr("%1x: wheel, + or -").arg(m_view.zoom);
 }
 
+QStringList Magnifier::texts() const
+{
+    QStringList texts;
+    if (!m_view.prompt.isEmpty())
+        texts << m_view.prompt;
+    for (const QString &text : textLines()) {
+        if (!text.isEmpty())
+            texts << text;
+    }
+    if (m_view.offersText)
+        texts << tr("Pixel") << tr("Text colour") << tr("Tab switches");
+    return texts;
+}
+
 int Magnifier::lineHeight() const
 {
     return fontMetrics().height();

@@ -94,6 +94,8 @@ public:
     // The line that says which pixel a click takes; empty where the step
     // offers no choice.
     QString takesText() const;
+    // Every text it shows, first to last.
+    QStringList texts() const;
 
 Q_SIGNALS:
     // A repaint is done (the benchmark times the way there).

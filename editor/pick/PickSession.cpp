@@ -2,12 +2,20 @@
 
 #include "core/science/rowtext.h"
 #include "editor/options/OptionsModel.h"
+#include "editor/pick/ImageFile.h"
+#include "editor/pick/ImageWindow.h"
 #include "editor/pick/ScreenPicker.h"
 #include "editor/scheme/SchemeEditor.h"
 #include "widgets/Guard.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 namespace huedora {
@@ -65,18 +73,18 @@ bool PickSession::active() const
     return m_picker && m_picker->active();
 }
 
-QString PickSession::prompt(SchemeProp prop) const
+QString PickSession::prompt(SchemeProp prop, bool wholeScheme) const
 {
-    if (m_wholeScheme)
+    if (wholeScheme)
         return windowText(schemePrompt(prop));
     return windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a colour for %1"))
         .arg(QString::fromLatin1(PropName(prop)));
 }
 
 // The text and the links offer the text's colour beside the pixel.
-PickStep PickSession::step(SchemeProp prop) const
+PickStep PickSession::step(SchemeProp prop, bool wholeScheme) const
 {
-    return {prompt(prop), prop != SchemeProp::BGColor};
+    return {prompt(prop, wholeScheme), prop != SchemeProp::BGColor};
 }
 
 void PickSession::start(bool wholeScheme)
@@ -97,13 +105,13 @@ void PickSession::start(bool wholeScheme)
     }
     if (!m_picker) {
         m_picker = new ScreenPicker(m_desktop, m_options, m_owner,
-            [this](TColor color) { return lines(m_steps.front(), color); });
+            [this](TColor color) { return lines(m_steps.front(), color, m_wholeScheme); });
         connect(m_picker, &ScreenPicker::picked, this,
             [this](TColor color) { Guarded(m_owner, [&] { screenPicked(color); }); });
         // The picks so far stay.
         connect(m_picker, &ScreenPicker::ended, this, [this] { m_steps.clear(); });
     }
-    if (!m_picker->start(step(m_steps.front()))) {
+    if (!m_picker->start(step(m_steps.front(), m_wholeScheme))) {
         m_steps.clear();
         Q_EMIT message(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
             "Cannot pick from the screen: another program holds the keyboard or the pointer.")));
@@ -132,7 +140,7 @@ void PickSession::screenPicked(TColor color)
     }
     // The next step's lines read against this pick.
     apply(prop, color);
-    m_picker->setStep(step(m_steps.front()));
+    m_picker->setStep(step(m_steps.front(), m_wholeScheme));
 }
 
 void PickSession::askPortal()
@@ -140,8 +148,8 @@ void PickSession::askPortal()
     // Said until the answer comes, a run's step above it.
     const QString waitingText = windowText(QT_TRANSLATE_NOOP(
         "huedora::TColor_Scan", "Waiting for the desktop's colour picker. Esc cancels."));
-    Q_EMIT waiting(
-        m_wholeScheme ? prompt(m_steps.front()) + QLatin1Char('\n') + waitingText : waitingText);
+    Q_EMIT waiting(m_wholeScheme ? prompt(m_steps.front(), true) + QLatin1Char('\n') + waitingText
+                                 : waitingText);
     waitForPortal(true);
     m_desktop.pickPortalColor(m_owner, [this](const Desktop::PortalAnswer &answer) {
         Guarded(m_owner, [&] { portalAnswered(answer); });
@@ -162,6 +170,21 @@ void PickSession::waitForPortal(bool on)
 
 bool PickSession::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (m_dropTargets.contains(qobject_cast<QWidget *>(watched))) {
+            bool handled = false;
+            auto *widget = static_cast<QWidget *>(watched);
+            Guarded(widget->window(), [&] { handled = dropped(widget->window(), event); });
+            if (handled)
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (m_waiting && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         Guarded(m_owner, [this] { cancelPortal(); });
@@ -203,23 +226,188 @@ void PickSession::portalAnswered(const Desktop::PortalAnswer &answer)
             QT_TRANSLATE_NOOP("huedora::TColor_Scan", "The desktop portal gave no colour.")));
         break;
     case Outcome::Unavailable:
-        Q_EMIT message(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
+        Q_EMIT quiet();
+        offerImage(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
             "Picking from the screen needs the desktop portal, which this desktop does not "
             "offer.")));
         break;
     case Outcome::TooOld:
-        Q_EMIT message(
-            windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
-                           "The desktop portal is too old to pick colours: its screenshot "
-                           "portal is version %1, picking needs version %2."))
-                .arg(answer.version)
-                .arg(Desktop::PortalPickVersion));
+        Q_EMIT quiet();
+        offerImage(windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan",
+                                  "The desktop portal is too old to pick colours: its screenshot "
+                                  "portal is version %1, picking needs version %2."))
+                       .arg(answer.version)
+                       .arg(Desktop::PortalPickVersion));
         break;
     }
     m_steps.clear();
 }
 
-QStringList PickSession::lines(SchemeProp prop, TColor color) const
+// Where the portal cannot pick, an image always can: asked once the answer
+// has been heard, outside the portal's reply.
+void PickSession::offerImage(const QString &text)
+{
+    const QString question = text + QStringLiteral("\n\n") +
+        windowText(QT_TRANSLATE_NOOP(
+            "huedora::TColor_Scan", "Pick the colour from an image instead (a screenshot, say)?"));
+    QTimer::singleShot(0, this, [this, question] {
+        Guarded(m_owner, [&] {
+            if (m_desktop.confirm(m_owner, question))
+                pickFromImageFile();
+        });
+    });
+}
+
+ImageWindow *PickSession::imageWindow()
+{
+    if (m_image)
+        return m_image;
+    m_image = new ImageWindow(
+        m_options,
+        [this](TColor color) {
+            const bool run = !m_imageSteps.empty();
+            return lines(run ? m_imageSteps.front() : m_editor.model().selected(), color, run);
+        },
+        m_owner);
+    connect(m_image, &ImageWindow::picked, this,
+        [this](TColor color) { Guarded(m_image, [&] { imagePicked(color); }); });
+    connect(m_image, &ImageWindow::schemeAsked, this, [this] {
+        Guarded(m_image, [this] {
+            // A run's picks join into one step, never into the step before.
+            m_editor.endRun();
+            m_imageSteps.assign(SchemeProps.begin(), SchemeProps.end());
+            showImageStep();
+        });
+    });
+    connect(m_image, &ImageWindow::runEnded, this, [this] {
+        Guarded(m_image, [this] {
+            // The picks so far stay.
+            m_imageSteps.clear();
+            showImageStep();
+        });
+    });
+    // Outside a run a pick goes into the selected property, as it is then.
+    connect(&m_editor.model(), &SchemeModel::changed, m_image, [this] {
+        if (m_image && m_image->isVisible())
+            Guarded(m_image, [this] { showImageStep(); });
+    });
+    takeImageDrops(m_image);
+    return m_image;
+}
+
+void PickSession::showImageStep()
+{
+    const bool run = !m_imageSteps.empty();
+    const SchemeProp prop = run ? m_imageSteps.front() : m_editor.model().selected();
+    m_image->setStep(step(prop, run), run);
+}
+
+void PickSession::imagePicked(TColor color)
+{
+    if (m_imageSteps.empty()) {
+        m_editor.setSelectedColor(SchemeEditor::ColorSource::Pick, color);
+    } else {
+        const SchemeProp prop = m_imageSteps.front();
+        m_imageSteps.erase(m_imageSteps.begin());
+        m_editor.pickIntoScheme(prop, color);
+    }
+    showImageStep();
+}
+
+void PickSession::showImage(QImage image, const QString &name)
+{
+    ImageWindow *window = imageWindow();
+    m_imageSteps.clear();
+    window->setImage(std::move(image), name);
+    showImageStep();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void PickSession::pickFromImageFile()
+{
+    const std::optional<QString> path = m_desktop.openImageFileName(m_owner, m_imageFolder);
+    if (path)
+        openImageFile(*path);
+}
+
+void PickSession::openImageFile(const QString &path)
+{
+    QImage image = ImageFile::read(path);
+    m_imageFolder = QFileInfo(path).absolutePath();
+    showImage(std::move(image), QFileInfo(path).fileName());
+}
+
+void PickSession::openImage(const QByteArray &data, const QString &name)
+{
+    showImage(ImageFile::read(data, name), name);
+}
+
+bool PickSession::pasteImage()
+{
+    const QByteArray data = m_desktop.clipboardImage();
+    if (data.isEmpty())
+        return false;
+    openImage(data, windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "the clipboard's image")));
+    return true;
+}
+
+// The window and its boxes, which would take a dropped file's name as text.
+void PickSession::takeImageDrops(QWidget *window)
+{
+    window->setAcceptDrops(true);
+    QList<QWidget *> targets = {window};
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        targets << box;
+    for (QWidget *target : targets) {
+        target->installEventFilter(this);
+        m_dropTargets << target;
+    }
+}
+
+// The first local file of a drop, or else the image it carries.
+bool PickSession::dropped(QWidget *window, QEvent *event)
+{
+    const auto *drop = static_cast<const QDropEvent *>(event);
+    const QMimeData *data = drop->mimeData();
+    QString file;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile()) {
+            file = url.toLocalFile();
+            break;
+        }
+    }
+    QString image;
+    for (const QString &format : data->formats()) {
+        if (format.startsWith(QLatin1String("image/"))) {
+            image = format;
+            break;
+        }
+    }
+    if (file.isEmpty() && image.isEmpty())
+        return false;
+    if (event->type() != QEvent::Drop) {
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    }
+    static_cast<QDropEvent *>(event)->acceptProposedAction();
+    const QPointer<QWidget> guard = window;
+    // Opened once the drop is done: the window the image opens in comes to
+    // the front, and the dragging program must not wait on an error box.
+    QTimer::singleShot(0, this, [this, guard, file, image, bytes = data->data(image)] {
+        Guarded(guard ? guard.data() : m_owner.data(), [&] {
+            if (!file.isEmpty())
+                openImageFile(file);
+            else
+                openImage(bytes,
+                    windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "the dropped image")));
+        });
+    });
+    return true;
+}
+
+QStringList PickSession::lines(SchemeProp prop, TColor color, bool wholeScheme) const
 {
     SchemeColors scheme = m_editor.model().colors();
     scheme[std::size_t(prop)] = color;
@@ -228,7 +416,7 @@ QStringList PickSession::lines(SchemeProp prop, TColor color) const
     switch (prop) {
     case SchemeProp::BGColor:
         // The first pick of a run has nothing before it.
-        if (!m_wholeScheme)
+        if (!wholeScheme)
             rows = {ContrastRow::TextOnBackground};
         break;
     case SchemeProp::Text:
@@ -236,12 +424,12 @@ QStringList PickSession::lines(SchemeProp prop, TColor color) const
         break;
     case SchemeProp::Link:
         rows = {ContrastRow::LinkOnBackground};
-        if (m_wholeScheme)
+        if (wholeScheme)
             rows.push_back(ContrastRow::LinkAgainstText);
         break;
     case SchemeProp::VLink:
         rows = {ContrastRow::VLinkOnBackground};
-        if (m_wholeScheme)
+        if (wholeScheme)
             rows.push_back(ContrastRow::VLinkAgainstText);
         break;
     }

@@ -46,10 +46,16 @@ ask() {
     wait_until 10 requests_above "$before" || fail "no request reached the portal after $1"
 }
 
-# No portal on the bus: the plain message, heard as the window shows it.
+# No portal on the bus: the message offers to pick from an image, heard as
+# a screen reader hears it; No changes nothing.
 focus_window "$MAIN"
-hear event "Picking from the screen needs the desktop portal, which this desktop does not offer." \
-    -- xdotool key ctrl+shift+p || fail "no notice of the missing portal"
+xdotool key ctrl+shift+p
+box=$(wait_until 10 window_titled "Confirm") || fail "no offer to pick from an image"
+hear heard "Confirm" "Picking from the screen needs the desktop portal, which this desktop does not offer.*" \
+    "*Pick the colour from an image instead*" || fail "the offer was not heard"
+focus_window "$box"
+xdotool key Escape
+wait_until 10 window_gone "$box" || fail "the offer stayed after Esc"
 expect_scheme 'BGCOLOR="#000000" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "without a portal"
 
 /usr/bin/python3 "$(dirname "$0")/portal.py" "$portal_log" "$answers" &
@@ -118,8 +124,9 @@ focus_window "$MAIN"
 xdotool key ctrl+z
 expect_scheme 'BGCOLOR="#FFFFFF" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "undo of the run"
 
-# A portal whose screenshot interface is older than PickColor: said so, and
-# nothing is asked of it.
+# A portal whose screenshot interface is older than PickColor: said so,
+# nothing asked of it, and the offer taken: the image dialog, then the
+# image's window, which Esc closes.
 stop_process "$PORTAL_PID"
 /usr/bin/python3 "$(dirname "$0")/portal.py" "$portal_log" "$answers" 1 &
 PORTAL_PID=$!
@@ -127,9 +134,31 @@ started() { [ "$(grep -c '^ready' "$portal_log")" -ge 2 ]; }
 wait_until 10 started || fail "the old stand-in portal did not start"
 before=$(requests)
 focus_window "$MAIN"
-hear event "The desktop portal is too old to pick colours: its screenshot portal is version 1, picking needs version 2." \
-    -- xdotool key ctrl+shift+p || fail "no notice of the old portal"
+xdotool key ctrl+shift+p
+box=$(wait_until 10 window_titled "Confirm") || fail "no offer for the old portal"
+hear heard "Confirm" "The desktop portal is too old to pick colours: its screenshot portal is version 1, picking needs version 2.*" ||
+    fail "the old portal's message was not heard"
 [ "$(requests)" -eq "$before" ] || fail "the old portal was asked to pick"
+focus_window "$box"
+xdotool key Return
+dialog=$(wait_until 10 window_titled "Pick from Image") || fail "no image dialog after Yes"
+/usr/bin/python3 -c 'import sys, struct, zlib
+w, h = 8, 4
+raw = b"".join(b"\0" + bytes([0x66, 0x33, 0x99]) * w for _ in range(h))
+chunk = lambda t, d: struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d))
+sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))' \
+    >"$E2E_TMP/shot.png"
+focus_window "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$E2E_TMP/shot.png"
+xdotool key Return
+image=$(wait_until 10 window_titled "Pick from Image - shot.png") || fail "no image window"
+focus_window "$image"
+xdotool key Return
+expect_scheme 'BGCOLOR="#663399" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"' "a pick from the image"
+focus_window "$image"
+xdotool key Escape
+wait_until 10 window_gone "$image" || fail "the image window stayed after Esc"
 
 # A paste that finds no colour says so; one colour pastes; the Enter Color
 # box by keyboard alone, each of its controls named.

@@ -102,6 +102,7 @@ std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const QString &p
 std::optional<QString> QtDesktop::openImageFileName(QWidget *parent, const QString &proposed)
 {
     QFileDialog dialog(parent);
+    dialog.setWindowTitle(tr("Pick from Image"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     //: The image dialog's filters; the patterns in brackets stay as they are.
