@@ -663,52 +663,53 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
 <context>
     <name>huedora::ImageFile</name>
     <message>
-        <source>%1 is not an image that can be opened here (PNG, JPEG, WebP, BMP or GIF)</source>
-        <translation type="unfinished"></translation>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>Kein PNG-, JPEG-, WebP-, BMP- oder GIF-Bild: %1</translation>
     </message>
     <message>
-        <source>The image %1 is too large: %2 x %3 pixels, more than the %4 million pixels that can be opened</source>
-        <translation type="unfinished"></translation>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>Das Bild ist zu groß zum Öffnen: %1 hat %2 × %3 Pixel, mehr als %4 Millionen</translation>
     </message>
     <message>
-        <source>The image %1 is damaged or incomplete</source>
-        <translation type="unfinished"></translation>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>Das Bild ist beschädigt oder unvollständig: %1</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageView</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageWindow</name>
     <message>
         <source>Pick Sc&amp;heme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbschema aufnehmen</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster &amp;anpassen</translation>
     </message>
     <message>
         <source>Pick from Image - %1</source>
         <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aus Bild aufnehmen - %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -727,32 +728,32 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt das Pixel unter dem Zeiger</translation>
     </message>
     <message>
         <source>Takes the text colour from the marked pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die Textfarbe vom markierten Pixel</translation>
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kein Text: nimmt das Pixel unter dem Zeiger</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1x: Mausrad, + oder -</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Tab switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab wechselt</translation>
     </message>
 </context>
 <context>
@@ -777,11 +778,15 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Farbe aus Bild aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1253,27 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     </message>
     <message>
         <source>Pick from &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aus B&amp;ild aufnehmen...</translation>
     </message>
     <message>
         <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Farbauswahl der Arbeitsumgebung. Esc bricht ab.</translation>
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Desktop-Portal ist zu alt zum Aufnehmen von Farben: Sein Bildschirmfoto-Portal hat Version %1, das Aufnehmen braucht Version %2.</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen die Farbe aus einem Bild aufnehmen (etwa einem Bildschirmfoto)?</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild aus der Zwischenablage</translation>
     </message>
     <message>
         <source>the dropped image</source>
-        <translation type="unfinished"></translation>
+        <translation>das abgelegte Bild</translation>
     </message>
 </context>
 <context>

@@ -663,52 +663,53 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
 <context>
     <name>huedora::ImageFile</name>
     <message>
-        <source>%1 is not an image that can be opened here (PNG, JPEG, WebP, BMP or GIF)</source>
-        <translation type="unfinished"></translation>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>No es una imagen PNG, JPEG, WebP, BMP o GIF: %1</translation>
     </message>
     <message>
-        <source>The image %1 is too large: %2 x %3 pixels, more than the %4 million pixels that can be opened</source>
-        <translation type="unfinished"></translation>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>La imagen es demasiado grande para abrirla: %1 tiene %2 × %3 píxeles, más de %4 millones</translation>
     </message>
     <message>
-        <source>The image %1 is damaged or incomplete</source>
-        <translation type="unfinished"></translation>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>La imagen está dañada o incompleta: %1</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageView</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageWindow</name>
     <message>
         <source>Pick Sc&amp;heme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar es&amp;quema</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Am&amp;pliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justar a la ventana</translation>
     </message>
     <message>
         <source>Pick from Image - %1</source>
         <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color de una imagen - %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -727,32 +728,32 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el píxel bajo el puntero</translation>
     </message>
     <message>
         <source>Takes the text colour from the marked pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma el color del texto del píxel marcado</translation>
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no hay texto: toma el píxel bajo el puntero</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1x: rueda, + o -</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxel</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Tab switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab cambia</translation>
     </message>
 </context>
 <context>
@@ -777,11 +778,15 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Tomar color de una imagen</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1253,27 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     </message>
     <message>
         <source>Pick from &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color de una &amp;imagen...</translation>
     </message>
     <message>
         <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al selector de color del escritorio. Esc cancela.</translation>
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portal del escritorio es demasiado antiguo para tomar colores: su portal de capturas de pantalla es la versión %1 y tomar colores requiere la versión %2.</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tomar el color de una imagen en su lugar (una captura de pantalla, por ejemplo)?</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen del portapapeles</translation>
     </message>
     <message>
         <source>the dropped image</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen soltada</translation>
     </message>
 </context>
 <context>

@@ -663,52 +663,53 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
 <context>
     <name>huedora::ImageFile</name>
     <message>
-        <source>%1 is not an image that can be opened here (PNG, JPEG, WebP, BMP or GIF)</source>
-        <translation type="unfinished"></translation>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The image %1 is too large: %2 x %3 pixels, more than the %4 million pixels that can be opened</source>
-        <translation type="unfinished"></translation>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>L’image est trop grande pour être ouverte&#xa0;: %1 compte %2 × %3 pixels, plus de %4 millions</translation>
     </message>
     <message>
-        <source>The image %1 is damaged or incomplete</source>
-        <translation type="unfinished"></translation>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>L’image est endommagée ou incomplète&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageView</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageWindow</name>
     <message>
         <source>Pick Sc&amp;heme</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever le &amp;jeu de couleurs</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la &amp;fenêtre</translation>
     </message>
     <message>
         <source>Pick from Image - %1</source>
         <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prélever dans une image - %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation type="unfinished">%1. {1%?}</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -727,32 +728,32 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend le pixel sous le pointeur</translation>
     </message>
     <message>
         <source>Takes the text colour from the marked pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend la couleur du texte au pixel marqué</translation>
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de texte ici&#xa0;: prend le pixel sous le pointeur</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1x&#xa0;: molette, + ou -</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Tab switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab bascule</translation>
     </message>
 </context>
 <context>
@@ -777,11 +778,15 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Prélever dans une image</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1253,27 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>Pick from &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever dans une &amp;image...</translation>
     </message>
     <message>
         <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du sélecteur de couleur du bureau. Échap annule.</translation>
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail du bureau est trop ancien pour prélever des couleurs&#xa0;: son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple)&#x202f;?</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image du presse-papiers</translation>
     </message>
     <message>
         <source>the dropped image</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image déposée</translation>
     </message>
 </context>
 <context>

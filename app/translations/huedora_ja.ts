@@ -663,52 +663,53 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
 <context>
     <name>huedora::ImageFile</name>
     <message>
-        <source>%1 is not an image that can be opened here (PNG, JPEG, WebP, BMP or GIF)</source>
-        <translation type="unfinished"></translation>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>PNG、JPEG、WebP、BMP、GIF のいずれの画像でもありません：%1</translation>
     </message>
     <message>
-        <source>The image %1 is too large: %2 x %3 pixels, more than the %4 million pixels that can be opened</source>
-        <translation type="unfinished"></translation>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>画像が大きすぎて開けません：%1 は %2 × %3 ピクセルで、上限の %4 メガピクセルを超えています</translation>
     </message>
     <message>
-        <source>The image %1 is damaged or incomplete</source>
-        <translation type="unfinished"></translation>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>画像が壊れているか不完全です：%1</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageView</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
     <name>huedora::ImageWindow</name>
     <message>
         <source>Pick Sc&amp;heme</source>
-        <translation type="unfinished"></translation>
+        <translation>配色の取得(&amp;H)</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
     </message>
     <message>
         <source>Pick from Image - %1</source>
         <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像から色を取得 - %1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation type="unfinished">%1。 {1%?}</translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -727,32 +728,32 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターの下のピクセルを取得します</translation>
     </message>
     <message>
         <source>Takes the text colour from the marked pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>印を付けたピクセルからテキストの色を取得します</translation>
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはテキストがありません：ポインターの下のピクセルを取得します</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍：ホイール、+ または -</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの色</translation>
     </message>
     <message>
         <source>Tab switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab で切り替え</translation>
     </message>
 </context>
 <context>
@@ -777,11 +778,15 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>画像から色を取得</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1253,27 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     </message>
     <message>
         <source>Pick from &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像から色を取得(&amp;I)...</translation>
     </message>
     <message>
         <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのカラーピッカーを待っています。Esc で取り消します。</translation>
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップポータルが古いため色を取得できません：スクリーンショットポータルはバージョン %1 で、色の取得にはバージョン %2 が必要です。</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation type="unfinished"></translation>
+        <translation>代わりに画像（スクリーンショットなど）から色を取得しますか？</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードの画像</translation>
     </message>
     <message>
         <source>the dropped image</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップされた画像</translation>
     </message>
 </context>
 <context>
