@@ -426,6 +426,14 @@ private slots:
         for (QWidget *window : windows) {
             for (QTabBar *bar : window->findChildren<QTabBar *>())
                 problems << tabBarProblems(bar);
+            // Every tool shows, none in the overflow's menu.
+            for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+                for (QAction *tool : bar->actions()) {
+                    if (!bar->widgetForAction(tool)->isVisible())
+                        problems << QStringLiteral("%1 hides \"%2\"")
+                                        .arg(bar->objectName(), tool->text());
+                }
+            }
             problems << labelFontProblems(window);
         }
         // At 96 dpi in every language, a 1366 x 768 screen with a panel holds

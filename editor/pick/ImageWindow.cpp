@@ -320,25 +320,32 @@ ImageWindow::ImageWindow(OptionsModel &options, Describe describe, QWidget *owne
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ImageTools"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto add = [&](const char *name, const QString &text, QList<QKeySequence> keys) {
+    // Each tool by its name, the zooms by their signs (the room a narrow
+    // screen leaves at a large font); a screen reader hears the name.
+    const auto add = [&](const char *name, const QString &text, const QString &shown,
+                         QList<QKeySequence> keys) {
         auto *action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
+        if (!shown.isEmpty())
+            action->setIconText(shown);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')),
-            keys.front().toString(QKeySequence::NativeText)));
+        const QString plain = QString(text).remove(QLatin1Char('&'));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(plain, keys.front().toString(QKeySequence::NativeText)));
         bar->addAction(action);
+        bar->widgetForAction(action)->setAccessibleName(plain);
         addAction(action);
         return action;
     };
-    QAction *scheme = add(
-        "imageSchemeAction", tr("Pick Sc&heme"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
-    QAction *zoomIn = add("imageZoomInAction", tr("Zoom &In"),
+    QAction *scheme = add("imageSchemeAction", tr("Pick Sc&heme"), QString(),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
+    QAction *zoomOut = add("imageZoomOutAction", tr("Zoom &Out"), QStringLiteral("\u2212"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    QAction *zoomIn = add("imageZoomInAction", tr("Zoom &In"), QStringLiteral("+"),
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *zoomOut =
-        add("imageZoomOutAction", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    QAction *fit =
-        add("imageFitAction", tr("&Fit to Window"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QAction *fit = add(
+        "imageFitAction", tr("&Fit to Window"), QString(), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(scheme, &QAction::triggered, this, &ImageWindow::schemeAsked);
     connect(zoomIn, &QAction::triggered, m_view, [this] { m_view->zoomBy(1); });
     connect(zoomOut, &QAction::triggered, m_view, [this] { m_view->zoomBy(-1); });
@@ -404,7 +411,9 @@ void ImageWindow::setImage(QImage image, const QString &name)
     double zoom = std::min({room.width() / pixels.width(), room.height() / pixels.height(), 16.0});
     zoom = std::max(zoom, ImageView::Zooms[0]);
     const QSize shown = (pixels * zoom).toSize() + QSize(2, 2) * m_view->frameWidth();
-    resize((shown + chrome).expandedTo(QSize(480, 360)).boundedTo(area.size()));
+    // Wide enough for every tool, in every language and at any font.
+    const QSize tools(findChild<QToolBar *>()->sizeHint().width(), 360);
+    resize((shown + chrome).expandedTo(QSize(480, 360)).expandedTo(tools).boundedTo(area.size()));
     layout()->activate();
     m_view->fit();
     showZoom();
