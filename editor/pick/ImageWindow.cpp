@@ -93,6 +93,14 @@ QRect ImageView::pointOnScreen() const
         QSize(std::max(1, int(m_zoom)), std::max(1, int(m_zoom))));
 }
 
+// The mark of a pick point and the pixels around it that it covers.
+QRect ImageView::markOf(QPoint pixel) const
+{
+    const QRectF square(origin() + QPointF(pixel) * m_zoom, QSizeF(m_zoom, m_zoom));
+    const int reach = m_zoom >= 4 ? 3 : 16;
+    return square.toAlignedRect().adjusted(-reach, -reach, reach, reach);
+}
+
 QPoint ImageView::placeOf(QPoint pixel) const
 {
     const QPointF middle = origin() + (QPointF(pixel) + QPointF(0.5, 0.5)) * m_zoom;
@@ -172,6 +180,9 @@ void ImageView::setPoint(QPoint point, bool keepInView)
     point.setX(std::clamp(point.x(), 0, m_image.width() - 1));
     point.setY(std::clamp(point.y(), 0, m_image.height() - 1));
     const bool moved = point != m_point;
+    // Where the mark was and goes drawn again, not the whole image: a
+    // large one made smaller takes milliseconds.
+    const QRect was = markOf(m_point);
     m_point = point;
     if (keepInView) {
         // Its pixel and some room around it in view.
@@ -189,7 +200,8 @@ void ImageView::setPoint(QPoint point, bool keepInView)
         else if (at.y() + m_zoom > view.height() - margin)
             v->setValue(v->value() + int(std::ceil(at.y() + m_zoom)) - view.height() + margin);
     }
-    viewport()->update();
+    viewport()->update(was);
+    viewport()->update(markOf(m_point));
     if (moved)
         Q_EMIT pointMoved();
 }

@@ -72,6 +72,7 @@ private:
     // Where the image's top-left lies in the view, scrolled.
     QPointF origin() const;
     std::optional<QPoint> pixelAt(QPointF viewPoint) const;
+    QRect markOf(QPoint pixel) const;
     void setZoom(double zoom, QPointF at);
     void updateBars();
 

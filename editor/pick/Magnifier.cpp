@@ -4,6 +4,7 @@
 #include "widgets/WidgetColors.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -108,10 +109,36 @@ Magnifier::Magnifier(QWidget *owner)
 void Magnifier::setView(View view)
 {
     const bool newText = view.prompt != m_view.prompt;
+    // Where the pointer moves, the pixels, their value and their lines
+    // change; the prompt above and the zoom and the keys below do not, and
+    // their texts are not drawn again.
+    const bool sameRows = !newText && view.offersText == m_view.offersText &&
+        view.zoom == m_view.zoom && view.lines.size() == m_view.lines.size();
     m_view = std::move(view);
     if (newText)
         setAccessibleDescription(m_view.prompt);
-    update();
+    // The pixels that show, opaque where every one is on a screen: drawn
+    // faster so, and the hatch beneath only where one is not.
+    const int span = SpanAt(m_view.zoom);
+    const QPoint middle(m_view.pixels.width() / 2, m_view.pixels.height() / 2);
+    m_shown = m_view.pixels.copy(QRect(middle - QPoint(span / 2, span / 2), QSize(span, span)));
+    m_outside = false;
+    for (int row = 0; row < m_shown.height() && !m_outside; ++row) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(m_shown.constScanLine(row));
+        for (int column = 0; column < m_shown.width(); ++column)
+            m_outside = m_outside || !onScreen(pixels[column]);
+    }
+    m_shown = m_shown.convertToFormat(
+        m_outside ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!sameRows || !isVisible()) {
+        update();
+        return;
+    }
+    const int top = Margin + (m_view.prompt.isEmpty() ? 0 : lineHeight());
+    const int grid = SpanAt(m_view.zoom) * m_view.zoom;
+    const int rows = 1 + (m_view.offersText ? 2 : 0) + int(m_view.lines.size());
+    const int bottom = top + grid + Margin + rows * lineHeight();
+    update(QRect(0, top - Margin / 2, width(), bottom - top + Margin / 2));
 }
 
 QString Magnifier::valueText() const
@@ -207,7 +234,7 @@ void Magnifier::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void Magnifier::paintEvent(QPaintEvent *)
+void Magnifier::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &p = palette();
@@ -220,9 +247,12 @@ void Magnifier::paintEvent(QPaintEvent *)
     QFont bold = font();
     bold.setBold(true);
     const auto line = [&](const QString &text, bool strong) {
-        painter.setFont(strong ? bold : font());
-        painter.drawText(QRect(Margin, y, textWidth, lineHeight()), Qt::AlignLeft, text);
+        const QRect place(Margin, y, textWidth, lineHeight());
         y += lineHeight();
+        if (!event->rect().intersects(place))
+            return;
+        painter.setFont(strong ? bold : font());
+        painter.drawText(place, Qt::AlignLeft, text);
     };
     if (!m_view.prompt.isEmpty())
         line(m_view.prompt, true);
@@ -233,11 +263,11 @@ void Magnifier::paintEvent(QPaintEvent *)
     const int left = (width() - grid) / 2;
     const QRect gridRect(left, y, grid, grid);
     // A pixel outside every screen shows as a grey hatch.
-    painter.fillRect(gridRect, QBrush(p.color(QPalette::Mid), Qt::BDiagPattern));
-    const QPoint middle(m_view.pixels.width() / 2, m_view.pixels.height() / 2);
-    const QRect shown(middle - QPoint(span / 2, span / 2), QSize(span, span));
+    if (m_outside || m_shown.isNull())
+        painter.fillRect(gridRect, QBrush(p.color(QPalette::Mid), Qt::BDiagPattern));
     // Each pixel a square: scaled without smoothing.
-    painter.drawImage(gridRect, m_view.pixels, shown);
+    if (!m_shown.isNull())
+        painter.drawImage(gridRect, m_shown);
     const auto square = [&](QPoint at) {
         return QRect(left + (at.x() + span / 2) * zoom, y + (at.y() + span / 2) * zoom, zoom, zoom);
     };

@@ -112,6 +112,10 @@ private:
     QString zoomText() const;
 
     View m_view;
+    // The view's pixels that show, ready to draw; whether one is off every
+    // screen.
+    QImage m_shown;
+    bool m_outside = true;
 };
 
 // Where the magnifier's top-left goes for a pointer at a point: below and

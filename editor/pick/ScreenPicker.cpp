@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -45,11 +46,12 @@ QImage onScreens(QImage pixels, QPoint topLeft, const std::vector<ScreenArea> &s
     return pixels;
 }
 
-// Copies the part of one image that lies in another's place, both placed
-// at their device rectangles.
-void copyInto(QImage &to, const QRect &toPlace, const QImage &from, const QRect &fromPlace)
+// Copies a part of one image into another, both placed at their device
+// rectangles.
+void copyInto(
+    QImage &to, const QRect &toPlace, const QImage &from, const QRect &fromPlace, const QRect &part)
 {
-    const QRect common = toPlace.intersected(fromPlace);
+    const QRect common = toPlace.intersected(fromPlace).intersected(part);
     if (common.isEmpty())
         return;
     const auto bytes = std::size_t(common.width()) * sizeof(QRgb);
@@ -66,22 +68,60 @@ void copyInto(QImage &to, const QRect &toPlace, const QImage &from, const QRect 
 
 QImage ScreenBeneath::read(ScreenGrab &grab, const QRect &device, int desktop)
 {
-    forgetSettled();
-    QImage image = grab.pixels(device);
-    if (image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    // The later places hold what the earlier ones showed beneath them.
-    for (const Place &place : m_places) {
-        if (place.desktop == desktop)
-            copyInto(image, device, place.pixels, place.device);
-    }
-    return image;
+    return std::move(read(grab, std::vector<QRect> {device}, desktop).front());
 }
 
-void ScreenBeneath::cover(
-    ScreenGrab &grab, const QWidget *magnifier, const QRect &device, int desktop)
+std::vector<QImage> ScreenBeneath::read(
+    ScreenGrab &grab, const std::vector<QRect> &devices, int desktop)
 {
-    QImage pixels = device.isEmpty() ? QImage() : read(grab, device, desktop);
+    forgetSettled();
+    // Each pixel from the latest place that holds it, which knows what the
+    // earlier ones showed beneath them; only what no place remembers from
+    // the screen, all of it asked for at once: as the magnifier follows the
+    // pointer, its new place is mostly its old one.
+    std::vector<QImage> images;
+    std::vector<QRect> parts;
+    std::vector<std::size_t> partOf;
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        const QRect &device = devices[i];
+        QImage image(device.size(), QImage::Format_ARGB32);
+        QRegion unknown(device);
+        for (auto place = m_places.rbegin(); place != m_places.rend() && !unknown.isEmpty();
+             ++place) {
+            if (place->desktop != desktop || !place->device.intersects(device))
+                continue;
+            const QRegion known = unknown.intersected(place->device);
+            for (const QRect &part : known)
+                copyInto(image, device, place->pixels, place->device, part);
+            unknown -= known;
+        }
+        for (const QRect &part : unknown) {
+            parts.push_back(part);
+            partOf.push_back(i);
+        }
+        images.push_back(std::move(image));
+    }
+    std::vector<QImage> read = grab.pixels(parts);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::size_t i = partOf[k];
+        // Read whole: the screen's image as it comes.
+        if (parts[k] == devices[i] && read[k].format() == QImage::Format_ARGB32) {
+            images[i] = std::move(read[k]);
+            continue;
+        }
+        if (read[k].format() != QImage::Format_ARGB32)
+            read[k] = read[k].convertToFormat(QImage::Format_ARGB32);
+        copyInto(images[i], devices[i], read[k], parts[k], parts[k]);
+    }
+    return images;
+}
+
+void ScreenBeneath::cover(ScreenGrab &grab, const QWidget *magnifier, const QRect &device,
+    int desktop, std::optional<QImage> known)
+{
+    QImage pixels;
+    if (!device.isEmpty())
+        pixels = known ? std::move(*known) : read(grab, device, desktop);
     leave(magnifier);
     if (pixels.isNull())
         return;
@@ -191,12 +231,17 @@ bool ScreenPicker::takesText() const
     return m_step.offersText && m_options.pickTextColor();
 }
 
+QRect ScreenPicker::aroundRect(QPoint device) const
+{
+    const QSize size = Magnifier::ReadSize(Magnifier::ZoomOf(m_options.magnifierZoom()));
+    return QRect(device - QPoint(size.width() / 2, size.height() / 2), size);
+}
+
 QImage ScreenPicker::around(QPoint device)
 {
-    const QSize size = Magnifier::ReadSize(m_options.magnifierZoom());
-    const QPoint topLeft = device - QPoint(size.width() / 2, size.height() / 2);
-    return onScreens(m_beneath.read(*m_grab, QRect(topLeft, size), m_grab->desktop()), topLeft,
-        m_grab->screens());
+    const QRect rect = aroundRect(device);
+    return onScreens(
+        m_beneath.read(*m_grab, rect, m_grab->desktop()), rect.topLeft(), m_grab->screens());
 }
 
 Take ScreenPicker::takeAt(QPoint device)
@@ -227,13 +272,13 @@ Magnifier *ScreenPicker::viewOf(int desktop)
     return view;
 }
 
-void ScreenPicker::place(
-    Magnifier *magnifier, const QRect &logical, const ScreenArea &screen, int desktop)
+void ScreenPicker::place(Magnifier *magnifier, const QRect &logical, const ScreenArea &screen,
+    int desktop, std::optional<QImage> beneath)
 {
     if (magnifier->isVisible() && magnifier->geometry() == logical)
         return;
     // What it will cover, read before it does.
-    m_beneath.cover(*m_grab, magnifier, DeviceRectOf(screen, logical), desktop);
+    m_beneath.cover(*m_grab, magnifier, DeviceRectOf(screen, logical), desktop, std::move(beneath));
     magnifier->setGeometry(logical);
     if (!magnifier->isVisible())
         magnifier->show();
@@ -254,17 +299,30 @@ void ScreenPicker::refresh()
     const QPoint at = m_grab->pointer();
     const int desktop = m_grab->desktop();
     const std::vector<ScreenArea> screens = m_grab->screens();
-    const int zoom = m_options.magnifierZoom();
+    const ScreenArea *screen = ScreenAt(screens, at);
+    Magnifier *shown = viewOf(desktop);
+    // Where the magnifier goes at the size it has (it only grows while
+    // shown): what lies there is read with the pixels around the pointer,
+    // in one trip to the server.
+    const QSize size = shown->wantedSize();
+    std::optional<QRect> target;
+    if (screen)
+        target = QRect(MagnifierPlace(LogicalPoint(*screen, at), size, screen->logical), size);
+    const QRect read = aroundRect(at);
+    std::vector<QRect> rects = {read};
+    if (target && !(shown->isVisible() && shown->geometry() == *target))
+        rects.push_back(DeviceRectOf(*screen, *target));
+    std::vector<QImage> pixels = m_beneath.read(*m_grab, rects, desktop);
+
     Magnifier::View view;
-    view.pixels = around(at);
-    view.zoom = zoom;
+    view.pixels = onScreens(std::move(pixels[0]), read.topLeft(), screens);
+    view.zoom = Magnifier::ZoomOf(m_options.magnifierZoom());
     view.prompt = m_step.prompt;
     view.offersText = m_step.offersText;
-    view.take = ScreenAt(screens, at) ? TakeFrom(view.pixels, takesText()) : Take();
+    view.take = screen ? TakeFrom(view.pixels, takesText()) : Take();
     if (view.take.color)
         view.lines = m_describe(*view.take.color);
     // On the pointer's X screen; the others' views out of the way.
-    Magnifier *shown = viewOf(desktop);
     for (std::size_t other = 1; other < m_views.size(); ++other) {
         if (m_views[other] && m_views[other] != shown && m_views[other]->isVisible()) {
             m_beneath.leave(m_views[other]);
@@ -274,12 +332,20 @@ void ScreenPicker::refresh()
     if (shown != m_magnifier)
         putAway();
     shown->setView(std::move(view));
-    // Beside the pointer on its own screen, in that screen's coordinates.
-    if (const ScreenArea *screen = ScreenAt(screens, at)) {
-        const QSize size = shown->wantedSize();
-        const QPoint topLeft = MagnifierPlace(LogicalPoint(*screen, at), size, screen->logical);
-        place(shown, QRect(topLeft, size), *screen, desktop);
+    // Beside the pointer on its own screen, in that screen's coordinates;
+    // what lies beneath read again where the magnifier had to grow.
+    if (!screen)
+        return;
+    if (shown->wantedSize() == size) {
+        std::optional<QImage> beneath;
+        if (pixels.size() > 1)
+            beneath = std::move(pixels[1]);
+        place(shown, *target, *screen, desktop, std::move(beneath));
+        return;
     }
+    const QSize grown = shown->wantedSize();
+    place(shown, QRect(MagnifierPlace(LogicalPoint(*screen, at), grown, screen->logical), grown),
+        *screen, desktop, std::nullopt);
 }
 
 void ScreenPicker::pick(std::optional<TColor> color)

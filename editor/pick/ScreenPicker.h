@@ -37,9 +37,12 @@ public:
     // The screen's pixels of a device rectangle of a desktop, with what
     // lies beneath the magnifiers.
     QImage read(ScreenGrab &grab, const QRect &device, int desktop);
+    // Several rectangles' at once.
+    std::vector<QImage> read(ScreenGrab &grab, const std::vector<QRect> &devices, int desktop);
     // Before a magnifier goes to a device rectangle of a desktop (empty:
-    // away from every screen).
-    void cover(ScreenGrab &grab, const QWidget *magnifier, const QRect &device, int desktop);
+    // away from every screen); what lies there, if it was read already.
+    void cover(ScreenGrab &grab, const QWidget *magnifier, const QRect &device, int desktop,
+        std::optional<QImage> known = std::nullopt);
     // A magnifier went away.
     void leave(const QWidget *magnifier);
     void clear() { m_places.clear(); }
@@ -110,8 +113,10 @@ private:
     // The pixels around a device point that a view and a take need,
     // transparent outside the screens.
     QImage around(QPoint device);
+    QRect aroundRect(QPoint device) const;
     Magnifier *viewOf(int desktop);
-    void place(Magnifier *magnifier, const QRect &logical, const ScreenArea &screen, int desktop);
+    void place(Magnifier *magnifier, const QRect &logical, const ScreenArea &screen, int desktop,
+        std::optional<QImage> beneath);
     // The grabbing magnifier out of the way, covering no screen.
     void putAway();
     void pick(std::optional<TColor> color);

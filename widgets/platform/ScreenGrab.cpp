@@ -54,6 +54,14 @@ std::vector<ScreenArea> DesktopScreens()
     return screens;
 }
 
+std::vector<QImage> ScreenGrab::pixels(const std::vector<QRect> &device)
+{
+    std::vector<QImage> images;
+    for (const QRect &rect : device)
+        images.push_back(pixels(rect));
+    return images;
+}
+
 QRect DeviceRectOf(const ScreenArea &screen, const QRect &logical)
 {
     const QPointF origin = screen.logical.topLeft();

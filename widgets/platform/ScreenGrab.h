@@ -56,6 +56,9 @@ public:
     virtual void movePointer(QPoint device) = 0;
     // The screen's pixels; a pixel outside the desktop is transparent.
     virtual QImage pixels(const QRect &device) = 0;
+    // Several rectangles' at once (where the server is asked for all before
+    // any answer is awaited).
+    virtual std::vector<QImage> pixels(const std::vector<QRect> &device);
     virtual std::vector<ScreenArea> screens() = 0;
 
 Q_SIGNALS:

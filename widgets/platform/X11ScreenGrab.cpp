@@ -84,8 +84,13 @@ struct Root {
     std::optional<PixelFormat> format;
 };
 
-// XInput 2's motion event, in the generic events of its extension.
+// XInput 2's motion event, in the generic events of its extension, and
+// where xcb's copy of it holds the root window and the place on it (xcb
+// puts a 32-bit full sequence number after the first 32 bytes).
 constexpr std::uint16_t XiMotion = 6;
+constexpr std::size_t XiRootAt = 20;
+constexpr std::size_t XiRootXAt = 36;
+constexpr std::size_t XiRootYAt = 40;
 
 class X11Grab final : public ScreenGrab, public QAbstractNativeEventFilter {
 public:
@@ -100,6 +105,7 @@ public:
     int desktop() override { return m_desktop; }
     void movePointer(QPoint device) override;
     QImage pixels(const QRect &device) override;
+    std::vector<QImage> pixels(const std::vector<QRect> &device) override;
     std::vector<ScreenArea> screens() override;
 
 protected:
@@ -114,6 +120,12 @@ private:
     void reportLost();
     // Told once the events at hand are handled: one refresh for a burst.
     void reportMoved();
+    // Where a motion the server reported left the pointer.
+    void seen(xcb_window_t root, QPoint at);
+    // A request for a rectangle's pixels, and its answer made an image.
+    std::optional<xcb_get_image_cookie_t> ask(const QRect &part);
+    QImage answer(
+        const QRect &device, const QRect &part, std::optional<xcb_get_image_cookie_t> cookie);
 
     QPointer<QWidget> m_window;
     xcb_connection_t *m_connection;
@@ -123,6 +135,9 @@ private:
     // Qt's screens on each of them.
     std::vector<std::vector<ScreenArea>> m_screens;
     int m_desktop = 0;
+    // Where the latest motion left the pointer (its desktop and place),
+    // which saves asking the server; none before the first.
+    std::optional<std::pair<int, QPoint>> m_seen;
     int m_xinput = -1; // the XInput extension's opcode, when there
     bool m_grabbed = false;
     bool m_lost = false;
@@ -261,13 +276,30 @@ bool X11Grab::nativeEventFilter(const QByteArray &type, void *message, qintptr *
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     switch (event->response_type & ~0x80) {
-    case XCB_MOTION_NOTIFY:
+    case XCB_MOTION_NOTIFY: {
+        const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
+        seen(motion->root, QPoint(motion->root_x, motion->root_y));
         reportMoved();
         break;
+    }
     case XCB_GE_GENERIC: {
         const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        if (m_xinput >= 0 && generic->extension == m_xinput && generic->event_type == XiMotion)
+        if (m_xinput >= 0 && generic->extension == m_xinput && generic->event_type == XiMotion) {
+            if (generic->length >= 4) {
+                const auto *bytes = reinterpret_cast<const std::uint8_t *>(event);
+                std::uint32_t root = 0;
+                std::int32_t x = 0;
+                std::int32_t y = 0;
+                std::memcpy(&root, bytes + XiRootAt, 4);
+                std::memcpy(&x, bytes + XiRootXAt, 4);
+                std::memcpy(&y, bytes + XiRootYAt, 4);
+                // Fixed point, 16 bits of fraction.
+                seen(root, QPoint(x >> 16, y >> 16));
+            } else {
+                m_seen.reset();
+            }
             reportMoved();
+        }
         break;
     }
     case XCB_UNMAP_NOTIFY:
@@ -295,9 +327,25 @@ bool X11Grab::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The reply names the root window the pointer is on, and its place there.
+void X11Grab::seen(xcb_window_t root, QPoint at)
+{
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        if (m_roots[i].window == root) {
+            m_seen = std::pair(int(i), at);
+            return;
+        }
+    }
+    m_seen.reset();
+}
+
+// Where the latest motion left it, or else as the server answers: the
+// reply names the root window the pointer is on, and its place there.
 QPoint X11Grab::pointer()
 {
+    if (m_seen) {
+        m_desktop = m_seen->first;
+        return m_seen->second;
+    }
     const XcbReply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(
         m_connection, xcb_query_pointer(m_connection, m_roots[0].window), nullptr));
     if (!reply)
@@ -317,20 +365,49 @@ void X11Grab::movePointer(QPoint device)
     xcb_warp_pointer(m_connection, XCB_NONE, root.window, 0, 0, 0, 0, std::int16_t(to.x()),
         std::int16_t(to.y()));
     xcb_flush(m_connection);
+    m_seen = std::pair(m_desktop, to);
+}
+
+std::optional<xcb_get_image_cookie_t> X11Grab::ask(const QRect &part)
+{
+    const Root &root = m_roots[std::size_t(m_desktop)];
+    if (part.isEmpty() || !root.format)
+        return std::nullopt;
+    return xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
+        std::int16_t(part.x()), std::int16_t(part.y()), std::uint16_t(part.width()),
+        std::uint16_t(part.height()), ~0u);
 }
 
 QImage X11Grab::pixels(const QRect &device)
 {
+    const QRect part = device.intersected(m_roots[std::size_t(m_desktop)].rect);
+    return answer(device, part, ask(part));
+}
+
+// Every request sent before the first answer is awaited: one trip to the
+// server for all.
+std::vector<QImage> X11Grab::pixels(const std::vector<QRect> &device)
+{
+    const QRect &rect = m_roots[std::size_t(m_desktop)].rect;
+    std::vector<std::optional<xcb_get_image_cookie_t>> cookies;
+    for (const QRect &wanted : device)
+        cookies.push_back(ask(wanted.intersected(rect)));
+    std::vector<QImage> images;
+    for (std::size_t i = 0; i < device.size(); ++i)
+        images.push_back(answer(device[i], device[i].intersected(rect), cookies[i]));
+    return images;
+}
+
+QImage X11Grab::answer(
+    const QRect &device, const QRect &part, std::optional<xcb_get_image_cookie_t> cookie)
+{
     QImage image(device.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const Root &root = m_roots[std::size_t(m_desktop)];
-    const QRect part = device.intersected(root.rect);
-    if (part.isEmpty() || !root.format)
+    if (!cookie)
         return image;
-    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window, std::int16_t(part.x()),
-            std::int16_t(part.y()), std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u),
-        nullptr));
+    const Root &root = m_roots[std::size_t(m_desktop)];
+    const XcbReply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(m_connection, *cookie, nullptr));
     if (!reply)
         return image;
     const PixelFormat &f = *root.format;
