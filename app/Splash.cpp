@@ -154,6 +154,18 @@ void TFormSplash::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void TFormSplash::mousePressEvent(QMouseEvent *event)
+{
+    m_handOverAsked = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TFormSplash::keyPressEvent(QKeyEvent *event)
+{
+    m_handOverAsked = true;
+    QWidget::keyPressEvent(event);
+}
+
 void TFormSplash::hideEvent(QHideEvent *event)
 {
     TmrColor->stop();

@@ -29,6 +29,10 @@ public:
     // built after it delays the first picture the user sees.
     void showPainted();
 
+    // Whether it was clicked or a key pressed on it before the main window
+    // took over watching it (while the program was still being built).
+    bool handOverAsked() const { return m_handOverAsked; }
+
     // The animation's colour accumulator: the window's own colour, which
     // Panel1 covers; only the version number shows it.
     huedora::TColor color() const { return Color; }
@@ -42,6 +46,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TFormSplash> m_ui;
@@ -49,6 +55,7 @@ private:
     huedora::TColor Color = 0;
     bool m_painted = false;
     bool m_lettersPlaced = false;
+    bool m_handOverAsked = false;
 
     // The seven letters of the name, left to right.
     std::array<QLabel *, 7> letterLabels() const;

@@ -3,6 +3,7 @@
 #include "app/Help_frm.h"
 #include "app/Splash.h"
 #include "editor/main/Colr_frm.h"
+#include "widgets/Steady.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    // Memory that stays flat however long the program runs (widgets/Steady.h).
+    MakeSteady();
     QApplication::setApplicationName(QStringLiteral("Huedora"));
     QApplication::setApplicationVersion(QStringLiteral(HUEDORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.huedora.Huedora"));
@@ -36,7 +39,8 @@ int main(int argc, char *argv[])
     TColor_Scan Color_Scan(nullptr, translations.words());
     THelpForm HelpForm;
     TAboutBox AboutBox;
-    Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox);
+    // A click on the splash while the windows were being built hands over.
+    Color_Scan.setWindows(&FormSplash, &HelpForm, &AboutBox, FormSplash.handOverAsked());
 
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // The paste's reading of a scheme text (PastedScheme: upper-casing, the CSS
 // reading and the keyword searches), on texts of 1, 8 and 64 KiB (a
-// Tailwind v4 page head of 8 and 64 KiB). Run through run-scheme.sh.
+// Tailwind v4 page head of 8 and 64 KiB), declarations as DevTools copies
+// them among them. Run through run-scheme.sh.
 #include "core/paste.h"
 
 #include <QtTest>
@@ -125,6 +126,12 @@ QByteArray tailwindPage(qsizetype size)
     return text + tail;
 }
 
+// Declarations as DevTools copies them ("Copy styles"): the BODY's style.
+const QByteArray declarationLines =
+    "margin: 0px;\nfont-family: \"Inter\", ui-sans-serif, system-ui, sans-serif;\n"
+    "--tw-ring-color: rgb(59 130 246 / 0.5);\nbackground-color: var(--bg, #0f172a);\n"
+    "color: color-mix(in oklch, #e2e8f0 90%, hsl(210 40% 98%)) !important;\n";
+
 QByteArray filled(const QByteArray &line, qsizetype size, const QByteArray &tail = {})
 {
     QByteArray text;
@@ -156,6 +163,7 @@ private slots:
             const QByteArray tail = "</style></head>" + bodyTag;
             QTest::newRow(label + ", page head with a style block")
                 << head + filled(cssRules, size - head.size() - tail.size()) + tail << 4;
+            QTest::newRow(label + ", declarations") << filled(declarationLines, size) << 2;
             // Too small for a Tailwind sheet's theme and preflight.
             if (kib >= 8)
                 QTest::newRow(label + ", Tailwind v4 page head") << tailwindPage(size) << 4;

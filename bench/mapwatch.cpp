@@ -1,8 +1,12 @@
 // Starts a program and reports how long it took until its first top-level
-// window was mapped, and its resident memory a given time after that.
-// usage: bench_mapwatch SECONDS_BEFORE_RSS PROGRAM [ARGS...]
-// prints: map_ms=<milliseconds> rss_kb=<kilobytes>
+// window was mapped, and its resident memory a given time after that. With
+// --click, the first window is clicked (through XTest, as a user's click)
+// as soon as it maps, and the time until a second top-level window maps is
+// reported too: Huedora's main window, after a click on its splash.
+// usage: bench_mapwatch [--click] SECONDS_BEFORE_RSS PROGRAM [ARGS...]
+// prints: map_ms=<milliseconds> [second_ms=<milliseconds>] rss_kb=<kilobytes>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <csignal>
 #include <cstdio>
@@ -38,8 +42,13 @@ long rssKb(pid_t pid)
 
 int main(int argc, char *argv[])
 {
+    const bool click = argc > 1 && std::string(argv[1]) == "--click";
+    if (click) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SECONDS PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--click] SECONDS PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     const double settle = std::atof(argv[1]);
@@ -59,15 +68,33 @@ int main(int argc, char *argv[])
     }
 
     double mapped = -1;
+    double second = -1;
+    Window first = None;
     const int fd = ConnectionNumber(display);
-    while (mapped < 0 && nowMs() - start < 30000) {
+    const auto done = [&] { return mapped >= 0 && (!click || second >= 0); };
+    while (!done() && nowMs() - start < 30000) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && mapped < 0)
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            if (mapped < 0) {
                 mapped = nowMs() - start;
+                first = event.xmap.window;
+                if (click) {
+                    XWindowAttributes place {};
+                    XGetWindowAttributes(display, first, &place);
+                    XTestFakeMotionEvent(display, -1, place.x + place.width / 2,
+                        place.y + place.height / 2, CurrentTime);
+                    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+                    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                    XFlush(display);
+                }
+            } else if (click && second < 0 && event.xmap.window != first) {
+                second = nowMs() - start;
+            }
         }
-        if (mapped >= 0)
+        if (done())
             break;
         fd_set fds;
         FD_ZERO(&fds);
@@ -82,10 +109,13 @@ int main(int argc, char *argv[])
     int status = 0;
     waitpid(child, &status, 0);
     XCloseDisplay(display);
-    if (mapped < 0) {
+    if (!done()) {
         std::fprintf(stderr, "no window was mapped\n");
         return 1;
     }
-    std::printf("map_ms=%.1f rss_kb=%ld\n", mapped, rss);
+    if (click)
+        std::printf("map_ms=%.1f second_ms=%.1f rss_kb=%ld\n", mapped, second, rss);
+    else
+        std::printf("map_ms=%.1f rss_kb=%ld\n", mapped, rss);
     return 0;
 }

@@ -2,7 +2,9 @@
 # Start-up benchmark: time from launch to the first mapped window, and
 # resident memory, of Huedora against a floor program (a bare Qt window like
 # the splash, same build), over alternating runs under one Xvfb; Huedora in
-# English and in German (its translation and Qt's loaded).
+# English and in German (its translation and Qt's loaded); and the time
+# until the main window maps when the splash is clicked as soon as it shows,
+# against the same floor.
 # usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 
@@ -32,14 +34,17 @@ for i in $(seq "$runs"); do
     "$watch" 1 "$build/bench/bench_floor" >>"$tmp/floor"
     LANGUAGE=en "$watch" 6 "$build/app/Huedora" >>"$tmp/huedora"
     LANGUAGE=de "$watch" 6 "$build/app/Huedora" >>"$tmp/german"
+    LANGUAGE=en "$watch" --click 0 "$build/app/Huedora" >>"$tmp/clicked"
 done
 
 median() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 fm=$(median map_ms "$tmp/floor");   hm=$(median map_ms "$tmp/huedora")
 fr=$(median rss_kb "$tmp/floor");   hr=$(median rss_kb "$tmp/huedora")
 gm=$(median map_ms "$tmp/german");  gr=$(median rss_kb "$tmp/german")
+cm=$(median second_ms "$tmp/clicked")
 echo "runs: $runs each, alternating"
 printf 'first window mapped: floor %s ms, Huedora %s ms, ratio %.2f (goal < 1.2)\n' "$fm" "$hm" "$(echo "$hm $fm" | awk '{print $1/$2}')"
 printf 'resident memory:     floor %s kB, Huedora %s kB, ratio %.2f (goal < 1.5)\n' "$fr" "$hr" "$(echo "$hr $fr" | awk '{print $1/$2}')"
 printf 'in German, mapped:   %s ms, ratio %.2f to the floor, %.2f to English\n' "$gm" "$(echo "$gm $fm" | awk '{print $1/$2}')" "$(echo "$gm $hm" | awk '{print $1/$2}')"
 printf 'in German, memory:   %s kB, ratio %.2f to the floor, %.2f to English\n' "$gr" "$(echo "$gr $fr" | awk '{print $1/$2}')" "$(echo "$gr $hr" | awk '{print $1/$2}')"
+printf 'main window, splash clicked: %s ms, ratio %.2f to the floor (goal < 1.5)\n' "$cm" "$(echo "$cm $fm" | awk '{print $1/$2}')"

@@ -2,7 +2,10 @@
 
 #include "core/css/cascade.h"
 #include "core/css/htmlscan.h"
+#include "core/declarations.h"
 #include "core/scheme.h"
+
+#include <algorithm>
 
 namespace huedora {
 
@@ -11,6 +14,23 @@ FoundValues PastedScheme(std::string_view clipboardText, PreferredScheme scheme)
     const std::string searchText = SchemeSearchText(clipboardText);
     // Upper-casing keeps every byte in its place: the cut text is as long.
     const std::string_view cutText = clipboardText.substr(0, searchText.size());
+    if (const auto copied = ReadCopiedDeclarations(cutText)) {
+        // One colour is the selected property's (PastedColor), as a copied
+        // colour is; several declarations are the BODY's style.
+        if (copied->count == 1 && copied->color)
+            return {};
+        if (copied->count > 1) {
+            const FoundColors colors = ReadBodyStyle(copied->text, scheme);
+            if (std::any_of(colors.begin(), colors.end(), [](const auto &c) { return bool(c); })) {
+                FoundValues values;
+                for (std::size_t i = 0; i < colors.size(); ++i) {
+                    if (colors[i])
+                        values[i] = FoundValue::OfColor(*colors[i]);
+                }
+                return values;
+            }
+        }
+    }
     // CSS first; the attribute is read only where CSS leaves the property.
     const PageReading reading = ReadPage(cutText, searchText, scheme);
     FoundValues values;

@@ -20,6 +20,14 @@ namespace huedora {
 // upper-cased text). The text is read once, cut to MaxPasteText characters.
 // Value texts are not checked: one that will not convert ("ZZZZZZ") is given
 // as it stands, for the conversion to report.
+//
+// A text of CSS declarations alone, as DevTools copies them or a bare
+// style="..." holds them (ReadCopiedDeclarations), is read as the style
+// attribute of the page's BODY (ReadBodyStyle): "margin: 0; background:
+// #0f172a; color: #e2e8f0" gives BGColor and Text. Where those
+// declarations give no colour the text is read as any other. A single
+// declaration whose value is one colour gives nothing here: that colour
+// goes to the property being edited (PastedColor), as a copied colour does.
 FoundValues PastedScheme(
     std::string_view clipboardText, PreferredScheme scheme = PreferredScheme::Light);
 

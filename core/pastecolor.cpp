@@ -1,6 +1,8 @@
 #include "core/pastecolor.h"
 
+#include "core/css/common.h"
 #include "core/css/tokenizer.h"
+#include "core/declarations.h"
 #include "core/scheme.h"
 #include "core/text.h"
 
@@ -64,6 +66,56 @@ int channel(double value)
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
+bool isColorFunction(std::string_view name)
+{
+    return css::ChannelFunctionSpace(name) ||
+        css::IsOneOf(name, {"color", "color-mix", "light-dark", "contrast-color"});
+}
+
+// Deeper than quotes in a text nest.
+constexpr int maxQuoteDepth = 2;
+
+// The colours in the text as CSS reads its tokens: each colour counts once
+// (a color-mix() of two is one), a function that is no colour of its own is
+// looked into, and so is the text of a quoted string (an attribute's value,
+// a word in quotes, the rest of a line after an apostrophe).
+std::size_t colorsIn(std::string_view text, int depth)
+{
+    const css::Tokens t(text);
+    const css::ColorContext context;
+    std::size_t count = 0;
+    const std::size_t eof = t.size() - 1;
+    for (std::size_t i = 0; i < eof;) {
+        const css::TokenType type = t.type(i);
+        if (type == css::TokenType::Ident) {
+            // A word is a colour by its name alone (most of a text's words
+            // are none, and are told so at once).
+            const std::string_view word = t.value(i);
+            if (NamedColorValue(word) || EqualsIgnoringAsciiCase(word, "transparent"))
+                ++count;
+        } else if (type == css::TokenType::Hash || type == css::TokenType::Function) {
+            const auto color = css::ParseColor(t, i, context);
+            if (color && color->kind == css::ColorKind::Color) {
+                ++count;
+                i = t.next(i);
+                continue;
+            }
+            // A colour function that is no colour is passed over whole, so
+            // that each of a deep nest of them is not read again.
+            if (!color && type == css::TokenType::Function && isColorFunction(t.value(i))) {
+                i = t.next(i);
+                continue;
+            }
+        } else if (depth < maxQuoteDepth && type == css::TokenType::String) {
+            count += colorsIn(t.value(i), depth + 1);
+        } else if (depth < maxQuoteDepth && type == css::TokenType::BadString) {
+            count += colorsIn(t.source(i, i + 1).substr(1), depth + 1);
+        }
+        ++i;
+    }
+    return count;
+}
+
 } // namespace
 
 std::optional<css::SpaceColor> PastedColor(std::string_view clipboardText)
@@ -91,9 +143,18 @@ std::optional<css::SpaceColor> PastedColor(std::string_view clipboardText)
     const css::Tokens tokens(text);
     const std::optional<css::Value> value =
         css::ParseValue(css::Property::Color, tokens, 0, tokens.size() - 1, false);
-    if (!value || value->kind != css::ValueKind::Color)
-        return std::nullopt;
-    return value->color;
+    if (value && value->kind == css::ValueKind::Color)
+        return value->color;
+    // One declaration of one colour, as DevTools copies it.
+    if (const auto copied = ReadCopiedDeclarations(part); copied && copied->count == 1)
+        return copied->color;
+    return std::nullopt;
+}
+
+std::size_t ColorCount(std::string_view clipboardText)
+{
+    const std::string_view text = FirstCharacters(clipboardText, MaxPasteText);
+    return colorsIn(text, 0);
 }
 
 TColor OverColor(const css::SpaceColor &color, TColor under)

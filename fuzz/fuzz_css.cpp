@@ -4,10 +4,13 @@
 // it reads step forward and their blocks close where they began or at the
 // end. The paste gives the CSS colour where there is one (with its value
 // text, six upper-case hex digits), else the BODY tag's own attribute when
-// the text holds a BODY tag, else what the search of the whole text finds.
+// the text holds a BODY tag, else what the search of the whole text finds;
+// a text of declarations alone gives nothing for one colour and the BODY
+// style's colours for several, where they give any.
 #include "core/css/cascade.h"
 #include "core/css/htmlscan.h"
 #include "core/css/tokenizer.h"
+#include "core/declarations.h"
 #include "core/paste.h"
 #include "core/scheme.h"
 #include "fuzz/FuzzChecks.h"
@@ -43,10 +46,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkColors(ReadPage(cutText, searchText, PreferredScheme::Dark).css);
 
     const auto pasted = PastedScheme(input);
+    std::optional<FoundColors> declared;
+    if (const auto copied = ReadCopiedDeclarations(cutText)) {
+        if (copied->count == 1 && copied->color)
+            declared = FoundColors {};
+        else if (copied->count > 1) {
+            const FoundColors colors = ReadBodyStyle(copied->text, PreferredScheme::Light);
+            checkColors(colors);
+            checkColors(ReadBodyStyle(copied->text, PreferredScheme::Dark));
+            if (colors != FoundColors {})
+                declared = colors;
+        }
+    }
     for (const SchemeProp prop : SchemeProps) {
         const auto i = static_cast<std::size_t>(prop);
         std::optional<FoundValue> expected;
-        if (const auto &color = reading.css[i]) {
+        if (declared) {
+            if (const auto &color = (*declared)[i])
+                expected = FoundValue::OfColor(*color);
+        } else if (const auto &color = reading.css[i]) {
             expected = FoundValue::OfColor(*color);
             if (!isSixUpperHex(expected->text))
                 std::abort();

@@ -1,7 +1,8 @@
 // The one-colour reading on arbitrary bytes, as any clipboard text may hold
 // them: it never crashes or hangs; a colour it gives has channels 0-255 and
 // an alpha 0-1, and composites to a colour of 24 bits; blanks around a text
-// change nothing.
+// change nothing. The count of the colours in it ends, and is no more than
+// its bytes.
 #include "core/pastecolor.h"
 #include "core/scheme.h"
 
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
         }
     }
+    const std::size_t count = ColorCount(input);
+    if (count > size)
+        std::abort();
     if (size + 2 <= MaxPasteText) {
         const auto padded = PastedColor(" " + std::string(input) + "\n");
         if (padded.has_value() != color.has_value() || (color && !(*padded == *color)))

@@ -136,6 +136,17 @@ def css_seeds():
             b'link="blue" vlink="purple">\n<p>Text.</p>\n')
     write("fuzz_css", "head-64k.html",
           head + css_sheet(64 * 1024 - len(head) - len(tail)) + tail)
+    # Declarations as DevTools copies them ("Copy styles"), 64 KiB of them,
+    # read as the BODY's style.
+    lines = [b"margin: 0px;\n", b"--tw-ring-color: rgb(59 130 246 / 0.5);\n",
+             b"font-family: \"Inter\", sans-serif;\n", b"background: hsl(from #0f172a h s l);\n",
+             b"color: color-mix(in hsl, hsl(120 0% 50%), #e2e8f0) !important;\n"]
+    out = b""
+    i = 0
+    while len(out) + len(lines[i % len(lines)]) <= 64 * 1024:
+        out += lines[i % len(lines)]
+        i += 1
+    write("fuzz_css", "declarations-64k.txt", out)
 
 
 # fuzz_profile's names, by their index in the target's table.
@@ -252,6 +263,13 @@ PASTE_COLORS = [
     ("calc.txt", b"rgb(calc(255 / 2) 0 0)"),
     ("two-colours.txt", b"#1a2b3c #ffffff"),
     ("var.txt", b"var(--accent)"),
+    ("declaration.txt", b"background-color: rgb(26 43 60 / 50%) !important;"),
+    ("style-attribute.txt", b"style=\"color: &#35;1a2b3c\""),
+    ("hsl-beyond.txt", b"hsl(200 150% 60%)"),
+    ("hsl-mix.txt", b"color-mix(in hsl, hsl(120 0% 50%), hsl(240 100% 50%))"),
+    ("hsl-relative.txt", b"hsl(from color(display-p3 0 1 0) h calc(s * 2) l)"),
+    ("prophoto.txt", b"color(prophoto-rgb 0.02 0.02 0.02)"),
+    ("sentence.txt", b"The brand colour is #1a2b3c, the links teal."),
 ]
 
 

@@ -18,7 +18,7 @@ base_units="text words errors color schemetypes scheme channeltext"
 css_units="tokenizer htmlscan common calc colorspace colorsyntax values media selectors stylesheet
     cascade"
 science_units="oklab contrast simulate solver rowtext ink"
-top_units="paste pastecolor"
+top_units="declarations paste pastecolor"
 declare -A stands_on=([base]="" [css]="base" [science]="base" [top]="base css science")
 # Sources that belong to another file's unit.
 declare -A unit_of_file=([namedcolors]=scheme [oklabmath]=oklab [lightnesspath]=oklab)

@@ -10,6 +10,10 @@
 
 #include <array>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace huedora {
 
 namespace {
@@ -120,11 +124,20 @@ QByteArray FormatColorLines(const QStringList &lines)
 QStringList ReadColorFile(const QString &path)
 {
     RemoveSaveLeftoversBeside(path);
-    // Opening a folder fails too, so it gets the same message.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a FIFO would wait for a writer, a device
+    // might never end. Opening it without waiting tells which it is (a
+    // regular file reads the same either way); a folder fails too, and gets
+    // the same message.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info { };
+    const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    QFile file;
+    if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         throw Error(HUEDORA_TR_NOOP("huedora::Error", "Cannot open file %1"),
             nativePath(path).toStdString());
+    }
     return ParseColorLines(file);
 }
 
@@ -136,7 +149,10 @@ void WriteColorFile(const QString &path, const QStringList &lines)
     const QByteArray bytes = FormatColorLines(lines);
     RemoveSaveLeftoversBeside(path);
     SaveFile file(path);
-    if (!file.open(InPlace::Allow))
+    if (!file.open(InPlace::Allow) && file.notAFile())
+        throw Error(HUEDORA_TR_NOOP("huedora::Error", "Unable to write to %1"),
+            nativePath(path).toStdString());
+    if (!file.isOpen())
         throw Error(HUEDORA_TR_NOOP("huedora::Error", "Cannot create file %1"),
             nativePath(path).toStdString());
     if (file.write(bytes) != bytes.size())

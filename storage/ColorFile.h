@@ -42,17 +42,21 @@ QByteArray FormatColorLines(const QStringList &lines);
 // RemoveSaveLeftoversBeside).
 
 // Reads the file at path; throws huedora::Error "Cannot open file <path>" when
-// it cannot be opened (a folder included), or an error of ParseColorLines.
+// it cannot be opened or is no regular file (a folder, a device, a FIFO or a
+// socket, also through a link), or an error of ParseColorLines.
 QStringList ReadColorFile(const QString &path);
 
 // Replaces the file at path with these lines, atomically: on any failure the
 // file that was there stays as it was and no partial file is left. The file
-// keeps its mode and, where it may, its owner (see SaveFile); a file that is
-// read-only to this process is refused. Where the folder lets no new file be
-// made but the file itself may be written, the file is overwritten in place
-// instead. Throws huedora::Error "Too many lines" for more than MaxColorLines
-// lines, before anything is written, "Cannot create file <path>" or
-// "Stream write error".
+// keeps its mode, access control list and user attributes and, where it may,
+// its owner (see SaveFile); a file that is read-only to this process is
+// refused. Where the folder lets no new file be made but the file itself may
+// be written, the file is written over in place instead (see SaveFile for
+// what that path promises). Throws huedora::Error "Too many lines" for more
+// than MaxColorLines lines, before anything is written, "Unable to write to
+// <path>" when the path names a device, a FIFO or a socket (also through a
+// link), which is left as it is, "Cannot create file <path>" or "Stream
+// write error".
 void WriteColorFile(const QString &path, const QStringList &lines);
 
 } // namespace huedora

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -368,6 +369,268 @@ std::optional<std::string> findRaw(QIODevice &in, std::string_view section, std:
         return true;
     });
     return found;
+}
+
+// The scan for many keys at once, built for speed on a file of any size: it
+// reads in large blocks, finds line ends with memchr and looks at a line only
+// as far as it must (a line outside the sections asked for, only up to its
+// first non-blank byte), and allocates nothing per line. Its rules are
+// findRaw's: a line that a block cannot hold whole is parsed by LineParser,
+// and the lines it splits otherwise (CR LF as two line ends) are lines that
+// take no part.
+constexpr qsizetype ManyBlockSize = 1024 * 1024;
+
+using KeyNames = std::vector<std::pair<std::string, std::string>>; // section, key as UTF-8
+
+class ManyReader {
+public:
+    explicit ManyReader(const KeyNames &names) : m_found(names.size())
+    {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto section = std::find_if(m_sections.begin(), m_sections.end(),
+                [&](const Section &s) { return EqualsIgnoringAsciiCase(s.name, names[i].first); });
+            if (section == m_sections.end())
+                section = m_sections.insert(m_sections.end(), Section {names[i].first, {}, 0});
+            section->keys.push_back({names[i].second, i});
+        }
+        for (Section &s : m_sections)
+            s.missing = s.keys.size();
+        m_open = m_sections.size();
+    }
+
+    // False once every key is found or its section has ended.
+    bool more() const { return m_open > 0; }
+
+    // A section header, its name trimmed; a name longer than a field names
+    // none of ours.
+    void section(std::string_view name, bool tooLong)
+    {
+        if (m_current) {
+            closeSection(*m_current);
+            m_current = nullptr;
+        }
+        if (tooLong)
+            return;
+        for (Section &s : m_sections) {
+            if (s.state == State::NotSeen && EqualsIgnoringAsciiCase(s.name, name)) {
+                s.state = State::Inside;
+                m_current = &s;
+                if (s.missing == 0) // only keys of no use asked: nothing to find here
+                    closeSection(s);
+                return;
+            }
+        }
+    }
+
+    // Whether entries are looked at now: inside a section asked for.
+    bool inSection() const { return m_current != nullptr; }
+
+    void entry(std::string_view key, bool tooLong, std::string_view value)
+    {
+        if (!m_current || tooLong)
+            return;
+        for (Key &k : m_current->keys) {
+            if (!m_found[k.index] && EqualsIgnoringAsciiCase(k.name, key)) {
+                m_found[k.index] = std::string(value);
+                if (--m_current->missing == 0) {
+                    closeSection(*m_current);
+                    m_current = nullptr;
+                    return;
+                }
+            }
+        }
+    }
+
+    // A line as LineParser read it.
+    void line(const Line &line)
+    {
+        if (line.kind == Line::Kind::Section)
+            section(line.name.bytes, line.name.longer);
+        else if (line.kind == Line::Kind::Entry)
+            entry(line.name.bytes, line.name.longer, line.value.bytes);
+    }
+
+    std::vector<std::optional<std::string>> &found() { return m_found; }
+
+private:
+    enum class State { NotSeen, Inside, Done };
+    struct Key {
+        std::string name;
+        std::size_t index;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Key> keys;
+        std::size_t missing;
+        State state = State::NotSeen;
+    };
+
+    void closeSection(Section &s)
+    {
+        if (s.state != State::Done) {
+            s.state = State::Done;
+            --m_open;
+        }
+    }
+
+    std::vector<Section> m_sections;
+    std::vector<std::optional<std::string>> m_found;
+    Section *m_current = nullptr;
+    std::size_t m_open = 0;
+};
+
+// The next byte c at or after a position of a buffer, found once: each byte
+// is searched at most once, however the lines fall.
+class NextByte {
+public:
+    explicit NextByte(char c) : m_c(c) { }
+    // Its index in [pos, end), or -1.
+    qsizetype find(const char *buffer, qsizetype pos, qsizetype end)
+    {
+        if (m_at >= pos)
+            return m_at < end ? m_at : -1;
+        const qsizetype from = std::max(pos, m_searched);
+        const void *hit =
+            from < end ? std::memchr(buffer + from, m_c, std::size_t(end - from)) : nullptr;
+        m_at = hit ? static_cast<const char *>(hit) - buffer : -1;
+        m_searched = hit ? m_at + 1 : end;
+        return m_at;
+    }
+    // The buffer's bytes from `by` on moved to its start.
+    void shift(qsizetype by)
+    {
+        m_at = m_at >= by ? m_at - by : -1;
+        m_searched = std::max<qsizetype>(m_searched - by, 0);
+    }
+
+private:
+    char m_c;
+    qsizetype m_at = -1;
+    qsizetype m_searched = 0;
+};
+
+const char *skipBlanks(const char *p, const char *end)
+{
+    while (p < end && IsSpaceOrTab(*p))
+        ++p;
+    return p;
+}
+
+std::string_view trimmedEnd(const char *begin, const char *end)
+{
+    while (end > begin && IsSpaceOrTab(end[-1]))
+        --end;
+    return {begin, std::size_t(end - begin)};
+}
+
+// A value as Field keeps it: its first FieldLimit bytes, trailing blanks
+// trimmed unless non-blank bytes follow past the limit.
+std::string_view fieldValue(const char *begin, const char *end)
+{
+    if (std::size_t(end - begin) <= FieldLimit)
+        return trimmedEnd(begin, end);
+    const char *const kept = begin + FieldLimit;
+    if (skipBlanks(kept, end) < end)
+        return {begin, FieldLimit};
+    return trimmedEnd(begin, kept);
+}
+
+// One whole line without its line end, as LineParser would read it.
+void readLine(ManyReader &reader, const char *p, const char *end)
+{
+    p = skipBlanks(p, end);
+    if (p == end || *p == ';' || *p == '#')
+        return;
+    if (*p == '[') {
+        const auto *close =
+            static_cast<const char *>(std::memchr(p + 1, ']', std::size_t(end - p - 1)));
+        if (!close)
+            return; // "[name" without its "]" is no header
+        const std::string_view name = trimmedEnd(skipBlanks(p + 1, close), close);
+        reader.section(name, name.size() > FieldLimit);
+        return;
+    }
+    if (!reader.inSection())
+        return;
+    const auto *equals = static_cast<const char *>(std::memchr(p, '=', std::size_t(end - p)));
+    if (!equals)
+        return;
+    const std::string_view key = trimmedEnd(p, equals);
+    reader.entry(key, key.size() > FieldLimit, fieldValue(skipBlanks(equals + 1, end), end));
+}
+
+// Streams the device from its current position through the reader. False on
+// a read error.
+bool scanMany(QIODevice &in, ManyReader &reader)
+{
+    const auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(ManyBlockSize));
+    char *const b = buffer.get();
+    qsizetype filled = 0; // bytes in the buffer
+    qsizetype pos = 0; // start of the line being read
+    bool first = true; // the byte order mark not yet looked for
+    bool eof = false;
+    std::optional<LineParser> longLine; // a line longer than the buffer, being parsed
+    NextByte lf('\n');
+    NextByte cr('\r');
+    while (reader.more()) {
+        if (filled == ManyBlockSize) {
+            if (pos == 0 && !longLine) {
+                // The whole buffer is one line: parse it as it goes by.
+                longLine.emplace();
+                longLine->restart(0);
+                for (qsizetype i = 0; i < filled; ++i)
+                    longLine->add(b[i]);
+                pos = filled;
+            }
+            std::memmove(b, b + pos, std::size_t(filled - pos));
+            lf.shift(pos);
+            cr.shift(pos);
+            filled -= pos;
+            pos = 0;
+        }
+        const qint64 got = in.read(b + filled, ManyBlockSize - filled);
+        if (got < 0)
+            return false;
+        eof = got == 0;
+        filled += qsizetype(got);
+        if (first) {
+            if (filled < 3 && !eof)
+                continue;
+            first = false;
+            if (filled >= 3 && std::memcmp(b, "\xEF\xBB\xBF", 3) == 0)
+                pos = 3;
+        }
+        while (reader.more() && pos < filled) {
+            const qsizetype atLf = lf.find(b, pos, filled);
+            const qsizetype atCr = cr.find(b, pos, atLf < 0 ? filled : atLf);
+            const qsizetype end = atCr >= 0 ? atCr : atLf;
+            if (end < 0)
+                break;
+            if (longLine) {
+                for (qsizetype i = pos; i < end; ++i)
+                    longLine->add(b[i]);
+                reader.line(longLine->close(LineEnd::Lf, 0));
+                longLine.reset();
+            } else {
+                readLine(reader, b + pos, b + end);
+            }
+            pos = end + 1;
+        }
+        if (longLine) {
+            for (qsizetype i = pos; i < filled; ++i)
+                longLine->add(b[i]);
+            pos = filled;
+        }
+        if (eof) {
+            // The last line, without a line end.
+            if (longLine)
+                reader.line(longLine->close(LineEnd::None, 0));
+            else if (pos < filled)
+                readLine(reader, b + pos, b + filled);
+            break;
+        }
+    }
+    return true;
 }
 
 // Where one write goes in the old file, as far as its scan read.
@@ -732,6 +995,86 @@ std::optional<QByteArray> PrivateProfile::findBytes(
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
+namespace {
+
+std::vector<std::optional<QByteArray>> findManyOf(
+    QIODevice &in, const KeyNames &names, std::size_t maxCharacters)
+{
+    ManyReader reader(names);
+    // A read error ends the scan; what was found before it stands, as for
+    // one key.
+    scanMany(in, reader);
+    std::vector<std::optional<QByteArray>> values(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (const std::optional<std::string> &raw = reader.found()[i]) {
+            const std::string_view cut = FirstCharacters(*raw, maxCharacters);
+            values[i] = QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
+        }
+    }
+    return values;
+}
+
+// Only a regular file is read: a FIFO would block, a device might never end.
+std::vector<std::optional<QByteArray>> readManyOf(
+    const QString &path, const KeyNames &names, std::size_t maxCharacters)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::vector<std::optional<QByteArray>>(names.size());
+    return findManyOf(file, names, maxCharacters);
+}
+
+KeyNames namesOf(std::span<const KeyName> keys)
+{
+    KeyNames names;
+    names.reserve(keys.size());
+    for (const KeyName &k : keys)
+        names.emplace_back(utf8(k.section), utf8(k.key));
+    return names;
+}
+
+} // namespace
+
+std::vector<std::optional<QByteArray>> PrivateProfile::findMany(
+    QIODevice &in, std::span<const KeyName> keys, std::size_t maxCharacters)
+{
+    return findManyOf(in, namesOf(keys), maxCharacters);
+}
+
+QString PrivateProfile::stringOf(const std::optional<QByteArray> &value, const QString &def)
+{
+    if (!value)
+        return def;
+    return cutCharacters(QString::fromUtf8(*value), MaxText);
+}
+
+QByteArray PrivateProfile::bytesOf(
+    const std::optional<QByteArray> &value, QByteArrayView def, std::size_t maxCharacters)
+{
+    if (!value)
+        return def.toByteArray();
+    const std::string_view cut = FirstCharacters(
+        std::string_view(value->constData(), std::size_t(value->size())), maxCharacters);
+    return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
+}
+
+int PrivateProfile::intOf(const std::optional<QByteArray> &value, int def)
+{
+    std::string text = stringOf(value, QString()).toStdString();
+    if (text.size() >= 2 && text[0] == '0' && AsciiLower(text[1]) == 'x')
+        text.replace(0, 2, "$");
+    try {
+        return StrToInt(text);
+    } catch (const ConvertError &) {
+        return def;
+    }
+}
+
+bool PrivateProfile::boolOf(const std::optional<QByteArray> &value, bool def)
+{
+    return intOf(value, def ? 1 : 0) != 0;
+}
+
 bool PrivateProfile::copyWithValues(QIODevice *in, QIODevice &out, const Batch &batch)
 {
     const std::vector<Entry> &entries = batch.entries();
@@ -749,6 +1092,22 @@ QString PrivateProfile::readString(QStringView section, QStringView key, const Q
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
         return def;
     return findValue(file, section, key).value_or(def);
+}
+
+std::vector<std::optional<QByteArray>> PrivateProfile::readMany(
+    std::span<const KeyName> keys, std::size_t maxCharacters) const
+{
+    return readManyOf(m_path, namesOf(keys), maxCharacters);
+}
+
+std::vector<std::optional<QByteArray>> PrivateProfile::readMany(
+    std::span<const SettingKey> keys, std::size_t maxCharacters) const
+{
+    KeyNames names;
+    names.reserve(keys.size());
+    for (const SettingKey &k : keys)
+        names.emplace_back(std::string(k.section), std::string(k.key));
+    return readManyOf(m_path, names, maxCharacters);
 }
 
 QByteArray PrivateProfile::readBytes(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color.h"
+#include "storage/SettingKeys.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,16 @@ class QIODevice;
 
 namespace huedora {
 
+// A key of the settings file by section and key name.
+struct KeyName {
+    QStringView section;
+    QStringView key;
+};
+
 // The settings file, an INI file reached by section and key: read one value
-// at a time, written a batch of values at a time. Every call opens the file,
-// reads or writes, and closes it again; nothing is cached between calls.
+// at a time or many in one pass, written a batch of values at a time. Every
+// call opens the file, reads or writes, and closes it again; nothing is
+// cached between calls.
 //
 // Sections ("[name]") and keys (the text before the first "=") are matched
 // with ASCII case folding, other bytes as they stand, ignoring blanks around
@@ -35,7 +44,8 @@ public:
     // Writes gathered to be made in one replace of the file. The file written
     // is byte for byte the one the same writes made one at a time, in the
     // order given, would leave; but a crash leaves the old file or the new
-    // one, never a mix of the two.
+    // one, never a mix of the two (save where the file is written in place:
+    // see write()).
     class Batch {
     public:
         // A value is written up to its first line end, since a line can hold
@@ -84,15 +94,52 @@ public:
     // readInt with default 1 or 0; any non-zero value is true.
     bool readBool(QStringView section, QStringView key, bool def) const;
 
+    // Many keys in one pass over the file: for each key, in the order given,
+    // its value's bytes as readBytes gives them (cut to maxCharacters
+    // characters), or nothing where the file, its section or the key is
+    // missing or the file cannot be read. The same rules find each value as
+    // the one-key reads do. The file is streamed through one large block, so
+    // that the scan costs about one memchr pass over the file, and stops as
+    // soon as every key is found or its section has ended.
+    std::vector<std::optional<QByteArray>> readMany(
+        std::span<const KeyName> keys, std::size_t maxCharacters = MaxText) const;
+    // The same for keys of the program's table (SettingKeys), in its order.
+    std::vector<std::optional<QByteArray>> readMany(
+        std::span<const SettingKey> keys, std::size_t maxCharacters = MaxText) const;
+
+    // What the one-key reads make of a value readMany gave, with their
+    // rules and their defaults for nothing: for a value read with the
+    // default maxCharacters, stringOf(readMany(...)[i], def) equals
+    // readString(section, key, def), bytesOf(..., def, n) equals
+    // readBytes(section, key, def, n) for n up to that maxCharacters,
+    // intOf and boolOf equal readInt and readBool.
+    static QString stringOf(const std::optional<QByteArray> &value, const QString &def);
+    static QByteArray bytesOf(const std::optional<QByteArray> &value, QByteArrayView def,
+        std::size_t maxCharacters = MaxText);
+    static int intOf(const std::optional<QByteArray> &value, int def);
+    static bool boolOf(const std::optional<QByteArray> &value, bool def);
+
     // All of the batch's writes in one replace; an empty batch leaves the
     // file alone. A present key is rewritten in place; a new key goes after
     // the last entry of its section, a new section at the end of the file.
     // The folder is created when missing. Throws huedora::Error "Unable to
-    // write to Huedora.ini" when the file cannot be replaced, and for a file
-    // that is read-only to this process; it is then left as it was. The file
-    // keeps its mode and, where it may, its owner. Where the folder lets no
-    // new file be made but the file itself may be written, the file is
-    // overwritten in place (see SaveFile).
+    // write to Huedora.ini" when the file cannot be replaced, for a file that
+    // is read-only to this process and for anything but a regular file (a
+    // folder, a device, a FIFO, a socket); it is then left as it was. The file
+    // keeps its mode bits, access control list and user attributes and, where
+    // it may, its owner (see SaveFile).
+    //
+    // Where the folder lets no new file be made but the file itself may be
+    // written, the file is written over in place, which cannot be atomic: a
+    // crash or kill, a full disk or an I/O error there may leave a mix of the
+    // old and the new bytes, but never an empty file. The new text is made
+    // whole in a temporary file elsewhere first, then written over the old
+    // bytes from the start and synced, and only then is the file cut to the
+    // new text's length. Stopped before that, the file is the old one; while
+    // writing, the new text up to where it stopped with the old bytes after
+    // it; before the cut, the new text whole followed by the old file's bytes
+    // past its length (a reader finds the new values first). A failure is
+    // reported as any other.
     void write(const Batch &batch);
 
     // Removes from this file's folder the copies that interrupted saves of
@@ -104,6 +151,8 @@ public:
     static std::optional<QString> findValue(QIODevice &in, QStringView section, QStringView key);
     static std::optional<QByteArray> findBytes(
         QIODevice &in, QStringView section, QStringView key, std::size_t maxCharacters = MaxText);
+    static std::vector<std::optional<QByteArray>> findMany(
+        QIODevice &in, std::span<const KeyName> keys, std::size_t maxCharacters = MaxText);
 
     // Copies `in` (a seekable device; nullptr stands for an empty file) to `out`
     // with all of the batch's writes made. False on any read or write failure.

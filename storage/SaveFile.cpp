@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace huedora {
@@ -95,31 +97,16 @@ bool processRuns(pid_t pid)
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
-bool inOurGroups(gid_t group)
-{
-    if (group == ::getegid())
-        return true;
-    const int count = ::getgroups(0, nullptr);
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
-    const int got = ::getgroups(count, groups.data());
-    groups.resize(static_cast<std::size_t>(std::max(got, 0)));
-    return std::find(groups.begin(), groups.end(), group) != groups.end();
-}
-
-// Whether the mode bits let this process write the file: those of the file's
-// owner, its group or others, whichever the process is. Root passes every
+// Whether this process may write the file: for a user, the kernel's own
+// answer, which weighs the file's access control list too. Root passes every
 // check the kernel makes, so access(2) says yes to it for any file; to root
-// a read-only file is one that no one may write.
-bool modeAllowsWriting(const struct stat &file)
+// a read-only file is one that no one may write (the group's bits are the
+// list's mask, so a write the list grants anyone counts).
+bool mayWrite(int folder, const char *name, const struct stat &file)
 {
-    const uid_t user = ::geteuid();
-    if (user == 0)
+    if (::geteuid() == 0)
         return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    if (file.st_uid == user)
-        return (file.st_mode & S_IWUSR) != 0;
-    if (inOurGroups(file.st_gid))
-        return (file.st_mode & S_IWGRP) != 0;
-    return (file.st_mode & S_IWOTH) != 0;
+    return ::faccessat(folder, name, W_OK, AT_EACCESS) == 0;
 }
 
 // The file a path names once its links are followed, even a file not made
@@ -149,6 +136,76 @@ bool syncToDisk(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
+// The attribute that holds a file's access control list.
+constexpr char AclName[] = "system.posix_acl_access";
+
+// What a file system says when it keeps no such attributes at all.
+bool unsupported(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The attributes a copy takes over: the access control list, and those of
+// the namespace any owner may set. The others (security., trusted.) are the
+// system's to give, and a copy of them could grant what the file never had.
+bool copiedAttribute(std::string_view name)
+{
+    return name == AclName || name.starts_with("user.");
+}
+
+// The bytes of one attribute of the file at path (links not followed:
+// path is already the file itself); nothing when it is gone or unreadable.
+std::optional<std::string> attributeOf(const char *path, const char *name)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::lgetxattr(path, name, nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::lgetxattr(path, name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<std::size_t>(got));
+            return value;
+        }
+        if (errno != ERANGE) // ERANGE: it grew in between
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The attributes a copy of the file at path takes over, by name. A file
+// system that keeps none gives none, and so does a file whose list cannot
+// be had; a user attribute the process may not read is left out.
+std::vector<std::pair<std::string, std::string>> attributesOf(const char *path)
+{
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string names;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::llistxattr(path, nullptr, 0);
+        if (size <= 0)
+            return attributes;
+        names.assign(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::llistxattr(path, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        names.clear();
+        if (errno != ERANGE)
+            return attributes;
+    }
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = std::min(names.find('\0', at), names.size());
+        const std::string name = names.substr(at, end - at);
+        at = end + 1;
+        if (!copiedAttribute(name))
+            continue;
+        if (std::optional<std::string> value = attributeOf(path, name.c_str()))
+            attributes.emplace_back(name, std::move(*value));
+    }
+    return attributes;
+}
+
 } // namespace
 
 SaveFile::SaveFile(QString path) : m_path(std::move(path)) { }
@@ -163,6 +220,7 @@ bool SaveFile::open(InPlace inPlace)
     if (isOpen())
         return false;
     m_folderClosed = false;
+    m_notAFile = false;
     m_writeFailed = false;
     const QFileInfo target = resolved(m_path);
     m_name = QFile::encodeName(target.fileName());
@@ -172,8 +230,12 @@ bool SaveFile::open(InPlace inPlace)
 
     struct stat old { };
     m_replacing = ::fstatat(m_folder, m_name.constData(), &old, 0) == 0;
-    const bool refused =
-        m_replacing ? S_ISDIR(old.st_mode) || !modeAllowsWriting(old) : errno != ENOENT;
+    // A device, FIFO or socket is no file to replace: the save would turn it
+    // into one, and opening it to write in place might wait for a reader.
+    m_notAFile = m_replacing && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode);
+    const bool refused = m_replacing
+        ? !S_ISREG(old.st_mode) || !mayWrite(m_folder, m_name.constData(), old)
+        : errno != ENOENT;
     if (refused) {
         closeFolder();
         return false;
@@ -181,6 +243,9 @@ bool SaveFile::open(InPlace inPlace)
     m_owner = old.st_uid;
     m_group = old.st_gid;
     m_mode = old.st_mode;
+    m_attributes.clear();
+    if (m_replacing)
+        m_attributes = attributesOf(QFile::encodeName(target.absoluteFilePath()).constData());
 
     // Private until it takes the old file's mode; a new file is made as any
     // other, under the umask.
@@ -194,16 +259,18 @@ bool SaveFile::open(InPlace inPlace)
         if (m_file >= 0)
             m_copyName = name;
     }
-    // Qt's rule for the fallback: no right to make a file, and a file there;
-    // a regular one, since opening a FIFO to write would wait for a reader.
-    const bool closed = error == EACCES && m_replacing && S_ISREG(old.st_mode);
+    // Qt's rule for the fallback: no right to make a file, and a file there.
+    // It is not emptied: the new bytes go over the old ones, and the commit
+    // cuts what is left of the old ones off once they are on the disk.
+    const bool closed = error == EACCES && m_replacing;
     if (error != 0 && closed && inPlace == InPlace::Allow)
-        m_file = ::openat(m_folder, m_name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        m_file = ::openat(m_folder, m_name.constData(), O_WRONLY | O_CLOEXEC);
     if (m_file < 0) {
         m_folderClosed = closed;
         closeFolder();
         return false;
     }
+    m_written = 0;
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -225,6 +292,7 @@ qint64 SaveFile::writeData(const char *data, qint64 size)
         }
         done += count;
     }
+    m_written += done;
     return done;
 }
 
@@ -233,17 +301,15 @@ bool SaveFile::commit()
     if (m_file < 0)
         return false;
     bool ok = !m_writeFailed;
-    if (ok && m_replacing && !m_copyName.isEmpty()) {
-        // The owner first: a change of owner may clear mode bits. Where the
-        // owner cannot be kept, a group of ours may be.
-        if (::fchown(m_file, m_owner, m_group) != 0 &&
-            ::fchown(m_file, static_cast<uid_t>(-1), m_group) != 0) {
-            // The copy stays ours, as a new file would be.
-        }
-        ok = ::fchmod(m_file, m_mode & 0777) == 0;
-    }
+    if (ok && m_replacing && !m_copyName.isEmpty())
+        ok = takeOver();
     // A failed sync or close may be the first to report a full disk.
     ok = ok && syncToDisk(m_file);
+    // Written in place, the new bytes lie over the old ones: only once they
+    // are on the disk is the rest of the old text cut off, so that a kill or
+    // power cut leaves the old bytes or the new ones, never an empty file.
+    if (ok && m_copyName.isEmpty())
+        ok = ::ftruncate(m_file, m_written) == 0 && syncToDisk(m_file);
     ok = closeFile() && ok;
     QIODevice::close();
     if (!m_copyName.isEmpty()) {
@@ -270,6 +336,36 @@ void SaveFile::cancel()
         m_copyName.clear();
     }
     closeFolder();
+}
+
+bool SaveFile::takeOver()
+{
+    // The owner first: a change of owner may clear mode bits. Where the
+    // owner cannot be kept, a group of ours may be.
+    if (::fchown(m_file, m_owner, m_group) != 0 &&
+        ::fchown(m_file, static_cast<uid_t>(-1), m_group) != 0) {
+        // The copy stays ours, as a new file would be.
+    }
+    // A copy made in a folder with a default access control list has one
+    // of its own; the file's replaces it, and a file without one has none.
+    bool hasAcl = false;
+    for (const auto &[name, value] : m_attributes) {
+        const bool acl = name == AclName;
+        hasAcl = hasAcl || acl;
+        if (::fsetxattr(m_file, name.c_str(), value.data(), value.size(), 0) == 0 || !acl)
+            continue;
+        // Without the list the group's bits would be its mask: those who
+        // may read or write the file would change. Only a file system that
+        // keeps no lists at all is no reason to stop.
+        if (!unsupported(errno))
+            return false;
+    }
+    if (!hasAcl && ::fremovexattr(m_file, AclName) != 0 && errno != ENODATA && !unsupported(errno))
+        return false;
+    // Last, with setuid, setgid and sticky bits: a process outside the
+    // file's group cannot give it setgid, and the kernel then drops the bit
+    // without an error, as it does for any file such a process makes.
+    return ::fchmod(m_file, m_mode & 07777) == 0;
 }
 
 bool SaveFile::closeFile()

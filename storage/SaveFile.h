@@ -4,6 +4,10 @@
 #include <QIODevice>
 #include <QString>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <sys/types.h>
 
 namespace huedora {
@@ -16,24 +20,40 @@ enum class InPlace { Refuse, Allow };
 // ".<name>.huedora-save-<pid>-<8 letters or digits>", a name no user picks
 // and one that says which process made it (see RemoveSaveLeftovers).
 //
-// The new file keeps the old one's permission bits and, where the process
-// may give them (root may; a user may keep a group of theirs), its owner and
-// group. A file that is there but that its mode bits do not let this process
+// The new file keeps what the old one had besides its bytes: its mode bits
+// (setuid, setgid and sticky included), its access control list, its user
+// extended attributes ("user." names) and, where the process may give them
+// (root may; a user may keep a group of theirs), its owner and group. Other
+// extended attributes (security., trusted.) are the system's and are not
+// copied. On a file system that keeps no access control lists or extended
+// attributes the copy takes the mode alone; where it keeps them but will not
+// take the file's list on the copy, the save fails and the file stays, since
+// without its list others would gain or lose access. setgid stays only where
+// the process is in the file's group (or is root), as for any file it makes.
+//
+// Only a regular file is replaced: a device, FIFO or socket (notAFile()), a
+// folder too, is refused. A file that is there but that this process may not
 // write is refused, though a rename could replace it: that is a read-only
-// file, and an editor would ask first. The bits that count are those of the
-// owner, the group or others, whichever the process is; root, which the
-// kernel lets write any file, is refused a file that no one may write.
-// Access control lists are not looked at. A symbolic link is followed: the
-// file it names is replaced and the link stays.
+// file, and an editor would ask first. What counts for a user is what the
+// kernel would let them do, the file's access control list included; root,
+// which the kernel lets write any file, is refused a file that no one may
+// write (none of the mode's write bits set; with a list, the group's bits are
+// its mask). A symbolic link is followed: the file it names is replaced and
+// the link stays.
 //
 // With InPlace::Allow, a folder that refuses the copy (the user may not make
 // files there: EACCES) while the file is there and may be written has the
-// file overwritten in place instead, as a plain save would. That gives up
-// what the copy is for: the file is emptied when it is opened, so a failure
-// after that (a full disk, a file size limit, an I/O error) or a crash, kill
-// or power cut before the last byte leaves it torn or empty, cancel() cannot
-// bring the old bytes back, and another program reading it meanwhile may see
-// part of the new text. Every other folder keeps the atomic replace.
+// file written over in place instead. That gives up most of what the copy is
+// for, but never leaves the file empty: the new bytes go over the old ones
+// from the start, and only once they are synced to the disk does commit()
+// cut the file to their length. So a crash, kill or power cut leaves the old
+// bytes, or the new ones over the start of the old (whole, or up to where
+// the writing stopped, the old bytes after them), or the new file; so does a
+// failure (a full disk, a file size limit, an I/O error), which commit()
+// reports. cancel() cannot bring the old bytes back, and another program
+// reading the file meanwhile may see part of the new text. The file keeps its
+// inode, and so its owner, mode and attributes. Every other folder keeps the
+// atomic replace.
 class SaveFile : public QIODevice {
 public:
     explicit SaveFile(QString path);
@@ -48,6 +68,10 @@ public:
     // be made while the file itself may be written: writing in place would
     // have been possible.
     bool folderClosed() const { return m_folderClosed; }
+
+    // Whether the last open failed because the path names something that is
+    // not a regular file or folder: a device, a FIFO or a socket.
+    bool notAFile() const { return m_notAFile; }
 
     // Finishes the save: the new file takes the old one's place only when
     // every byte was written and synced to the disk. On failure the old file
@@ -66,6 +90,7 @@ protected:
 private:
     using QIODevice::open;
     void close() override { cancel(); }
+    bool takeOver();
     bool closeFile();
     void closeFolder();
 
@@ -78,8 +103,11 @@ private:
     uid_t m_owner = 0;
     gid_t m_group = 0;
     mode_t m_mode = 0;
+    std::vector<std::pair<std::string, std::string>> m_attributes; // name, value
+    qint64 m_written = 0;
     bool m_writeFailed = false;
     bool m_folderClosed = false;
+    bool m_notAFile = false;
 };
 
 // Removes from the folder what saves of this program that were interrupted

@@ -2,6 +2,7 @@
 
 #include "editor/main/Colr_frm.h"
 #include "editor/main/CustomColorFiles.h"
+#include "editor/main/PreviewTile.h"
 #include "editor/scheme/SchemeEditor.h"
 #include "tests/FakeDesktop.h"
 #include "widgets/WidgetColors.h"
@@ -60,12 +61,19 @@ struct Editor {
             return label->text();
         return get<QLineEdit>(name)->text();
     }
+    // The colours a control shows: the preview's own, others' palette.
     huedora::TColor fontColor(const char *name) const
     {
+        if (auto *sample = qobject_cast<huedora::SampleLine *>(get(name)))
+            return sample->textColor();
         return huedora::WidgetColor(get(name), QPalette::WindowText);
     }
     huedora::TColor background(const char *name) const
     {
+        if (auto *tile = qobject_cast<huedora::PreviewTile *>(get(name)))
+            return tile->background();
+        if (auto *sample = qobject_cast<huedora::SampleLine *>(get(name)))
+            return sample->background();
         return huedora::WidgetColor(get(name), QPalette::Window);
     }
     // What the boxes and sliders show, in one comparable line.

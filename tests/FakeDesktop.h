@@ -143,6 +143,8 @@ public:
     // A null string answers "Cancel".
     std::deque<QString> fileAnswers;
     QString clipboard;
+    // How often the clipboard was read.
+    int clipboardReads = 0;
     int clipboardWrites = 0;
     QByteArray clipboardImageData;
     ScreenPicking picking = ScreenPicking::ReadPixels;
@@ -183,7 +185,11 @@ public:
         fileDialogs << QStringLiteral("image:") + proposed;
         return fileAnswer();
     }
-    QString clipboardText() override { return clipboard; }
+    QString clipboardText() override
+    {
+        ++clipboardReads;
+        return clipboard;
+    }
     QByteArray clipboardImage() override { return clipboardImageData; }
     void setClipboardText(const QString &text) override
     {

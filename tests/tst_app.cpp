@@ -109,28 +109,40 @@ private slots:
     {
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<int>("key");
-        QTest::newRow("click on a letter") << QByteArray("Label4") << 0;
-        QTest::newRow("click on the picture") << QByteArray("ProgramIcon") << 0;
-        QTest::newRow("click on the version") << QByteArray("LblVersion") << 0;
-        QTest::newRow("click on the panel") << QByteArray("Panel1") << 0;
-        QTest::newRow("Escape") << QByteArray() << int(Qt::Key_Escape);
-        QTest::newRow("space") << QByteArray() << int(Qt::Key_Space);
-        QTest::newRow("a letter key") << QByteArray() << int(Qt::Key_H);
+        // Touched while the main window is still being built.
+        QTest::addColumn<bool>("early");
+        QTest::newRow("click on a letter") << QByteArray("Label4") << 0 << false;
+        QTest::newRow("click on the picture") << QByteArray("ProgramIcon") << 0 << false;
+        QTest::newRow("click on the version") << QByteArray("LblVersion") << 0 << false;
+        QTest::newRow("click on the panel") << QByteArray("Panel1") << 0 << false;
+        QTest::newRow("Escape") << QByteArray() << int(Qt::Key_Escape) << false;
+        QTest::newRow("space") << QByteArray() << int(Qt::Key_Space) << false;
+        QTest::newRow("a letter key") << QByteArray() << int(Qt::Key_H) << false;
+        QTest::newRow("early click on a letter") << QByteArray("Label4") << 0 << true;
+        QTest::newRow("early click on the panel") << QByteArray("Panel1") << 0 << true;
+        QTest::newRow("early key") << QByteArray() << int(Qt::Key_Space) << true;
     }
     void splashHandsOverAtOnceWhenTouched()
     {
         QFETCH(QByteArray, target);
         QFETCH(int, key);
+        QFETCH(bool, early);
         TFormSplash splash;
         splash.showPainted();
+        const auto touch = [&] {
+            if (key)
+                QTest::keyClick(&splash, Qt::Key(key));
+            else
+                QTest::mouseClick(splash.findChild<QWidget *>(target), Qt::LeftButton);
+        };
+        if (early)
+            touch();
         TColor_Scan editor(std::make_unique<FakeDesktop>());
-        editor.setWindows(&splash, nullptr, nullptr);
         auto *timer = editor.findChild<QTimer *>("TmrSplash");
         QVERIFY(timer->isActive());
-        if (key)
-            QTest::keyClick(&splash, Qt::Key(key));
-        else
-            QTest::mouseClick(splash.findChild<QWidget *>(target), Qt::LeftButton);
+        editor.setWindows(&splash, nullptr, nullptr, splash.handOverAsked());
+        if (!early)
+            touch();
         // At once, not at the next tick of any timer.
         QVERIFY(editor.isVisible());
         QVERIFY(!splash.isVisible());

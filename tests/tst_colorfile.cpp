@@ -12,9 +12,14 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace huedora;
 
@@ -243,6 +248,10 @@ private slots:
         QTest::newRow("missing file") << "missing.clr";
         QTest::newRow("folder") << "folder.clr";
         QTest::newRow("inside a file") << "plain.clr/x.clr";
+        // A FIFO without a writer would hold the open for ever.
+        QTest::newRow("FIFO") << "fifo.clr";
+        QTest::newRow("link to a FIFO") << "fifo-link.clr";
+        QTest::newRow("device") << "device.clr";
     }
     void openFailure()
     {
@@ -251,6 +260,15 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir("folder.clr"));
         QVERIFY(putFile(dir.filePath("plain.clr"), "ColorA=0\r\n"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.clr")).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath("fifo.clr"), dir.filePath("fifo-link.clr")));
+        if (name == "device.clr") {
+            if (::geteuid() != 0)
+                QSKIP("Making a device needs root");
+            QCOMPARE(::mknod(QFile::encodeName(dir.filePath(name)).constData(), S_IFCHR | 0666,
+                         ::makedev(1, 3)),
+                0);
+        }
         const QString path = dir.filePath(name);
         QCOMPARE(errorOf([&] { ReadColorFile(path); }),
             "Cannot open file " + QDir::toNativeSeparators(path));
@@ -321,6 +339,58 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("folder.clr")).isDir());
         QVERIFY(entries(dir.filePath("folder.clr")).isEmpty());
         QCOMPARE(fileBytes(dir.filePath("plain.clr")), plain);
+    }
+
+    // A device, a FIFO or a socket named as the file to save, or reached
+    // through a link, is refused and left as it is.
+    void specialFilesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        for (const char *kind : {"fifo", "socket", "device"}) {
+            QTest::addRow("%s", kind) << kind << false;
+            QTest::addRow("%s through a link", kind) << kind << true;
+        }
+    }
+    void specialFilesRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        if (kind == "device" && ::geteuid() != 0)
+            QSKIP("Making a device needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString node = dir.filePath("node.clr");
+        const QByteArray native = QFile::encodeName(node);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+        } else if (kind == "device") {
+            QCOMPARE(::mknod(native.constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+        } else {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(fd >= 0);
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(static_cast<std::size_t>(native.size()) < sizeof address.sun_path);
+            std::memcpy(
+                address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        }
+        struct stat before { };
+        QCOMPARE(::stat(native.constData(), &before), 0);
+        const QString path = throughLink ? dir.filePath("link.clr") : node;
+        if (throughLink)
+            QVERIFY(QFile::link(node, path));
+
+        QCOMPARE(errorOf([&] { WriteColorFile(path, {"ColorA=FF"}); }),
+            "Unable to write to " + QDir::toNativeSeparators(path));
+        struct stat after { };
+        QCOMPARE(::stat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(entries(dir.path()).size(), throughLink ? 2 : 1);
     }
 
     // A write that comes up short (a full disk) keeps the old file and leaves

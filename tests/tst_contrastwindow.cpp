@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(fixes(window), "---FF");
     }
 
+    // A new ratio repaints only the lines that changed: what the window
+    // then holds is what painting it whole gives, key after key, in each
+    // property and as verdicts and line counts change.
+    void repaintsWhatChangedOnly_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("background") << "RBBGColor";
+        QTest::newRow("link") << "RBLink";
+    }
+    void repaintsWhatChangedOnly()
+    {
+        QFETCH(QString, radio);
+        Editor e;
+        e.window->show();
+        QWidget *window = openContrast(e);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        e.click(radio.toLatin1().constData());
+        auto *slider = e.get<QScrollBar>("ScrollGreen");
+        for (const int value : {0x10, 0x11, 0x40, 0x80, 0x81, 0xC0, 0xFF, 0x7F}) {
+            slider->setValue(value);
+            QApplication::processEvents();
+            const QImage held = window->screen()
+                                    ->grabWindow(window->winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(held.size(), whole.size());
+            QVERIFY2(held == whole, qPrintable(QStringLiteral("after green %1").arg(value)));
+        }
+    }
+
     void aFixIsAnOrdinaryEdit()
     {
         Editor e;

@@ -1138,6 +1138,94 @@ void colorFunctionRows()
             {"rgb(1e400 0 0)", "FF0000"},
             {"color(srgb 1e400 -1e400 0)", "FF0000"},
         });
+    // rgb(), hsl() and hwb() at full precision where they feed color-mix()
+    // or a relative colour, not rounded to 8 bits; an hsl() or hwb() colour
+    // keeps its own hue, also where its saturation or whiteness makes the
+    // hue powerless.
+    addColorRows("full precision",
+        {
+            {"color-mix(in hsl, hsl(120 0% 50%), hsl(240 100% 50%))", "40BFBF"},
+            {"color-mix(in hsl, hsl(120 0% 50%) 30%, hsl(0 100% 50%))", "D99126"},
+            {"color-mix(in hwb, hwb(120 50% 50%), blue)", "40BFBF"},
+            {"color-mix(in hwb, hwb(120 60% 60%), blue)", "4DB3B3"},
+            {"color-mix(in hwb, hsl(120 0% 50%), blue)", "4040BF"},
+            {"color-mix(in hsl, hsl(from red h 0% 50%), blue)", "BF40BF"},
+            {"color-mix(in hsl, color-mix(in hsl, red, white 100%), blue)", "DF9FDF"},
+            {"rgb(from rgb(100.4 0 0) calc(r * 100 - 10000) 0 0)", "280000"},
+            {"rgb(from rgb(100.6 0 0) calc(r * 100 - 10000) 0 0)", "3C0000"},
+            {"rgb(from hsl(0 100% 19.6%) calc(r * 10 - 990) 0 0)", "0A0000"},
+            {"color-mix(in srgb, rgb(100.4 0 0), rgb(101.4 0 0))", "650000"},
+            {"hsl(from hsl(120 0% 50%) h 100% 50%)", "00FF00"},
+            {"hsl(from hsl(120 100% 0%) h 100% 50%)", "00FF00"},
+            {"hsl(from hsl(120 100% 100%) h 100% 50%)", "00FF00"},
+            {"hwb(from hwb(120 60% 60%) h 0% 0%)", "00FF00"},
+            {"hsl(from hwb(120 60% 60%) h 100% 50%)", "FF0000"},
+        });
+    // Saturation, lightness, whiteness and blackness: from 0 up, not
+    // clamped at 100%; 0-100% in the legacy syntax; a relative colour's
+    // values as they come. A mix with black or white shows what is beyond
+    // the gamut.
+    addColorRows("hsl() and hwb() outside 0-100%",
+        {
+            {"hsl(200 150% 60%)", "00CCFF"},
+            {"hsl(120 150% 25%)", "009F00"},
+            {"color-mix(in srgb, hsl(0 150% 50%), black)", "9F0000"},
+            {"color-mix(in srgb, hsl(0, 150%, 50%), black)", "800000"},
+            {"color-mix(in srgb, hsl(0 100% 150%), black)", "80FFFF"},
+            {"color-mix(in srgb, hsla(0, 100%, 150%, 1), black)", "808080"},
+            {"color-mix(in srgb, hsl(0 100% -20%), white)", "808080"},
+            {"color-mix(in srgb, hsl(0 -50% 50%), white)", "BFBFBF"},
+            {"hwb(200 20% 130%)", "222222"},
+            {"hwb(200 130% 20%)", "DDDDDD"},
+            {"color-mix(in srgb, hwb(0 -20% 30%), white)", "D98080"},
+            {"color-mix(in srgb, hwb(0 20% -30%), black)", "801A1A"},
+            {"hsl(from red h calc(s - 150) l)", "40BFBF"},
+            {"hsl(from red h -50% l)", "40BFBF"},
+            {"color-mix(in srgb, hsl(from red h s -20%), white)", "4C8080"},
+            {"color-mix(in srgb, hsl(from red h s 150%), black)", "80FFFF"},
+            {"color-mix(in srgb, hwb(from red h -20% 30%), white)", "D96666"},
+            {"color-mix(in srgb, hwb(from red h 20% -30%), black)", "A61A1A"},
+            {"color-mix(in srgb, rgb(from red calc(r * 2) g b), black)", "FF0000"},
+        });
+    // hsl(from X h s l) and hwb(from X h w b) paint X, wherever X lies;
+    // hwb's hue is X's own, with no half turn.
+    addColorRows("relative hsl() and hwb() outside sRGB",
+        {
+            {"hsl(from color(display-p3 0 1 0) h s l)", "00FF00"},
+            {"hwb(from color(display-p3 0 1 0) h w b)", "00FF00"},
+            {"hsl(from color(rec2020 0.2 0.9 0.1) h s l)", "00F500"},
+            {"hwb(from color(rec2020 0.2 0.9 0.1) h w b)", "00F500"},
+            {"hsl(from oklch(0.7 0.35 150) h s l)", "00D100"},
+            {"hwb(from oklch(0.7 0.35 150) h w b)", "00D100"},
+            {"hsl(from lab(50 120 -80) h s l)", "F700FF"},
+            {"hwb(from lab(50 120 -80) h w b)", "F700FF"},
+            {"hsl(from color(display-p3 0 1 0) calc(h + 20) s l)", "00FF33"},
+            {"hwb(from color(display-p3 1 0.2 0) calc(h + 20) w b)", "FF5500"},
+            {"hsl(from color(srgb 1.3 -0.2 0.4) h s l)", "FF0066"},
+            {"hwb(from color(srgb 1.3 -0.2 0.4) h w b)", "FF0066"},
+            {"hsl(from color(srgb 1.3 -0.2 0.4) calc(h + 180) s l)", "00FFB2"},
+            {"hwb(from color(srgb 1.3 -0.2 0.4) calc(h + 180) w b)", "00FFB2"},
+        });
+    // A lab-like colour that a mix or a relative colour makes keeps the
+    // space's lightness (the premultiplied one in a mix).
+    addColorRows("lightness of a made colour",
+        {
+            {"color-mix(in srgb, color-mix(in lab, color(srgb 3 3 3), color(srgb 3 3 3)), black)",
+                "807F80"},
+            {"color-mix(in srgb, lab(from color(srgb 3 3 3) l a b), black)", "807F80"},
+            {"color-mix(in srgb, oklab(from color(srgb 3 3 3) l a b), black)", "807F7F"},
+            {"color-mix(in lch, color(srgb 0.898 1.2 -0.226), hsl(0 0% 83.552% / 0.14) 26%)",
+                "EBFF39"},
+        });
+    // The plain 1.8 power, near black too.
+    addColorRows("prophoto-rgb",
+        {
+            {"color(prophoto-rgb 0.02 0.02 0.02)", "030303"},
+            {"color(prophoto-rgb 0.01 0.03 0.005)", "000700"},
+            {"color(prophoto-rgb 0.03 0.03 0.03)", "060606"},
+            {"color(prophoto-rgb -0.02 0.02 0.1)", "000425"},
+            {"color-mix(in prophoto-rgb, black 90%, white)", "222222"},
+        });
     addColorRows("extremes",
         {
             {"oklch(100% 0.3 30)", "FF9777"},
@@ -1158,6 +1246,13 @@ void colorFunctionRows()
             {"hsl(1e300 100% 50%)", "FF0000"},
             {"hsl(calc(-infinity) 100% 50%)", "FF0000"},
         });
+}
+
+// What the body's color paints for a colour value over the white page:
+// RRGGBB, "-" where it is no colour of the page's.
+QString painted(const QByteArray &value)
+{
+    return reading("body { color: " + value + " }").section(' ', 1, 1);
 }
 
 // Whether two value texts are equal within one step per channel: Chromium's
@@ -1403,6 +1498,124 @@ private slots:
         QFETCH(QString, painted);
         const QString text = reading("body { color: " + value + " }").section(' ', 1, 1);
         QVERIFY2(withinOneStep(text, painted), qPrintable(text + " for " + painted));
+    }
+
+    // Where Chromium departs from CSS Color 4 by a plain bug, the reading
+    // keeps the standard. An oklch hue is powerless only at a chroma of
+    // about 0 (Chromium takes it as powerless below 0.02): the mix is the
+    // mix of the colour with its hue written out (Chromium paints 42999E
+    // and 499EA3 for the first two, 8882BA and 86985E for the right-hand
+    // sides). A grey that another space hands over has no hue (Chromium
+    // takes the hue of its rounding noise, 3E8EB9). Percentages that sum
+    // to 0% are invalid (Chromium paints the inner mix transparent, and the
+    // whole 7F7FFF).
+    void standardWhereChromiumErrs_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("same");
+        QTest::newRow("a grey of chroma 0.02 in oklch")
+            << QByteArray("color-mix(in oklch, color(srgb 0.5 0.45 0.45), oklch(0.7 0.15 200))")
+            << QByteArray("color-mix(in oklch, oklch(from color(srgb 0.5 0.45 0.45) l c h), "
+                          "oklch(0.7 0.15 200))");
+        QTest::newRow("an oklab colour of chroma 0.014 in oklch")
+            << QByteArray("color-mix(in oklch, oklab(0.6 0.01 0.01), oklch(0.7 0.15 200))")
+            << QByteArray("color-mix(in oklch, oklch(0.6 0.01414 45), oklch(0.7 0.15 200))");
+        QTest::newRow("a lab() grey in hsl")
+            << QByteArray("color-mix(in hsl, lab(50 0 0), blue)")
+            << QByteArray("color-mix(in hsl, hsl(none 0% 46.6%), blue)");
+        QTest::newRow("percentages summing to 0%")
+            << QByteArray("color-mix(in srgb, color-mix(in srgb, red 0%, blue 0%), blue)")
+            << QByteArray("bogus");
+    }
+    void standardWhereChromiumErrs()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, same);
+        QVERIFY2(withinOneStep(painted(value), painted(same)),
+            qPrintable(painted(value) + " for " + painted(same)));
+    }
+
+    // hsl(from X h s l) and hwb(from X h w b) paint X itself, in gamut or
+    // not, and so do an hsl() and an hwb() colour taken from themselves.
+    void relativeHslAndHwbPaintTheirOrigin_data()
+    {
+        QTest::addColumn<QByteArray>("origin");
+        const char *spaces[] = {"display-p3", "rec2020", "srgb", "prophoto-rgb"};
+        const double steps[] = {-0.2, 0, 0.3, 0.7, 1, 1.2};
+        for (const char *space : spaces) {
+            for (const double r : steps) {
+                for (const double g : steps) {
+                    for (const double b : {0.0, 0.5, 1.1}) {
+                        const QByteArray origin = QByteArray("color(") + space + " " +
+                            QByteArray::number(r) + " " + QByteArray::number(g) + " " +
+                            QByteArray::number(b) + ")";
+                        QTest::newRow(origin.constData()) << origin;
+                    }
+                }
+            }
+        }
+        for (int h = 0; h < 360; h += 45) {
+            for (const char *sl : {"0% 50%", "100% 0%", "150% 60%", "40% 120%", "80% 30%"}) {
+                const QByteArray hsl = "hsl(" + QByteArray::number(h) + " " + sl + ")";
+                QTest::newRow(hsl.constData()) << hsl;
+            }
+            for (const char *wb : {"0% 0%", "60% 60%", "20% 130%", "10% 30%"}) {
+                const QByteArray hwb = "hwb(" + QByteArray::number(h) + " " + wb + ")";
+                QTest::newRow(hwb.constData()) << hwb;
+            }
+        }
+        for (const char *other : {"oklch(0.7 0.35 150)", "oklch(0.9 0.3 300)", "lab(50 120 -80)",
+                 "lch(80 140 60)", "oklab(0.5 -0.3 0.2)"})
+            QTest::newRow(other) << QByteArray(other);
+    }
+    void relativeHslAndHwbPaintTheirOrigin()
+    {
+        QFETCH(QByteArray, origin);
+        const QString expected = painted(origin);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY2(withinOneStep(painted("hsl(from " + origin + " h s l)"), expected),
+            qPrintable(painted("hsl(from " + origin + " h s l)") + " for " + expected));
+        QVERIFY2(withinOneStep(painted("hwb(from " + origin + " h w b)"), expected),
+            qPrintable(painted("hwb(from " + origin + " h w b)") + " for " + expected));
+    }
+
+    // A mix of two hsl() colours in hsl is the hsl() colour of their mean:
+    // the hue along the shorter arc (each as written, a grey's too), the
+    // saturation and lightness halfway, none of them rounded on the way.
+    void hslMixIsTheMeanOfItsColors()
+    {
+        const double hues[] = {0, 30, 120, 170, 200, 300, 350};
+        const double sats[] = {0, 35, 100, 140};
+        const double lights[] = {20, 50, 75};
+        int checked = 0;
+        for (const double h1 : hues) {
+            for (const double h2 : hues) {
+                for (const double s1 : sats) {
+                    for (const double l2 : lights) {
+                        const double s2 = 100 - s1 / 2;
+                        const double l1 = 100 - l2;
+                        double a = h1;
+                        double b = h2;
+                        if (b - a > 180)
+                            a += 360;
+                        else if (b - a < -180)
+                            b += 360;
+                        const double hue = std::fmod((a + b) / 2, 360);
+                        const auto hsl = [](double h, double s, double l) {
+                            return "hsl(" + QByteArray::number(h) + " " + QByteArray::number(s) +
+                                "% " + QByteArray::number(l) + "%)";
+                        };
+                        const QByteArray mixed =
+                            "color-mix(in hsl, " + hsl(h1, s1, l1) + ", " + hsl(h2, s2, l2) + ")";
+                        const QString expected = painted(hsl(hue, (s1 + s2) / 2, (l1 + l2) / 2));
+                        QVERIFY2(withinOneStep(painted(mixed), expected),
+                            qPrintable(mixed + ": " + painted(mixed) + " for " + expected));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 0);
     }
 
     // Oklab from XYZ (D65) as its published test values give it, to their

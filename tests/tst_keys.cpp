@@ -550,7 +550,10 @@ private slots:
         showActive(e);
         auto *edit = e.get<QLineEdit>(box.constData());
         enter(edit);
+        const int reads = e.desktop->clipboardReads;
         pasteInto(e, edit, clipboard.toUtf8());
+        // A huge text is costly to fetch: the box reads it once.
+        QCOMPARE(e.desktop->clipboardReads, reads + 1);
         if (!typed.isEmpty()) {
             QCOMPARE(edit->text(), typed);
             QCOMPARE(e.editor()->undoStack()->count(), 0);

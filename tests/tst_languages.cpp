@@ -11,6 +11,7 @@
 #include "tests/EditorFixture.h"
 #include "widgets/Translations.h"
 
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -669,6 +670,42 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      RowNeed(english.words(), ContrastRow::TextOnBackground, TargetLevel::LevelAA)),
             QStringLiteral("4.5:1 for normal text (AA)"));
+    }
+
+    // English has plural forms of its own for the texts with a count, and
+    // the file that holds them has every such text the translations have.
+    void englishCountsInTheSingularToo()
+    {
+        const Translations english({QStringLiteral("en-US")});
+        const char *source =
+            "%n colours found, but not as a scheme or one colour. Copy one of them.";
+        QCOMPARE(QCoreApplication::translate("huedora::TColor_Scan", source, nullptr, 1),
+            QStringLiteral(
+                "1 colour found, but not as a scheme or one colour. Copy it on its own."));
+        QCOMPARE(QCoreApplication::translate("huedora::TColor_Scan", source, nullptr, 3),
+            QStringLiteral(
+                "3 colours found, but not as a scheme or one colour. Copy one of them."));
+        const auto counted = [](const QString &path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(path));
+            QSet<QString> sources;
+            QXmlStreamReader xml(&file);
+            bool numerus = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+                    numerus =
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                else if (xml.isStartElement() && xml.name() == QLatin1String("source") && numerus)
+                    sources << xml.readElementText();
+            }
+            return sources;
+        };
+        const QSet<QString> plural =
+            counted(QStringLiteral(HUEDORA_TS_DIR "/plurals/huedora_en.ts"));
+        QVERIFY(!plural.isEmpty());
+        QCOMPARE(plural, counted(QStringLiteral(HUEDORA_TS_DIR "/huedora_de.ts")));
     }
 };
 

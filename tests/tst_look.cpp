@@ -584,6 +584,51 @@ private slots:
             }
         }
     }
+
+    // The preview paints its colours itself: each sample line looks as a
+    // label of the same text, font and colours does, on every background, but
+    // for the rounding of a blend.
+    void sampleLinesLookAsLabels_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("design") << "BGCOLOR=#000000 TEXT=#FFFFFF LINK=#008080 VLINK=#00FFFF";
+        QTest::newRow("light") << "BGCOLOR=#FFFFEE TEXT=#202020 LINK=#0000EE VLINK=#551A8B";
+        QTest::newRow("mid") << "BGCOLOR=#808080 TEXT=#7F7F7F LINK=#FF0000 VLINK=#00FF00";
+    }
+    void sampleLinesLookAsLabels()
+    {
+        QFETCH(QString, scheme);
+        Editor e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+        e.paste(scheme);
+        for (const char *name : {"LblText", "LblLink", "LblVLink"}) {
+            auto *sample = e.get<QLabel>(name);
+            QLabel label(sample->text());
+            label.setFont(sample->font());
+            label.setAlignment(sample->alignment());
+            label.setFixedSize(sample->size());
+            label.setAutoFillBackground(true);
+            QPalette palette = label.palette();
+            palette.setColor(QPalette::Window, ToQColor(e.background(name)));
+            palette.setColor(QPalette::WindowText, ToQColor(e.fontColor(name)));
+            label.setPalette(palette);
+            const QImage drawn = sample->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(drawn.size(), expected.size());
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y);
+                    const QRgb b = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                        std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+            QVERIFY2(
+                worst <= 1, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(worst)));
+        }
+    }
 };
 
 QTEST_MAIN(TestLook)

@@ -93,6 +93,52 @@ private slots:
         QTest::newRow("CSS and an attribute that will not convert")
             << QByteArray("<style>a:link { color: red }</style><body vlink=\"#QQ0000\">")
             << "- - FF0000 QQ0000";
+        // Declarations as DevTools copies them, and a bare style attribute:
+        // several are the style of the page's BODY (and no attribute
+        // search), one colour alone is the selected property's, not a
+        // scheme's. Checked against Chromium's painting of <body
+        // style="...">.
+        QTest::newRow("declarations")
+            << QByteArray("margin: 0; background: #0f172a; color: #e2e8f0") << "0F172A E2E8F0 - -";
+        QTest::newRow("declarations, important")
+            << QByteArray("background-color: #fff !important; color: #1f2937 !important;")
+            << "FFFFFF 1F2937 - -";
+        QTest::newRow("declarations, one a line")
+            << QByteArray("display: block;\nmargin: 8px;\nbackground: rgb(15, 23, 42);\n"
+                          "color: rgb(226, 232, 240);\n")
+            << "0F172A E2E8F0 - -";
+        QTest::newRow("declarations with custom properties")
+            << QByteArray("--bg: #0f172a; background: var(--bg); color: var(--fg, #e2e8f0)")
+            << "0F172A E2E8F0 - -";
+        QTest::newRow("declarations, one colour among them")
+            << QByteArray("font-family: \"Inter\", sans-serif; color: #333") << "- 333333 - -";
+        QTest::newRow("declarations, the later one wins")
+            << QByteArray("color: red; color: blue") << "- 0000FF - -";
+        QTest::newRow("declarations, shorthand and colour functions")
+            << QByteArray("color: hsl(from #0a66c2 h s calc(l + 20)); background: color-mix(in "
+                          "oklch, #0f172a 80%, #2563eb)")
+            << "15254C 3D99F5 - -";
+        QTest::newRow("declarations, a keyword in a value is not searched")
+            << QByteArray("content: \"TEXT=#00FF00\"; color: red") << "- FF0000 - -";
+        QTest::newRow("a style attribute")
+            << QByteArray("style=\"background: #0f172a; color: #e2e8f0\"") << "0F172A E2E8F0 - -";
+        QTest::newRow("a style attribute, single quotes and a reference")
+            << QByteArray(
+                   "STYLE = 'font-family: &quot;Inter&quot;; background: url(x.png) #abcdef; "
+                   "color: #123'")
+            << "ABCDEF 112233 - -";
+        QTest::newRow("one declaration of one colour")
+            << QByteArray("color: #1a2b3c;") << "- - - -";
+        QTest::newRow("one background declaration")
+            << QByteArray("background: #0f172a !important") << "- - - -";
+        QTest::newRow("a style attribute of one colour")
+            << QByteArray("style=\"color: teal\"") << "- - - -";
+        // Declarations that give no colour, and a text that is not
+        // declarations alone, are read as before.
+        QTest::newRow("declarations without the scheme's colours")
+            << QByteArray("border-color: red; fill: blue") << "- - - -";
+        QTest::newRow("an attribute among declarations")
+            << QByteArray("BGCOLOR=\"#123456\"; color: red") << "123456 - - -";
         // The paste reads MaxPasteText characters: what lies after them is
         // never looked at, and a value the cut runs through is read short.
         QTest::newRow("keyword past the cut")
@@ -157,6 +203,11 @@ private slots:
             << QByteArray("BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\" LINK=\"#008080\" VLINK=\"#00FFFF\"")
             << "000000 FFFFFF 008080 00FFFF"
             << "000000 FFFFFF 008080 00FFFF";
+        QTest::newRow("declarations with light-dark()")
+            << QByteArray("color-scheme: light dark; background: light-dark(#ffffff, #0f172a); "
+                          "color: light-dark(#111827, #f9fafb)")
+            << "FFFFFF 111827 - -"
+            << "0F172A F9FAFB - -";
     }
     void pastedInDark()
     {

@@ -56,6 +56,29 @@ private slots:
             << QByteArray(" \"1a2b3c\" ; ") << white << "1A2B3C";
         QTest::newRow("a semicolon inside the quotes")
             << QByteArray("'#1a2b3c;'") << white << "1A2B3C";
+        // One declaration as DevTools copies it, and a bare style attribute:
+        // its value, as a style sheet in standards mode reads it.
+        QTest::newRow("a declaration") << QByteArray("color: #1a2b3c;") << white << "1A2B3C";
+        QTest::newRow("a declaration without a semicolon")
+            << QByteArray("color:#1a2b3c") << white << "1A2B3C";
+        QTest::newRow("a declaration with alpha, over white")
+            << QByteArray("background-color: rgb(26 43 60 / 50%);") << white << "8C959D";
+        QTest::newRow("an important declaration")
+            << QByteArray(" color: #1a2b3c !important;\n") << white << "1A2B3C";
+        QTest::newRow("an important declaration, no blank")
+            << QByteArray("color: teal!IMPORTANT") << white << "008080";
+        QTest::newRow("a declaration in capitals")
+            << QByteArray("COLOR: TEAL") << white << "008080";
+        QTest::newRow("a custom property")
+            << QByteArray("--brand: hsl(210 40% 98%);") << white << "F8FAFC";
+        QTest::newRow("a declaration after a comment")
+            << QByteArray("/* a.button */ border-top-color: rgb(26, 43, 60);") << white << "1A2B3C";
+        QTest::newRow("a style attribute")
+            << QByteArray("style=\"color: teal\"") << white << "008080";
+        QTest::newRow("a style attribute, single quotes")
+            << QByteArray("STYLE = 'background: #abc;'") << white << "AABBCC";
+        QTest::newRow("a style attribute with a character reference")
+            << QByteArray("style=\"color: &#35;1a2b3c\"") << white << "1A2B3C";
         // Alpha: over the colour under it, blended in 8 bits as the CSS
         // reading blends it and Chromium paints it (50% is 128/255).
         QTest::newRow("alpha over white") << QByteArray("#ff000080") << white << "FF7F7F";
@@ -76,8 +99,31 @@ private slots:
         QTest::newRow("more after a semicolon") << QByteArray("#1a2b3c;x") << white << "-";
         QTest::newRow("two semicolons") << QByteArray("#1a2b3c;;") << white << "-";
         QTest::newRow("important") << QByteArray("#1a2b3c !important") << white << "-";
-        QTest::newRow("a declaration") << QByteArray("color: #1a2b3c;") << white << "-";
         QTest::newRow("an attribute") << QByteArray("bgcolor=\"#1a2b3c\"") << white << "-";
+        QTest::newRow("two declarations")
+            << QByteArray("margin: 0; color: #1a2b3c") << white << "-";
+        QTest::newRow("a declaration of two colours")
+            << QByteArray("border-color: #1a2b3c #fff;") << white << "-";
+        QTest::newRow("a declaration that needs the page")
+            << QByteArray("color: var(--brand, #1a2b3c);") << white << "-";
+        QTest::newRow("a declaration of currentcolor")
+            << QByteArray("border-color: currentcolor") << white << "-";
+        QTest::newRow("a declaration of a system colour")
+            << QByteArray("color: CanvasText;") << white << "-";
+        QTest::newRow("a declaration, hex digits without #")
+            << QByteArray("color: 1a2b3c;") << white << "-";
+        QTest::newRow("a declaration of a shorthand")
+            << QByteArray("background: url(x.png) #1a2b3c;") << white << "-";
+        QTest::newRow("a rule") << QByteArray("a:hover { color: #1a2b3c }") << white << "-";
+        QTest::newRow("a declaration and a brace")
+            << QByteArray("color: #1a2b3c; }") << white << "-";
+        QTest::newRow("an at-rule") << QByteArray("color: @media #1a2b3c") << white << "-";
+        QTest::newRow("a style attribute and more")
+            << QByteArray("style=\"color: teal\" id=x") << white << "-";
+        QTest::newRow("a style attribute, a quote inside")
+            << QByteArray("style=\"color: \"teal\"") << white << "-";
+        QTest::newRow("a declaration in a tag")
+            << QByteArray("<p style=\"color: teal\">") << white << "-";
         QTest::newRow("an unmatched quote") << QByteArray("\"#1a2b3c") << white << "-";
         QTest::newRow("mixed quotes") << QByteArray("\"#1a2b3c'") << white << "-";
         QTest::newRow("five hex digits") << QByteArray("#1a2b3") << white << "-";
@@ -115,6 +161,45 @@ private slots:
         QFETCH(TColor, under);
         QFETCH(QString, expected);
         QCOMPARE(colorOf(text, under), expected);
+    }
+
+    // How many colours a text the paste cannot place names, for the notice
+    // that says so.
+    void colorCount_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("prose") << QByteArray("Meet at noon, bring the files.") << 0;
+        QTest::newRow("two hex colours") << QByteArray("#1a2b3c #ffffff") << 2;
+        QTest::newRow("a colour in a sentence") << QByteArray("The brand colour is #1a2b3c.") << 1;
+        QTest::newRow("a named colour in a sentence") << QByteArray("Make the links teal.") << 1;
+        QTest::newRow("every syntax")
+            << QByteArray("rgb(26 43 60), hsl(210 40% 98%); Teal or oklch(0.7 0.1 200)?") << 4;
+        QTest::newRow("a mix counts once")
+            << QByteArray("color-mix(in srgb, red, blue) and #fff") << 2;
+        QTest::newRow("colours inside a function that is none")
+            << QByteArray("linear-gradient(to right, #f00, rgb(0 0 255))") << 2;
+        QTest::newRow("colours in attributes")
+            << QByteArray("<table bgcolor=\"#f6f6ef\"><font color='red'>") << 2;
+        QTest::newRow("a colour after an apostrophe")
+            << QByteArray("Don't use #1a2b3c here\nor #fff") << 2;
+        QTest::newRow("what the page or the desktop decides")
+            << QByteArray("currentcolor Canvas var(--x) light-dark(red, blue)") << 2;
+        QTest::newRow("not colours") << QByteArray("#12 1a2b3c #ggg rgb(1 2) bluish") << 0;
+        QTest::newRow("a deep nest of colour functions")
+            << QByteArray("rgb(from ").repeated(8000) + "#fff" << 0;
+        QTest::newRow("a colour past the paste's limit")
+            << QByteArray(qsizetype(MaxPasteText), ' ') + "#1a2b3c" << 0;
+        QTest::newRow("a colour at the paste's limit")
+            << QByteArray(qsizetype(MaxPasteText) - 7, ' ') + "#1a2b3c" << 1;
+    }
+    void colorCount()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QCOMPARE(ColorCount(std::string_view(text.constData(), std::size_t(text.size()))),
+            std::size_t(count));
     }
 
     // A colour with alpha shows as a browser composites it: each channel the

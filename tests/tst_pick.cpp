@@ -7,6 +7,7 @@
 #include "editor/boxes/Notice.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/pick/Magnifier.h"
+#include "widgets/Translations.h"
 
 #include <QStyleFactory>
 #include <QUndoStack>
@@ -1089,6 +1090,19 @@ private slots:
         // A scheme text still pastes as a scheme.
         QTest::newRow("a BODY tag") << QByteArray("RBText") << "<body bgcolor=\"#123456\">"
                                     << "123456 FFFFFF 008080 00FFFF";
+        // A declaration as DevTools copies it is its colour; several are the
+        // BODY's style.
+        QTest::newRow("a declaration, Link") << QByteArray("RBLink") << "color: #1a2b3c;"
+                                             << "000000 FFFFFF 1A2B3C 00FFFF";
+        QTest::newRow("a declaration with alpha, BGColor")
+            << QByteArray("RBBGColor") << "background-color: rgb(26 43 60 / 50%) !important;"
+            << "8C959D FFFFFF 008080 00FFFF";
+        QTest::newRow("a style attribute, VLink")
+            << QByteArray("RBVlink") << "style=\"color: teal\""
+            << "000000 FFFFFF 008080 008080";
+        QTest::newRow("declarations, Link")
+            << QByteArray("RBLink") << "margin: 0; background: #0f172a; color: #e2e8f0"
+            << "0F172A E2E8F0 008080 00FFFF";
     }
     void pastingOneColor()
     {
@@ -1105,31 +1119,43 @@ private slots:
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
 
-    // No colour: the scheme stays, no box, a notice a screen reader hears.
+    // No colour: the scheme stays, no box, a notice a screen reader hears;
+    // colours the paste cannot place are counted.
     void aPasteThatFindsNothingSaysSo_data()
     {
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("empty clipboard") << QString();
-        QTest::newRow("blanks") << " \n";
-        QTest::newRow("prose") << "Meet at noon.";
-        QTest::newRow("two colours") << "#1a2b3c #ffffff";
-        QTest::newRow("a colour then more") << "#1a2b3c;x";
+        QTest::addColumn<QString>("notice");
+        const QString none = QStringLiteral("No colours found in the clipboard.");
+        const QString found = QStringLiteral(
+            "%1 colours found, but not as a scheme or one colour. Copy one of them.");
+        const QString foundOne = QStringLiteral(
+            "1 colour found, but not as a scheme or one colour. Copy it on its own.");
+        QTest::newRow("empty clipboard") << QString() << none;
+        QTest::newRow("blanks") << " \n" << none;
+        QTest::newRow("prose") << "Meet at noon." << none;
+        QTest::newRow("two colours") << "#1a2b3c #ffffff" << found.arg(2);
+        QTest::newRow("a colour then more") << "#1a2b3c;x" << foundOne;
+        QTest::newRow("a sentence naming three")
+            << "Use teal links on rgb(250 250 250), and #333 for text." << found.arg(3);
         QTest::newRow("10 MB, one colour at its end")
-            << QString(10 * 1024 * 1024, QLatin1Char(' ')) + "#1a2b3c";
+            << QString(10 * 1024 * 1024, QLatin1Char(' ')) + "#1a2b3c" << none;
     }
     void aPasteThatFindsNothingSaysSo()
     {
         QFETCH(QString, clipboard);
+        QFETCH(QString, notice);
+        // English as the program runs it: with its plural forms.
+        const Translations english({QStringLiteral("en")});
         Picking p;
         p.paste(clipboard);
         QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
         QCOMPARE(p.undo()->count(), 0);
         QVERIFY(p.desktop->errors.isEmpty());
-        QCOMPARE(p.noticeShown(), "No colours found in the clipboard.");
+        QCOMPARE(p.noticeShown(), notice);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.notice());
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::AlertMessage);
-        QCOMPARE(a->text(QAccessible::Name), "No colours found in the clipboard.");
+        QCOMPARE(a->text(QAccessible::Name), notice);
         QVERIFY(!a->state().invisible);
     }
 
@@ -1183,6 +1209,11 @@ private slots:
         QTest::newRow("alpha, VLink, over the background") << QByteArray("RBVlink") << "#ff000080"
                                                            << "#800000"
                                                            << "000000 FFFFFF 008080 800000";
+        QTest::newRow("a declaration, Text") << QByteArray("RBText") << "color: #1a2b3c !important;"
+                                             << "#1A2B3C"
+                                             << "000000 1A2B3C 008080 00FFFF";
+        QTest::newRow("two declarations") << QByteArray("RBText") << "margin: 0; color: #1a2b3c"
+                                          << "Not a colour" << QString();
         QTest::newRow("not a colour") << QByteArray("RBBGColor") << "red car"
                                       << "Not a colour" << QString();
         QTest::newRow("two colours") << QByteArray("RBBGColor") << "#123 #456"

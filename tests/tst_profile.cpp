@@ -5,14 +5,22 @@
 #include "tests/FileSizeLimit.h"
 #include "tests/TestFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,6 +91,55 @@ QStringList folderEntries(const QString &path)
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// Keys read together with the one a test is about, so that readMany keeps
+// several sections and keys in play: the program's own and some of other
+// spellings.
+const std::vector<KeyName> Crowd {{u"Colors", u"TEXT"}, {u"Options", u"Hints"}, {u"General", u"X"},
+    {u"General", u"Y"}, {u"colors", u"LINK"}, {u"Options", u"ReadPagesAs"},
+    {u"Nowhere", u"BGCOLOR"}, {u"Colors", u"VLINK"}};
+
+// readMany of one key, alone (crowd false) or among the crowd: the same
+// value either way, or a marker that says they differ.
+std::optional<QByteArray> manyOf(const PrivateProfile &profile, QStringView section,
+    QStringView key, std::size_t maxCharacters = MaxText)
+{
+    const std::vector<KeyName> alone {{section, key}};
+    std::vector<KeyName> crowd = Crowd;
+    crowd.insert(crowd.begin() + 3, {section, key});
+    const auto one = profile.readMany(alone, maxCharacters);
+    const auto many = profile.readMany(crowd, maxCharacters);
+    if (one.size() != 1 || many.size() != crowd.size() || one[0] != many[3])
+        return QByteArray("<alone and in a crowd differ>");
+    return one[0];
+}
+
+// A device that hands out its bytes in reads of the sizes given, in turn.
+class ChunkedDevice : public QIODevice {
+public:
+    ChunkedDevice(QByteArray bytes, std::vector<qint64> sizes)
+        : m_bytes(std::move(bytes)), m_sizes(std::move(sizes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 maxSize) override
+    {
+        const qint64 size =
+            std::min({maxSize, m_sizes[m_turn++ % m_sizes.size()], qint64(m_bytes.size()) - m_pos});
+        std::memcpy(out, m_bytes.constData() + m_pos, std::size_t(std::max<qint64>(size, 0)));
+        m_pos += std::max<qint64>(size, 0);
+        return std::max<qint64>(size, 0);
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    std::vector<qint64> m_sizes;
+    std::size_t m_turn = 0;
+    qint64 m_pos = 0;
+};
 } // namespace
 
 class TestProfile : public QObject {
@@ -200,6 +257,210 @@ private slots:
         QFETCH(QString, expected);
         QVERIFY(putFile(m_path, file));
         QCOMPARE(PrivateProfile(m_path).readString(section, key, Default), expected);
+    }
+
+    // readMany finds what the one-key reads find, and the conversions of its
+    // bytes give what they give: over the tables of the one-key reads.
+    void readManyAsReadString_data() { readString_data(); }
+    void readManyAsReadString()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QVERIFY(putFile(m_path, file));
+        const PrivateProfile profile(m_path);
+        QCOMPARE(PrivateProfile::stringOf(manyOf(profile, section, key), Default), expected);
+        QCOMPARE(PrivateProfile::stringOf(manyOf(profile, section, key), Default),
+            profile.readString(section, key, Default));
+    }
+
+    void readManyAsReadBytes_data() { readBytes_data(); }
+    void readManyAsReadBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, maxCharacters);
+        QFETCH(QByteArray, expected);
+        QVERIFY(putFile(m_path, file));
+        const PrivateProfile profile(m_path);
+        const auto max = static_cast<std::size_t>(maxCharacters);
+        QCOMPARE(
+            PrivateProfile::bytesOf(manyOf(profile, u"colors", u"bgcolor", max), "<default>", max),
+            expected);
+        // Read with the default cut and cut again, as a caller wanting both
+        // a text and its first bytes does.
+        QCOMPARE(PrivateProfile::bytesOf(manyOf(profile, u"colors", u"bgcolor"), "<default>", max),
+            expected);
+    }
+
+    void readManyAsReadInt_data() { readInt_data(); }
+    void readManyAsReadInt()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, def);
+        QFETCH(int, expected);
+        QVERIFY(putFile(m_path, "[General]\n" + line + "\n"));
+        const PrivateProfile profile(m_path);
+        QCOMPARE(PrivateProfile::intOf(manyOf(profile, u"general", u"x"), def), expected);
+    }
+
+    void readManyAsReadBool_data() { readBool_data(); }
+    void readManyAsReadBool()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, def);
+        QFETCH(bool, expected);
+        QVERIFY(putFile(m_path, "[Options]\n" + line + "\n"));
+        const PrivateProfile profile(m_path);
+        QCOMPARE(PrivateProfile::boolOf(manyOf(profile, u"Options", u"Hints"), def), expected);
+    }
+
+    void readManyWithoutFile_data() { readWithoutFile_data(); }
+    void readManyWithoutFile()
+    {
+        QFETCH(QString, setup);
+        QString path = m_path;
+        if (setup == "folder")
+            path = m_dir->filePath("no/such/Huedora.ini");
+        if (setup == "directory")
+            QVERIFY(QDir(m_dir->path()).mkdir("Huedora.ini"));
+        if (setup == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        if (setup == "parent") {
+            QVERIFY(putFile(m_path, "[Colors]\nBGCOLOR=1\n"));
+            path = m_path + "/Huedora.ini";
+        }
+        const auto values = PrivateProfile(path).readMany(Crowd);
+        QCOMPARE(values.size(), Crowd.size());
+        for (const auto &value : values)
+            QVERIFY(!value);
+    }
+
+    // The program's key table reads in one pass as each of its keys does
+    // alone, in the table's order.
+    void readManyOfTheKeyTable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a file the program wrote")
+            << bytes("[Colors]\nBGCOLOR=102030\nTEXT=FFFFFF\nLINK=008080\nVLINK=00FFFF\n"
+                     "[Options]\nHints=1\nToolBar=0\nSaveSettings=1\n[General]\nX=100\nY=80\n");
+        QTest::newRow("by hand, other order and case, keys missing")
+            << bytes("; mine\r\n[general]\r\ny=5\r\n[OPTIONS]\r\nreadpagesas = Dark \r\n"
+                     "LinksUnderlined=1\r\n[colors]\r\nbgcolor=ABC\r\n");
+        QTest::newRow("no file") << QByteArray("<none>");
+    }
+    void readManyOfTheKeyTable()
+    {
+        QFETCH(QByteArray, file);
+        if (file != "<none>")
+            QVERIFY(putFile(m_path, file));
+        const PrivateProfile profile(m_path);
+        const auto values = profile.readMany(SettingKeys);
+        QCOMPARE(values.size(), SettingKeys.size());
+        for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
+            const QString section = QString::fromLatin1(SettingKeys[i].section);
+            const QString key = QString::fromLatin1(SettingKeys[i].key);
+            QCOMPARE(PrivateProfile::bytesOf(values[i], "<default>"),
+                profile.readBytes(section, key, "<default>"));
+            QCOMPARE(PrivateProfile::stringOf(values[i], Default),
+                profile.readString(section, key, Default));
+        }
+    }
+    void readManyMatchesOneKeyScans_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const char *const pieces[] = {"[Colors]", "[colors ]", "[ COLORS]", "[Options]",
+            "[General]", "[Colors", "]", "[", "BGCOLOR", "bgcolor", "TEXT", "Hints", "X", "Y", "=",
+            "==", " ", "\t", "  ", "\r", "\n", "\r\n", "\n\r", ";", "#", "1", "abc", "\xEF\xBB\xBF",
+            "\xFF", "\xC3", "\xA9", "\xF0\x9F\x98\x80", "\xE0\x80", "\0"};
+        QRandomGenerator random(20240611);
+        for (int row = 0; row < 300; ++row) {
+            QByteArray file;
+            const int count = random.bounded(1, 120);
+            for (int i = 0; i < count; ++i)
+                file += pieces[random.bounded(int(std::size(pieces)))];
+            QTest::addRow("random %d", row) << file;
+        }
+        // Past the block of a megabyte: a line across its end at several
+        // offsets, a line longer than a block, CR LF split between blocks.
+        const qsizetype block = 1024 * 1024;
+        for (const qsizetype at : {block - 1, block, block + 1, block - 7, 3 * block + 5}) {
+            QByteArray file = "[Colors]\n; " + QByteArray(at - 11, 'x') + "\r\nBGCOLOR=1\n";
+            QTest::addRow("a line end at %lld", static_cast<long long>(at)) << file;
+            QByteArray split = "[Colors]\nTEXT=2\n" + QByteArray(at - 15, ';');
+            split += "\r\n[Options]\nHints=0\n";
+            QTest::addRow("CR LF across a block at %lld", static_cast<long long>(at)) << split;
+        }
+        QTest::newRow("a header longer than a block")
+            << "[Colors]\nTEXT=1\n[" + QByteArray(3 * block, 'a') + "]\nBGCOLOR=2\n";
+        QTest::newRow("a key longer than a block")
+            << "[Colors]\n" + QByteArray(2 * block, 'k') + "=1\nBGCOLOR=2\n";
+        QTest::newRow("a value longer than a block")
+            << "[Colors]\nBGCOLOR=" + QByteArray(2 * block, 'v') + " \nTEXT=3";
+        QTest::newRow("blanks longer than a block after a key")
+            << "[Colors]\nBGCOLOR" + QByteArray(2 * block, ' ') + "=4\n";
+        QTest::newRow("blanks longer than a block after a value")
+            << "[Colors]\nBGCOLOR=5" + QByteArray(2 * block, ' ') + "\n";
+        QTest::newRow("CR only, many lines")
+            << "[Colors]\r" + QByteArray("; c\r").repeated(400000) + "BGCOLOR=6\r";
+        // At the limit of what a line's field keeps.
+        QTest::newRow("a value with blanks across the field limit") << "[Colors]\nBGCOLOR=v" +
+                QByteArray(5000, ' ') + "b\nTEXT=v" + QByteArray(5000, ' ') + "\n";
+        QTest::newRow("a value as long as the field limit")
+            << "[Colors]\nBGCOLOR=" + QByteArray(4096, 'v') + "\nTEXT=" + QByteArray(4097, 'v');
+        QTest::newRow("names longer than the field limit")
+            << "[" + QByteArray(5000, 'S') + "]\nK=1\n[Colors]\n" + QByteArray(5000, 'K') + "=2\n";
+        QTest::newRow("names as long as the field limit") << "[" + QByteArray(4096, 'S') +
+                "]\nK=1\n[Colors]\n" + QByteArray(4096, 'K') + "  =2\n";
+        QTest::newRow("a header after a long last line")
+            << "[General]\nX=1\n" + QByteArray(block + 3, '#') + "\n[Colors]\nBGCOLOR=7";
+    }
+    void readManyMatchesOneKeyScans()
+    {
+        QFETCH(QByteArray, file);
+        const QString LongSection(5000, 'S');
+        const QString LongKey(5000, 'K');
+        const QString LimitSection(4096, 'S');
+        const QString LimitKey(4096, 'K');
+        const std::vector<KeyName> keys {{u"Colors", u"BGCOLOR"}, {u"Colors", u"TEXT"},
+            {u"Options", u"Hints"}, {u"General", u"X"}, {u"general", u"Y"}, {u"Colors", u"X"},
+            {u"colors", u"bgcolor"}, {u"", u""}, {u"Colors", u""}, {u"", u"BGCOLOR"},
+            {LongSection, u"K"}, {u"Colors", LongKey}, {LimitSection, u"K"}, {u"Colors", LimitKey}};
+        constexpr std::size_t Uncut = std::numeric_limits<std::size_t>::max();
+        std::vector<std::optional<QByteArray>> expected;
+        for (const KeyName &k : keys) {
+            QBuffer one(&file);
+            QVERIFY(one.open(QIODevice::ReadOnly));
+            expected.push_back(PrivateProfile::findBytes(one, k.section, k.key, Uncut));
+        }
+        for (const std::vector<qint64> &sizes :
+            std::vector<std::vector<qint64>> {{1 << 30}, {1}, {3, 1, 4096, 7}, {1 << 20, 5}}) {
+            // One byte a read is slow for the megabyte rows; they are read in
+            // the larger sizes only.
+            if (sizes.front() == 1 && file.size() > 100000)
+                continue;
+            ChunkedDevice in(file, sizes);
+            const auto got = PrivateProfile::findMany(in, keys, Uncut);
+            QCOMPARE(got.size(), keys.size());
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                QVERIFY2(got[i] == expected[i],
+                    qPrintable(
+                        QStringLiteral("key %1 in reads of %2: %3 instead of %4")
+                            .arg(i)
+                            .arg(sizes.front())
+                            .arg(QString::fromLatin1(
+                                     got[i].value_or("<none>").left(40).toPercentEncoding()),
+                                QString::fromLatin1(
+                                    expected[i].value_or("<none>").left(40).toPercentEncoding()))));
+            }
+        }
+        // And the text as readString decodes and cuts it.
+        QVERIFY(putFile(m_path, file));
+        const PrivateProfile profile(m_path);
+        const auto values = profile.readMany(keys);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            QCOMPARE(PrivateProfile::stringOf(values[i], Default),
+                profile.readString(keys[i].section, keys[i].key, Default));
     }
 
     void readWithoutFile_data()

@@ -1,4 +1,5 @@
 #include "storage/SaveFile.h"
+#include "tests/ClosedFolder.h"
 #include "tests/EndedProcess.h"
 #include "tests/TestFiles.h"
 
@@ -10,10 +11,17 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace huedora;
@@ -78,6 +86,79 @@ bool save(const QString &path, const QByteArray &bytes, InPlace inPlace = InPlac
 {
     SaveFile file(path);
     return file.open(inPlace) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// An access control list as the kernel keeps it in the attribute
+// "system.posix_acl_access" (or "system.posix_acl_default"): a version, then
+// entries of tag, permission bits and id, sorted by tag and id.
+constexpr char AclAccess[] = "system.posix_acl_access";
+constexpr char AclDefault[] = "system.posix_acl_default";
+enum AclTag : quint16 {
+    UserObj = 0x01,
+    User = 0x02,
+    GroupObj = 0x04,
+    Group = 0x08,
+    Mask = 0x10,
+    Other = 0x20
+};
+struct AclEntry {
+    AclTag tag;
+    quint16 perm; // 4 read, 2 write, 1 execute
+    quint32 id = 0xFFFFFFFF; // for the owner, group, mask and others: none
+};
+
+QByteArray aclBytes(std::initializer_list<AclEntry> entries)
+{
+    QByteArray bytes;
+    const auto put = [&](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(2, 4);
+    for (const AclEntry &e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return bytes;
+}
+
+// An attribute's bytes; nothing when the file has none of that name.
+std::optional<QByteArray> attribute(const QString &path, const char *name)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray value(65536, Qt::Uninitialized);
+    const ssize_t size = ::getxattr(native.constData(), name, value.data(), 65536);
+    if (size < 0)
+        return std::nullopt;
+    value.truncate(size);
+    return value;
+}
+
+bool setAttribute(const QString &path, const char *name, const QByteArray &value)
+{
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+               static_cast<std::size_t>(value.size()), 0) == 0;
+}
+
+// Makes a FIFO, a socket or (root only) a character device like /dev/null.
+bool makeNode(const QString &path, const QString &kind)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "fifo")
+        return ::mkfifo(native.constData(), 0666) == 0;
+    if (kind == "device")
+        return ::mknod(native.constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || static_cast<std::size_t>(native.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 } // namespace
@@ -356,6 +437,202 @@ private slots:
         RemoveSaveLeftoversBeside(link);
         QCOMPARE(entries(dir.filePath("real")), QStringList {"Huedora.ini"});
         QCOMPARE(entries(dir.path()), (QStringList {"Huedora.ini", "real"}));
+    }
+
+    // The new file keeps what the old one had besides its bytes: its mode
+    // bits, setuid, setgid and sticky included, its access control list and
+    // its user attributes, through a copy and written in place alike. A
+    // list's grant counts as the right to write. Rows acting as "nobody"
+    // (and those in place, as root) need root.
+    void attributesKept_data()
+    {
+        QTest::addColumn<int>("mode"); // before the list, which sets the group's bits
+        QTest::addColumn<QByteArray>("acl"); // empty for none
+        QTest::addColumn<QByteArray>("note"); // "user.note"; empty for none
+        QTest::addColumn<QString>("how"); // copy, as nobody, in place, default list
+        const QByteArray nobodyWrites =
+            aclBytes({{UserObj, 6}, {User, 6, Nobody}, {GroupObj, 4}, {Mask, 6}, {Other, 0}});
+        const QByteArray groupWrites =
+            aclBytes({{UserObj, 6}, {GroupObj, 0}, {Group, 6, NoGroup}, {Mask, 6}, {Other, 0}});
+        const QByteArray maskDenies =
+            aclBytes({{UserObj, 6}, {User, 7, Nobody}, {GroupObj, 6}, {Mask, 4}, {Other, 4}});
+        QTest::newRow("a list granting another user")
+            << 0640 << nobodyWrites << QByteArray() << "copy";
+        QTest::newRow("a list granting another group")
+            << 0600 << groupWrites << QByteArray() << "copy";
+        QTest::newRow("a list whose mask takes writing away")
+            << 0644 << maskDenies << QByteArray() << "copy";
+        QTest::newRow("a user attribute") << 0644 << QByteArray() << QByteArray("blue") << "copy";
+        QTest::newRow("a list and two user attributes")
+            << 0640 << nobodyWrites << QByteArray(3000, 'x') << "copy";
+        QTest::newRow("setgid") << 02664 << QByteArray() << QByteArray() << "copy";
+        QTest::newRow("setgid and sticky") << 03664 << QByteArray() << QByteArray() << "copy";
+        QTest::newRow("setuid") << 04644 << QByteArray() << QByteArray() << "copy";
+        QTest::newRow("setgid and a list") << 02640 << nobodyWrites << QByteArray() << "copy";
+        QTest::newRow("as a user the list lets write")
+            << 0644 << nobodyWrites << QByteArray("blue") << "as nobody";
+        QTest::newRow("in place, a list and a user attribute")
+            << 0644 << nobodyWrites << QByteArray("blue") << "in place";
+        QTest::newRow("no list of its own in a folder with a default list")
+            << 0644 << QByteArray() << QByteArray() << "default list";
+    }
+    void attributesKept()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(QByteArray, note);
+        QFETCH(QString, how);
+        if (how == "as nobody" && ::geteuid() != 0)
+            QSKIP("Acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+        const QString folder = dir.filePath("folder");
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString path = folder + "/Huedora.ini";
+        QVERIFY(putFile(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
+        if (!acl.isEmpty() && !setAttribute(path, AclAccess, acl)) {
+            if (errno == ENOTSUP)
+                QSKIP("The file system here keeps no access control lists");
+            QFAIL(qPrintable(QStringLiteral("setxattr: %1").arg(std::strerror(errno))));
+        }
+        if (!note.isEmpty()) {
+            if (!setAttribute(path, "user.note", note) || !setAttribute(path, "user.other", "2")) {
+                if (errno == ENOTSUP)
+                    QSKIP("The file system here keeps no user attributes");
+                QFAIL(qPrintable(QStringLiteral("setxattr: %1").arg(std::strerror(errno))));
+            }
+        }
+        if (how == "default list") {
+            const QByteArray inherited =
+                aclBytes({{UserObj, 7}, {User, 7, Nobody}, {GroupObj, 5}, {Mask, 7}, {Other, 5}});
+            if (!setAttribute(folder, AclDefault, inherited))
+                QSKIP("The file system here keeps no access control lists");
+        }
+        if (how == "as nobody")
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, NoGroup), 0);
+        const struct stat before = statOf(path);
+        const QByteArray none = "<none>";
+        const QByteArray aclBefore = attribute(path, AclAccess).value_or(none);
+        QCOMPARE(aclBefore == none, acl.isEmpty());
+        const QByteArray noteBefore = attribute(path, "user.note").value_or(none);
+        const QByteArray otherBefore = attribute(path, "user.other").value_or(none);
+
+        bool done = false;
+        if (how == "in place") {
+            ClosedFolder closed(folder);
+            QVERIFY(closed.active);
+            done = save(path, "new", InPlace::Allow);
+        } else {
+            const ActingAsNobody as(how == "as nobody");
+            done = save(path, "new");
+        }
+        QVERIFY(done);
+        QCOMPARE(fileBytes(path), QByteArray("new"));
+        const struct stat after = statOf(path);
+        QCOMPARE(after.st_ino == before.st_ino, how == "in place");
+        QCOMPARE(static_cast<int>(after.st_mode & 07777), static_cast<int>(before.st_mode & 07777));
+        QCOMPARE(attribute(path, AclAccess).value_or(none), aclBefore);
+        QCOMPARE(attribute(path, "user.note").value_or(none), noteBefore);
+        QCOMPARE(attribute(path, "user.other").value_or(none), otherBefore);
+        QCOMPARE(entries(folder), QStringList {"Huedora.ini"});
+    }
+
+    // A device, a FIFO or a socket is not a file to replace: the save is
+    // refused, says why, and leaves it as it is; so through a link, and in a
+    // folder that lets no file be made.
+    void onlyRegularFilesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("closedFolder");
+        for (const char *kind : {"fifo", "socket", "device"}) {
+            QTest::addRow("%s", kind) << kind << false << false;
+            QTest::addRow("%s through a link", kind) << kind << true << false;
+            QTest::addRow("%s in a closed folder", kind) << kind << false << true;
+        }
+    }
+    void onlyRegularFilesAreReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, closedFolder);
+        if (kind == "device" && ::geteuid() != 0)
+            QSKIP("Making a device needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+        const QString folder = dir.filePath("f");
+        QVERIFY(QDir(dir.path()).mkdir("f"));
+        const QString node = folder + "/n.clr";
+        QVERIFY(makeNode(node, kind));
+        const QString path = throughLink ? dir.filePath("link.clr") : node;
+        if (throughLink)
+            QVERIFY(QFile::link(node, path));
+        const struct stat before = statOf(node);
+
+        bool opened = true;
+        bool notAFile = false;
+        {
+            std::optional<ClosedFolder> closed;
+            if (closedFolder) {
+                closed.emplace(folder);
+                QVERIFY(closed->active);
+            }
+            SaveFile file(path);
+            opened = file.open(InPlace::Allow);
+            notAFile = file.notAFile();
+        }
+        QVERIFY(!opened);
+        QVERIFY(notAFile);
+        const struct stat after = statOf(node);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(entries(folder), QStringList {"n.clr"});
+        if (throughLink)
+            QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // Written in place, the file is never emptied: the new bytes go over the
+    // old ones, and only the commit cuts it to their length.
+    void inPlaceNeverEmpties_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("shorter") << QByteArray("[Colors]\nBGCOLOR=1\n; a comment\n")
+                                 << QByteArray("abc");
+        QTest::newRow("longer") << QByteArray("abc") << QByteArray("[Colors]\nBGCOLOR=1\n");
+        QTest::newRow("as long") << QByteArray("abcdef") << QByteArray("uvwxyz");
+        QTest::newRow("nothing") << QByteArray("abcdef") << QByteArray();
+    }
+    void inPlaceNeverEmpties()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+        const QString folder = dir.filePath("closed");
+        QVERIFY(QDir(dir.path()).mkdir("closed"));
+        const QString path = folder + "/Huedora.ini";
+        QVERIFY(putFile(path, before));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x6666)));
+
+        ClosedFolder closed(folder);
+        QVERIFY(closed.active);
+        SaveFile file(path);
+        QVERIFY(file.open(InPlace::Allow));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(file.write(text), text.size());
+        QCOMPARE(fileBytes(path), text + before.mid(text.size()));
+        QVERIFY(file.commit());
+        QCOMPARE(fileBytes(path), text);
+        QCOMPARE(entries(folder), QStringList {"Huedora.ini"});
     }
 
     void aFolderIsNoFile()

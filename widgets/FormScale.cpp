@@ -34,7 +34,11 @@ bool placedByForm(const QWidget *widget, const QWidget *form)
         return false;
     if (parent == form)
         return true;
-    const QByteArray kind = parent->metaObject()->className();
+    // A container of our own is the Qt container it is made from.
+    const QMetaObject *type = parent->metaObject();
+    while (type->superClass() && type->className()[0] != 'Q')
+        type = type->superClass();
+    const QByteArray kind = type->className();
     return kind == "QWidget" || kind == "QFrame" || kind == "QGroupBox";
 }
 

@@ -25,8 +25,16 @@ TColor ReadableOn(TColor wanted, TColor background)
 
 TColor BackgroundUnder(const QWidget *widget)
 {
+    // A widget that fills its background with a colour it inherits shows
+    // what is under it; the colour is its own only where its palette sets
+    // it (the window's, while a new palette goes down to its children, may
+    // not have reached it yet).
+    const auto ownBackground = [](const QWidget *w) {
+        return w->autoFillBackground() &&
+            (w->palette().resolveMask() & (QPalette::ResolveMask(1) << w->backgroundRole()));
+    };
     const QWidget *under = widget;
-    while (!under->isWindow() && !under->autoFillBackground() && under->parentWidget())
+    while (!under->isWindow() && !ownBackground(under) && under->parentWidget())
         under = under->parentWidget();
     return WidgetColor(under, under->backgroundRole());
 }

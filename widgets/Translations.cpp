@@ -23,7 +23,7 @@ Translations::Translations(const QStringList &languages)
         // language Qt does not know is passed over.
         if (language.language() == QLocale::English || name == QLatin1String("C") ||
             name == QLatin1String("POSIX"))
-            return;
+            break;
         if (language.language() == QLocale::C)
             continue;
         if (!install(language, QStringLiteral("huedora"), QStringLiteral(":/i18n")))
@@ -42,6 +42,8 @@ Translations::Translations(const QStringList &languages)
                 : '.'};
         return;
     }
+    // English, whose texts are the sources' own but for their plural forms.
+    install(QLocale(QLocale::English), QStringLiteral("huedora"), QStringLiteral(":/i18n"));
 }
 
 Translations::~Translations()

@@ -392,6 +392,32 @@ Funktionen:
   Es ist kostenlos.</translation>
     </message>
     <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
+        <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
+
+Es gibt zwei Arten zu kopieren:
+  Die Schaltfläche „Farbschema kopieren“ kopiert das ganze Farbschema: BGCOLOR, TEXT, LINK und VLINK.
+  Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
+
+Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden. Ebenso die Deklarationen, die die Entwicklerwerkzeuge eines Browsers kopieren, oder ein style-Attribut: Sie werden als Stil des BODY der Seite gelesen.</translation>
+    </message>
+    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -433,7 +459,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
@@ -478,36 +504,10 @@ Rückgängig:
 
 Farben von überall:
   Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Farbschema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Beim Text und bei den Links wechselt Tab in der Lupe zwischen dem Pixel und der Textfarbe: der Farbe der Buchstaben nahe dem Zeiger, nicht ihrer unscharfen Ränder. Mausrad und + oder - vergrößern oder verkleinern die Lupe. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet; Esc hört auf, auf sie zu warten. Datei &gt; Farbe aus Bild aufnehmen öffnet ein Bild, etwa ein Bildschirmfoto, in einem eigenen Fenster, um daraus ebenso Farben aufzunehmen; ebenso ein auf das Fenster gezogenes Bild oder eines, das eingefügt wird, während die Zwischenablage keinen Text enthält.
-  Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname oder sechs Hexziffern) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster.
+  Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname, sechs Hexziffern oder eine einzelne Deklaration mit ihr, wie die Entwicklerwerkzeuge eines Browsers sie kopieren) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster, ebenso mit ihrer Anzahl, wenn die gefundenen Farben weder ein Farbschema noch eine einzelne Farbe sind.
 
 Simulieren:
   Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.</translation>
-    </message>
-    <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
-
-Es gibt zwei Arten zu kopieren:
-  Die Schaltfläche „Farbschema kopieren“ kopiert das ganze Farbschema: BGCOLOR, TEXT, LINK und VLINK.
-  Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
-
-Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden.</translation>
     </message>
 </context>
 <context>
@@ -690,12 +690,12 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
         <translation>&amp;Farbschema aufnehmen</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Ver&amp;größern</translation>
-    </message>
-    <message>
         <source>Zoom &amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
@@ -776,6 +776,10 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
         <translation>&amp;Nein</translation>
     </message>
     <message>
+        <source>Pick from Image</source>
+        <translation>Farbe aus Bild aufnehmen</translation>
+    </message>
+    <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
         <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
@@ -783,10 +787,6 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     <message>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Pick from Image</source>
-        <translation>Farbe aus Bild aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1250,13 @@ Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1: %2, %3 %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>%n Farbe gefunden, aber weder als Farbschema noch als einzelne Farbe. Kopieren Sie nur diese Farbe.</numerusform>
+            <numerusform>%n Farben gefunden, aber weder als Farbschema noch als einzelne Farbe. Kopieren Sie eine davon.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pick from &amp;Image...</source>

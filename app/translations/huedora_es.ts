@@ -392,6 +392,32 @@ Características:
   Es gratuito.</translation>
     </message>
     <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
+        <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
+
+Hay dos formas de copiar:
+  El botón de copiar copia todo el esquema: BGCOLOR, TEXT, LINK y VLINK.
+  Un doble clic en una propiedad de la parte inferior de la ventana copia solo ese valor.
+
+Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, listas para una hoja de estilo:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros. También las declaraciones que copian las herramientas para desarrolladores de un navegador, o un atributo style: se leen como el estilo del BODY de la página.</translation>
+    </message>
+    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -433,7 +459,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
@@ -478,36 +504,10 @@ Deshacer:
 
 Colores de cualquier parte:
   Editar &gt; Tomar color de la pantalla (o el botón del cuentagotas) toma el color de un píxel de cualquier parte de la pantalla para la propiedad que editan los controles deslizantes: una lupa junto al puntero en forma de cruz muestra los píxeles que lo rodean, los dígitos hexadecimales del color y su contraste. Clic, Intro o Espacio toma el color; las teclas de flecha mueven el puntero un píxel, y diez con Mayús; Esc o un clic derecho cancela. Editar &gt; Tomar esquema de la pantalla pide cuatro colores seguidos: el fondo de la página, el texto, un enlace y un enlace visitado; Esc termina antes y conserva los colores ya tomados. Para el texto y los enlaces, Tab cambia la lupa entre el píxel y el color del texto: la tinta de las letras cerca del puntero, no sus bordes borrosos. La rueda y + o - cambian el zoom de la lupa. Donde el escritorio no deja que ningún programa lea la pantalla, se usa el selector del propio escritorio; Esc deja de esperarlo. Archivo &gt; Tomar color de una imagen abre una imagen, por ejemplo una captura de pantalla, en una ventana propia para tomar colores de ella del mismo modo; lo mismo una imagen soltada sobre la ventana o pegada cuando el portapapeles no contiene texto.
-  Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color o seis dígitos hexadecimales) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana.
+  Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color, seis dígitos hexadecimales, o una sola declaración con él tal como la copian las herramientas para desarrolladores de un navegador) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana, y también, con su número, si los colores encontrados no forman un esquema ni un solo color.
 
 Simular:
   Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.</translation>
-    </message>
-    <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
-
-Hay dos formas de copiar:
-  El botón de copiar copia todo el esquema: BGCOLOR, TEXT, LINK y VLINK.
-  Un doble clic en una propiedad de la parte inferior de la ventana copia solo ese valor.
-
-Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, listas para una hoja de estilo:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros.</translation>
     </message>
 </context>
 <context>
@@ -690,12 +690,12 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
         <translation>Tomar es&amp;quema</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Am&amp;pliar</translation>
-    </message>
-    <message>
         <source>Zoom &amp;Out</source>
         <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Am&amp;pliar</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
@@ -776,6 +776,10 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
         <translation>&amp;No</translation>
     </message>
     <message>
+        <source>Pick from Image</source>
+        <translation>Tomar color de una imagen</translation>
+    </message>
+    <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
         <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
@@ -783,10 +787,6 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     <message>
         <source>All Files (*)</source>
         <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Pick from Image</source>
-        <translation>Tomar color de una imagen</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1250,13 @@ Para pegar, copie primero al portapapeles la etiqueta BODY de una página y lueg
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1: %2, %3 %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>Se ha encontrado %n color, pero no como esquema ni como un solo color. Cópielo solo.</numerusform>
+            <numerusform>Se han encontrado %n colores, pero no como esquema ni como un solo color. Copie uno de ellos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pick from &amp;Image...</source>

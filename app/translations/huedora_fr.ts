@@ -392,6 +392,32 @@ Fonctionnalités&#xa0;:
   Il est gratuit.</translation>
     </message>
     <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
+        <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
+
+Il y a deux façons de copier&#xa0;:
+  Le bouton de copie copie tout le jeu de couleurs&#xa0;: BGCOLOR, TEXT, LINK et VLINK.
+  Un double-clic sur une propriété en bas de la fenêtre copie cette seule valeur.
+
+Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style&#xa0;:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises. De même pour les déclarations que copient les outils de développement d’un navigateur, ou pour un attribut style&#xa0;: elles sont lues comme le style du BODY de la page.</translation>
+    </message>
+    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -433,7 +459,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
@@ -478,36 +504,10 @@ Annuler&#xa0;:
 
 Couleurs prises n’importe où&#xa0;:
   Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs&#xa0;: une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève&#x202f;; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj&#x202f;; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite&#xa0;: le fond de la page, le texte, un lien et un lien visité&#x202f;; Échap arrête avant la fin et garde les prélèvements déjà faits. Pour le texte et les liens, Tab fait passer la loupe du pixel à la couleur du texte&#xa0;: l’encre des lettres près du pointeur, non leurs bords flous. La molette et + ou - règlent le zoom de la loupe. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé&#x202f;; Échap cesse de l’attendre. Fichier &gt; Prélever dans une image ouvre une image, une capture d’écran par exemple, dans une fenêtre à part pour y prélever de la même façon&#x202f;; de même pour une image déposée sur la fenêtre, ou collée quand le presse-papiers ne contient aucun texte.
-  Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur ou six chiffres hexadécimaux) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre.
+  Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur, six chiffres hexadécimaux, ou une seule déclaration de cette couleur telle que la copient les outils de développement d’un navigateur) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre, de même qu’un collage dont les couleurs ne forment ni un jeu de couleurs ni une couleur unique, avec leur nombre.
 
 Simuler&#xa0;:
   Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.</translation>
-    </message>
-    <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
-
-Il y a deux façons de copier&#xa0;:
-  Le bouton de copie copie tout le jeu de couleurs&#xa0;: BGCOLOR, TEXT, LINK et VLINK.
-  Un double-clic sur une propriété en bas de la fenêtre copie cette seule valeur.
-
-Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style&#xa0;:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises.</translation>
     </message>
 </context>
 <context>
@@ -664,16 +664,16 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <name>huedora::ImageFile</name>
     <message>
         <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
-        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF&#xa0;: %1</translation>
+        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF : %1</translation>
     </message>
     <message>
         <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
         <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
-        <translation>L’image est trop grande pour être ouverte&#xa0;: %1 compte %2 × %3 pixels, plus de %4 millions</translation>
+        <translation>L’image est trop grande pour être ouverte : %1 compte %2 × %3 pixels, plus de %4 millions</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete: %1</source>
-        <translation>L’image est endommagée ou incomplète&#xa0;: %1</translation>
+        <translation>L’image est endommagée ou incomplète : %1</translation>
     </message>
 </context>
 <context>
@@ -690,12 +690,12 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <translation>Prélever le &amp;jeu de couleurs</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;avant</translation>
-    </message>
-    <message>
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
@@ -709,7 +709,7 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation>%1&#x202f;%</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -736,12 +736,12 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation>Pas de texte ici&#xa0;: prend le pixel sous le pointeur</translation>
+        <translation>Pas de texte ici : prend le pixel sous le pointeur</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation>%1x&#xa0;: molette, + ou -</translation>
+        <translation>%1x : molette, + ou -</translation>
     </message>
     <message>
         <source>Pixel</source>
@@ -776,6 +776,10 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <translation>&amp;Non</translation>
     </message>
     <message>
+        <source>Pick from Image</source>
+        <translation>Prélever dans une image</translation>
+    </message>
+    <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
         <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
@@ -783,10 +787,6 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Pick from Image</source>
-        <translation>Prélever dans une image</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1251,13 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <source>%1: %2, %3 %4</source>
         <translation>%1&#xa0;: %2, %3 %4</translation>
     </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>%n couleur trouvée, mais ni sous forme de jeu de couleurs, ni sous forme de couleur unique. Copiez-la seule.</numerusform>
+            <numerusform>%n couleurs trouvées, mais ni sous forme de jeu de couleurs, ni sous forme de couleur unique. Copiez-en une seule.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Pick from &amp;Image...</source>
         <translation>Prélever dans une &amp;image...</translation>
@@ -1261,11 +1268,11 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation>Le portail du bureau est trop ancien pour prélever des couleurs&#xa0;: son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
+        <translation>Le portail du bureau est trop ancien pour prélever des couleurs : son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple)&#x202f;?</translation>
+        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple) ?</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>

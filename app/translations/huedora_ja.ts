@@ -392,6 +392,32 @@ Huedora は、HTML 文書でページの背景、テキスト、リンク、訪�
   無料です。</translation>
     </message>
     <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
+        <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
+
+コピーの方法は2つあります：
+  コピーボタンは、配色全体 (BGCOLOR、TEXT、LINK、VLINK) をコピーします。
+  ウィンドウ下端の対象をダブルクリックすると、その値だけをコピーします。
+
+「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます：
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。ブラウザーの開発者ツールがコピーする宣言や style 属性も貼り付けられます。これらはページの BODY のスタイルとして読み取られます。</translation>
+    </message>
+    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -433,7 +459,7 @@ Undo:
 
 Colours From Anywhere:
   Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
-  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name or six hex digits) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window.
+  A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
   Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
@@ -478,36 +504,10 @@ Simulate:
 
 どこからでも色を取得：
   「編集 &gt; 画面から色を取得」(またはスポイトのボタン) で、画面上の任意の1ピクセルの色を、スライダーで編集中の対象に取得します。十字形のポインターの横の拡大鏡に、周囲のピクセル、色の16進数、そのコントラストが表示されます。クリック、Enter または Space で取得し、矢印キーでポインターを1ピクセルずつ、Shift を押しながらなら10ピクセルずつ動かします。Esc または右クリックで取り消します。「編集 &gt; 画面から配色を取得」では、ページの背景、テキスト、リンク、訪問済みリンクの順に4回続けて取得します。Esc を押すと途中で終わり、それまでに取得した色は残ります。テキストとリンクでは、Tab キーで拡大鏡の取得対象をピクセルとテキストの色の間で切り替えます。テキストの色とは、ポインター付近の文字そのものの色で、ぼやけた縁の色ではありません。ホイールまたは + / - で拡大鏡の倍率を変えます。デスクトップがどのプログラムにも画面の読み取りを許可しない場合は、デスクトップ自身の色の取得機能が使われます。Esc を押すと待つのをやめます。「ファイル &gt; 画像から色を取得」では、スクリーンショットなどの画像を専用のウィンドウで開き、同じように色を取得できます。ウィンドウにドロップした画像や、クリップボードにテキストがないときに貼り付けた画像も同様に開きます。
-  1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、または6桁の16進数) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。
+  1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、6桁の16進数、またはブラウザーの開発者ツールがコピーする、その色の宣言1つ) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。色が見つかっても配色としても1つの色としても読み取れない場合は、見つかった数とともにそう表示されます。
 
 シミュレーション：
   「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。</translation>
-    </message>
-    <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken.</source>
-        <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
-
-コピーの方法は2つあります：
-  コピーボタンは、配色全体 (BGCOLOR、TEXT、LINK、VLINK) をコピーします。
-  ウィンドウ下端の対象をダブルクリックすると、その値だけをコピーします。
-
-「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます：
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。</translation>
     </message>
 </context>
 <context>
@@ -690,12 +690,12 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
         <translation>配色の取得(&amp;H)</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>拡大(&amp;I)</translation>
-    </message>
-    <message>
         <source>Zoom &amp;Out</source>
         <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
@@ -776,6 +776,10 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
         <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
+        <source>Pick from Image</source>
+        <translation>画像から色を取得</translation>
+    </message>
+    <message>
         <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
         <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
         <translation>画像 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
@@ -783,10 +787,6 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     <message>
         <source>All Files (*)</source>
         <translation>すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Pick from Image</source>
-        <translation>画像から色を取得</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1250,12 @@ To paste, first copy the BODY tag of a page to the clipboard, then press the pas
     <message>
         <source>%1: %2, %3 %4</source>
         <translation>%1：%2、%4 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours found, but not as a scheme or one colour. Copy one of them.</source>
+        <translation>
+            <numerusform>色が %n 個見つかりましたが、配色としても単一の色としても読み取れません。色を 1 つだけコピーしてください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pick from &amp;Image...</source>

@@ -472,18 +472,33 @@ private:
     }
 };
 
+FoundColors readColors(const PageText &page, std::string_view searchText, PreferredScheme scheme)
+{
+    const Declarations declarations = ReadDeclarations(page, scheme);
+    if (declarations.candidates.empty())
+        return {};
+    return Scheme(declarations, page, searchText, scheme).values();
+}
+
 } // namespace
 
 PageReading ReadPage(std::string_view cutText, std::string_view searchText, PreferredScheme scheme)
 {
     PageText page = ScanPage(cutText);
     PageReading reading;
-    const Declarations declarations = ReadDeclarations(page, scheme);
-    if (!declarations.candidates.empty())
-        reading.css = Scheme(declarations, page, searchText, scheme).values();
+    reading.css = readColors(page, searchText, scheme);
     if (page.bodyTag)
         reading.bodyTag = std::move(page.bodyAttributes);
     return reading;
+}
+
+FoundColors ReadBodyStyle(std::string_view declarations, PreferredScheme scheme)
+{
+    PageText page;
+    page.html = true;
+    page.bodyTag = true;
+    page.bodyStyle = std::string(declarations);
+    return readColors(page, {}, scheme);
 }
 
 } // namespace huedora

@@ -59,4 +59,9 @@ struct PageReading {
 
 PageReading ReadPage(std::string_view cutText, std::string_view searchText, PreferredScheme scheme);
 
+// What a browser shows for a page whose BODY tag has these declarations for
+// its style attribute and nothing else: no other CSS, no colour attributes,
+// in standards mode, read as ReadPage reads the page.
+FoundColors ReadBodyStyle(std::string_view declarations, PreferredScheme scheme);
+
 } // namespace huedora

@@ -101,15 +101,15 @@ double a98Encode(double v)
 {
     return std::copysign(std::pow(std::abs(v), 1 / 2.2), v);
 }
+// And its prophoto-rgb curve the plain 1.8 power, without the standard's
+// linear part near black: color(prophoto-rgb 0.02 0.02 0.02) paints 030303.
 double prophotoDecode(double v)
 {
-    const double a = std::abs(v);
-    return std::copysign(a <= 16.0 / 512 ? a / 16 : std::pow(a, 1.8), v);
+    return std::copysign(std::pow(std::abs(v), 1.8), v);
 }
 double prophotoEncode(double v)
 {
-    const double a = std::abs(v);
-    return std::copysign(a >= 1.0 / 512 ? std::pow(a, 1 / 1.8) : 16 * a, v);
+    return std::copysign(std::pow(std::abs(v), 1 / 1.8), v);
 }
 constexpr double rec2020Alpha = 1.09929682680944;
 constexpr double rec2020Beta = 0.018053968510807;
@@ -203,6 +203,28 @@ ColorComponents hslToSrgb(const ColorComponents &hsl)
     return {f(0), f(8), f(4)};
 }
 
+// The hue of sRGB 0-1 in degrees, NaN for a grey: also for one that another
+// space hands over with rounding noise in its channels (a lab() grey in
+// sRGB), whose hue would be that noise. Chromium takes the hue of its noise:
+// color-mix(in hsl, lab(50 0 0), blue) paints 3E8EB9, not the 3E3EB9 of a
+// grey.
+double srgbHue(const ColorComponents &rgb)
+{
+    const double max = std::max({rgb[0], rgb[1], rgb[2]});
+    const double min = std::min({rgb[0], rgb[1], rgb[2]});
+    const double d = max - min;
+    if (d <= 1e-9)
+        return std::nan("");
+    double hue = 0;
+    if (max == rgb[0])
+        hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6 : 0);
+    else if (max == rgb[1])
+        hue = (rgb[2] - rgb[0]) / d + 2;
+    else
+        hue = (rgb[0] - rgb[1]) / d + 4;
+    return hue * 60;
+}
+
 // hsl from sRGB 0-1; an undefined hue (a grey) is NaN. Far out of gamut the
 // saturation comes out negative: then the hue turns half way round.
 ColorComponents srgbToHsl(const ColorComponents &rgb)
@@ -210,19 +232,10 @@ ColorComponents srgbToHsl(const ColorComponents &rgb)
     const double max = std::max({rgb[0], rgb[1], rgb[2]});
     const double min = std::min({rgb[0], rgb[1], rgb[2]});
     const double light = (min + max) / 2;
-    const double d = max - min;
-    double hue = std::nan("");
+    double hue = srgbHue(rgb);
     double sat = 0;
-    if (d != 0) {
+    if (max != min)
         sat = (light == 0 || light == 1) ? 0 : (max - light) / std::min(light, 1 - light);
-        if (max == rgb[0])
-            hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6 : 0);
-        else if (max == rgb[1])
-            hue = (rgb[2] - rgb[0]) / d + 2;
-        else
-            hue = (rgb[0] - rgb[1]) / d + 4;
-        hue *= 60;
-    }
     if (sat < 0) {
         hue += 180;
         sat = -sat;
@@ -246,12 +259,13 @@ ColorComponents hwbToSrgb(const ColorComponents &hwb)
     return rgb;
 }
 
+// hwb from sRGB 0-1: the hue as it stands, for hwb has no saturation to
+// turn it half way round.
 ColorComponents srgbToHwb(const ColorComponents &rgb)
 {
-    const ColorComponents hsl = srgbToHsl(rgb);
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1 - std::max({rgb[0], rgb[1], rgb[2]});
-    const double hue = white + black >= 1 ? std::nan("") : hsl[0];
+    const double hue = white + black >= 1 ? std::nan("") : srgbHue(rgb);
     return {hue, white * 100, black * 100};
 }
 
@@ -313,6 +327,10 @@ ColorComponents oklchToXyz(const ColorComponents &lch)
 {
     return oklabToXyz(fromPolar(lch));
 }
+// Below the standard's epsilon an oklch hue is powerless. Chromium takes it
+// as powerless below a chroma of 0.02, so that it mixes
+// color(srgb 0.5 0.45 0.45) (chroma 0.02) with oklch(0.7 0.15 200) in
+// oklch as a grey (42999E), not as the pink it is (8882BA).
 ColorComponents xyzToOklch(const ColorComponents &xyz)
 {
     return toPolar(xyzToOklab(xyz), 0.000004);
@@ -322,8 +340,10 @@ constexpr double inf = HUGE_VAL;
 // A channel function reads each channel by one of these, or a rule of its
 // own.
 constexpr ChannelRule rgbChannel {255, false, 0, 255};
-constexpr ChannelRule percentChannel {100, false, 0, 100};
+constexpr ChannelRule percentChannel {100, false, 0, inf, 100};
 constexpr ChannelRule hueChannel {0, true, -inf, inf};
+constexpr ChannelRule labLightness {100, false, 0, 100, 100, true};
+constexpr ChannelRule oklabLightness {1, false, 0, 1, 1, true};
 
 constexpr std::array<std::string_view, 3> rgbNames = {"r", "g", "b"};
 constexpr std::array<std::string_view, 3> xyzNames = {"x", "y", "z"};
@@ -343,7 +363,6 @@ constexpr ColorSpaceInfo spaces[] = {
         .functions = {"rgb", "rgba"},
         .legacy = LegacySyntax::SameKind,
         .functionScale = 255,
-        .wholeChannels = true,
         .rules = {rgbChannel, rgbChannel, rgbChannel},
         .channels = rgbNames,
         .analogues = rgbLike,
@@ -428,7 +447,7 @@ constexpr ColorSpaceInfo spaces[] = {
         .space = ColorSpace::Lab,
         .names = {"lab"},
         .functions = {"lab"},
-        .rules = {{{100, false, 0, 100}, {125, false, -inf, inf}, {125, false, -inf, inf}}},
+        .rules = {{labLightness, {125, false, -inf, inf}, {125, false, -inf, inf}}},
         .channels = labNames,
         .analogues = labLike,
         .toXyz = viaD50<labToXyzD50>,
@@ -438,7 +457,7 @@ constexpr ColorSpaceInfo spaces[] = {
         .space = ColorSpace::Lch,
         .names = {"lch"},
         .functions = {"lch"},
-        .rules = {{{100, false, 0, 100}, {150, false, 0, inf}, hueChannel}},
+        .rules = {{labLightness, {150, false, 0, inf, inf, true}, hueChannel}},
         .channels = lchNames,
         .analogues = lchLike,
         .hueIndex = 2,
@@ -449,7 +468,7 @@ constexpr ColorSpaceInfo spaces[] = {
         .space = ColorSpace::Oklab,
         .names = {"oklab"},
         .functions = {"oklab"},
-        .rules = {{{1, false, 0, 1}, {0.4, false, -inf, inf}, {0.4, false, -inf, inf}}},
+        .rules = {{oklabLightness, {0.4, false, -inf, inf}, {0.4, false, -inf, inf}}},
         .channels = labNames,
         .analogues = labLike,
         .toXyz = oklabToXyz,
@@ -459,7 +478,7 @@ constexpr ColorSpaceInfo spaces[] = {
         .space = ColorSpace::Oklch,
         .names = {"oklch"},
         .functions = {"oklch"},
-        .rules = {{{1, false, 0, 1}, {0.4, false, 0, inf}, hueChannel}},
+        .rules = {{oklabLightness, {0.4, false, 0, inf, inf, true}, hueChannel}},
         .channels = lchNames,
         .analogues = lchLike,
         .hueIndex = 2,
@@ -471,7 +490,6 @@ constexpr ColorSpaceInfo spaces[] = {
         .names = {"hsl"},
         .functions = {"hsl", "hsla"},
         .legacy = LegacySyntax::HueThenPercentages,
-        .wholeChannels = true,
         .rules = {hueChannel, percentChannel, percentChannel},
         .channels = {"h", "s", "l"},
         .analogues = {Analogue::Hue, Analogue::Colorfulness, Analogue::Lightness},
@@ -485,7 +503,6 @@ constexpr ColorSpaceInfo spaces[] = {
         .space = ColorSpace::Hwb,
         .names = {"hwb"},
         .functions = {"hwb"},
-        .wholeChannels = true,
         .rules = {hueChannel, percentChannel, percentChannel},
         .channels = {"h", "w", "b"},
         .analogues = {Analogue::Hue, Analogue::None, Analogue::None},

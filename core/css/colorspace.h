@@ -54,12 +54,19 @@ inline constexpr std::uint8_t AlphaMissing = 1u << 3;
 // Hwb is the last space.
 inline constexpr std::size_t ColorSpaceCount = static_cast<std::size_t>(ColorSpace::Hwb) + 1;
 
-// How a channel function reads a number or a percentage for a channel.
+// How a channel function reads a number or a percentage for a channel, and
+// the range it keeps the value in, as Chromium does: rgb() within 0-255,
+// hsl() and hwb() from 0 up (hsl(200 150% 60%) paints 00CCFF), and within
+// 0-100% in the legacy syntax (hsl(0, 150%, 50%) is red); a relative
+// colour keeps the value it computes, except for a lightness or chroma
+// outside what the space has (lab's lightness 0-100, a chroma from 0).
 struct ChannelRule {
     double hundredPercent; // the value 100% stands for (a hue takes none)
     bool hue; // an angle, or a number of degrees
     double min; // the value is clamped to [min, max]
     double max;
+    double legacyMax = max; // the legacy syntax's max
+    bool relativeClamped = false; // a relative colour's value is clamped too
 };
 
 // How a channel function's legacy syntax ("a, b, c, alpha") types its
@@ -86,11 +93,11 @@ struct ColorSpaceInfo {
     LegacySyntax legacy = LegacySyntax::None;
     // A channel function's number for a component of 1 (rgb()'s 255): its
     // channels, and a relative colour's channel keywords, are the component
-    // times this. color() writes the components as they are.
+    // times this. color() writes the components as they are. Every channel
+    // function keeps its colour at full precision, rgb(), hsl() and hwb()
+    // too, as Chromium does: rgb(from rgb(100.4 0 0) calc(r * 100 - 10000)
+    // 0 0) paints 280000.
     double functionScale = 1;
-    // The channel function keeps whole 8-bit channels, as browsers store
-    // the older functions' colours (rgb(), hsl(), hwb()).
-    bool wholeChannels = false;
     std::array<ChannelRule, 3> rules {};
     // A relative colour's keywords for the components ("r", "g", "b").
     std::array<std::string_view, 3> channels;
@@ -101,7 +108,9 @@ struct ColorSpaceInfo {
     ColorComponents (*fromXyz)(const ColorComponents &);
     // The sRGB family (srgb, hsl, hwb) converts among itself by way of sRGB,
     // not XYZ, so that an sRGB colour keeps its exact values; nullptr for
-    // the other spaces.
+    // the other spaces. A relative colour and a color-mix() in one of them
+    // stay in it, as in Chromium: color-mix(in hsl, hsl(from red h 0% 50%),
+    // blue) keeps red's hue and paints BF40BF.
     ColorComponents (*toSrgb)(const ColorComponents &) = nullptr;
     ColorComponents (*fromSrgb)(const ColorComponents &) = nullptr;
 };

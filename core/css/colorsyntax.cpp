@@ -275,7 +275,7 @@ private:
         const auto split = channels(args, first, legacyAllowed, from ? from->keywords : none);
         if (!split)
             return std::nullopt;
-        auto c = channelValues(*split, space);
+        auto c = channelValues(*split, space, from.has_value());
         if (!c)
             return std::nullopt;
         if (from && !split->alpha) {
@@ -286,12 +286,6 @@ private:
         ColorKind kind = from ? from->kind : ColorKind::Color;
         if (hasUnsupported(*split))
             kind = combined(kind, ColorKind::Unknown);
-        if (!from && c->missing == 0 && space.wholeChannels) {
-            SpaceColor rgb = ConvertColor(*c, ColorSpace::Srgb);
-            for (double &v : rgb.c)
-                v = std::round(std::clamp(v, 0.0, 1.0) * 255) / 255;
-            return ParsedColor {kind, rgb};
-        }
         return ParsedColor {kind, *c};
     }
 
@@ -318,9 +312,10 @@ private:
     }
 
     // The colour of the channel values, or nothing when one is not valid
-    // for its channel.
+    // for its channel. A relative colour's values are clamped only where
+    // the rule says.
     static std::optional<SpaceColor> channelValues(
-        const Channels &split, const ColorSpaceInfo &space)
+        const Channels &split, const ColorSpaceInfo &space, bool relative)
     {
         SpaceColor out;
         out.space = space.space;
@@ -348,7 +343,11 @@ private:
                 value = v.value * rule.hundredPercent / 100;
             else
                 return std::nullopt;
-            value = std::clamp(value, rule.min, rule.max) / space.functionScale;
+            if (!relative)
+                value = std::clamp(value, rule.min, split.legacy ? rule.legacyMax : rule.max);
+            else if (rule.relativeClamped)
+                value = std::clamp(value, rule.min, rule.max);
+            value /= space.functionScale;
             // An infinite hue (calc(infinity) comes out as the largest
             // number) is 0, as Chromium paints hsl(calc(infinity) 100% 50%)
             // red.
@@ -514,6 +513,8 @@ private:
         double p1 = a->percent.value_or(b->percent ? 100 - *b->percent : 50);
         double p2 = b->percent.value_or(100 - p1);
         const double total = p1 + p2;
+        // Percentages that sum to 0% make the function invalid; Chromium
+        // paints it transparent instead.
         if (total <= 0)
             return std::nullopt;
         const ColorKind kind = combined(a->color.kind, b->color.kind);
@@ -550,14 +551,21 @@ private:
         if (hue >= 0 && !out.isMissing(hue))
             fixHues(x.c[static_cast<std::size_t>(hue)], y.c[static_cast<std::size_t>(hue)], method);
         const double alpha = x.alpha * (1 - p) + y.alpha * p;
+        const ColorSpaceInfo &info = SpaceInfo(space);
         for (int k = 0; k < 3; ++k) {
             const auto kk = static_cast<std::size_t>(k);
             if (k == hue) {
                 out.c[kk] = x.c[kk] * (1 - p) + y.c[kk] * p;
                 continue;
             }
-            // Premultiplied by alpha, then divided by the result's.
-            const double v = x.c[kk] * x.alpha * (1 - p) + y.c[kk] * y.alpha * p;
+            // Premultiplied by alpha, then divided by the result's. The
+            // premultiplied value keeps the space's lightness and chroma
+            // ranges, as a relative colour does: Chromium makes every
+            // lab-like colour so, before it divides.
+            double v = x.c[kk] * x.alpha * (1 - p) + y.c[kk] * y.alpha * p;
+            const ChannelRule &rule = info.rules[kk];
+            if (rule.relativeClamped)
+                v = std::clamp(v, rule.min / info.functionScale, rule.max / info.functionScale);
             out.c[kk] = alpha != 0 ? v / alpha : v;
         }
         out.alpha = alpha;
@@ -567,6 +575,9 @@ private:
         return out;
     }
 
+    // Both hues into [0, 360) first, then each method as CSS Color 4 gives
+    // it, so that a hue a conversion leaves negative (an oklab() colour's
+    // atan2) turns the way the method says.
     static void fixHues(double &h1, double &h2, HueMethod method)
     {
         h1 = std::fmod(std::fmod(h1, 360) + 360, 360);
@@ -596,6 +607,9 @@ private:
         }
     }
 
+    // The colour in the interpolation space, a missing component carried to
+    // its analogue there and to nothing else: lightness to lightness, but
+    // lab's a and b never to a chroma or hue, nor these to a and b.
     static SpaceColor carried(const SpaceColor &c, ColorSpace space)
     {
         SpaceColor out = ConvertColor(c, space);

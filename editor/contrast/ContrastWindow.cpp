@@ -12,15 +12,19 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace huedora {
 
@@ -72,6 +76,154 @@ private:
     QString m_name;
 };
 
+// A row's wrapped text, which changes on every key that moves a colour. Its
+// sizes and its paint come from a text layout made once for each text at its
+// width, so that a new ratio shapes only its own text, once; the rows are
+// laid out again without shaping any other. What a new text changes is
+// repainted, the rest of its lines are not (a ratio is a few glyphs of a
+// long sentence). It paints its own background: what lies under it need not
+// be painted again.
+class ContrastWindow::RowText final : public QLabel {
+public:
+    RowText(QWidget *parent, const QString &name) : QLabel(parent)
+    {
+        setObjectName(name);
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAutoFillBackground(true);
+    }
+
+    void showText(const QString &text)
+    {
+        if (text == this->text())
+            return;
+        const int width = textArea().width();
+        const bool shown = isVisible() && m_shown->text == this->text() && m_shown->width == width;
+        // A label repaints all of itself for a new text: where what it shows
+        // is laid out already, only what changed is.
+        setAttribute(Qt::WA_UpdatesDisabled, shown);
+        setText(text);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (!shown)
+            return;
+        std::swap(m_previous, m_shown);
+        layOut(*m_shown, width);
+        update(changes(*m_previous, *m_shown).translated(textArea().topLeft()));
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        if (text().isEmpty())
+            return 0;
+        const QMargins around = frame();
+        const int inside = width - around.left() - around.right();
+        Laid &laid = inside == m_shown->width || m_shown->width < 0 ? *m_shown : *m_sizing;
+        return layOut(laid, inside).height + around.top() + around.bottom();
+    }
+    // As narrow as a long word, one line high: the layout gives it the
+    // height its width needs.
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * 12, fontMetrics().height()};
+    }
+    // Once laid out, as large as it is: the rows' layout then asks for the
+    // height of the width it has, which is laid out already.
+    QSize sizeHint() const override
+    {
+        const int width = this->width() > 0 ? this->width() : fontMetrics().averageCharWidth() * 36;
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = textArea();
+        // Only the lines the paint reaches.
+        // Only the lines the paint reaches.
+        layOut(*m_shown, area.width())
+            .layout.draw(
+                &painter, area.topLeft(), {}, QRectF(event->rect().translated(-area.topLeft())));
+    }
+
+private:
+    // The text laid out at a width: for this text, when it is the text.
+    struct Laid {
+        QTextLayout layout;
+        QString text;
+        int width = -1;
+        int height = 0;
+    };
+
+    // What lies between the edges and the text.
+    QMargins frame() const
+    {
+        return contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    }
+    QRect textArea() const { return rect().marginsRemoved(frame()); }
+
+    const Laid &layOut(Laid &laid, int width) const
+    {
+        if (laid.text == text() && laid.width == width)
+            return laid;
+        laid.text = text();
+        QString shown = laid.text;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        laid.layout.setText(shown);
+        laid.layout.setFont(font());
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        laid.layout.setTextOption(option);
+        laid.layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = laid.layout.createLine(); line.isValid();
+             line = laid.layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += fontMetrics().lineSpacing();
+        }
+        laid.layout.endLayout();
+        laid.width = width;
+        laid.height = int(std::ceil(y));
+        return laid;
+    }
+
+    // Where two layouts of one width differ: the lines whose texts differ,
+    // as far as the longer of the two reaches.
+    QRegion changes(const Laid &before, const Laid &after) const
+    {
+        const QTextLayout &a = before.layout;
+        const QTextLayout &b = after.layout;
+        if (a.lineCount() != b.lineCount())
+            return QRegion(QRect(0, 0, after.width, std::max(before.height, after.height)));
+        // Glyphs reach a little past their advances.
+        const int spill = fontMetrics().averageCharWidth();
+        const QString textA = a.text();
+        const QString textB = b.text();
+        QRegion changed;
+        for (int i = 0; i < a.lineCount(); ++i) {
+            const QTextLine la = a.lineAt(i);
+            const QTextLine lb = b.lineAt(i);
+            if (QStringView(textA).mid(la.textStart(), la.textLength()) ==
+                QStringView(textB).mid(lb.textStart(), lb.textLength()))
+                continue;
+            const qreal to = std::max(la.naturalTextWidth(), lb.naturalTextWidth());
+            changed +=
+                QRect(0, int(la.y()), int(std::ceil(to)) + spill, int(std::ceil(la.height())));
+        }
+        return changed;
+    }
+
+    // At the label's width; the text before, while the changes are found; at
+    // another width the rows' layout asks about.
+    std::unique_ptr<Laid> m_shown = std::make_unique<Laid>();
+    std::unique_ptr<Laid> m_previous = std::make_unique<Laid>();
+    std::unique_ptr<Laid> m_sizing = std::make_unique<Laid>();
+};
+
 namespace {
 
 QString latin1(std::string_view text)
@@ -104,16 +256,6 @@ QString rowTitle(ContrastRow row)
 QString qs(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-QLabel *wrappingLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 // Lines of text at the window's font: the widths it opens at and shrinks to.
@@ -207,8 +349,8 @@ void ContrastWindow::addRow(QGridLayout *grid, int line, ContrastRow row)
     widgets.other->setObjectName(QStringLiteral("OtherSwatch%1").arg(r));
     // The row's whole sentence is its text, wrapped, and so what a screen
     // reader hears of it.
-    widgets.sentence = wrappingLabel(parent, QStringLiteral("Sentence%1").arg(r));
-    widgets.detail = wrappingLabel(parent, QStringLiteral("Detail%1").arg(r));
+    widgets.sentence = new RowText(parent, QStringLiteral("Sentence%1").arg(r));
+    widgets.detail = new RowText(parent, QStringLiteral("Detail%1").arg(r));
     if (againstBackground(row))
         widgets.detail->setObjectName(QStringLiteral("Levels%1").arg(r));
     widgets.fix = new QPushButton(tr("Fix"), parent);
@@ -320,9 +462,9 @@ QWidget *ContrastWindow::buildChoices()
 }
 
 // A note under the rows, shown while it says something.
-QLabel *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &name)
+ContrastWindow::RowText *ContrastWindow::addNote(QGridLayout *grid, int &line, const QString &name)
 {
-    QLabel *note = wrappingLabel(grid->parentWidget(), name);
+    auto *note = new RowText(grid->parentWidget(), name);
     note->hide();
     grid->addWidget(note, line++, 0, 1, 4);
     return note;
@@ -389,13 +531,13 @@ void ContrastWindow::refresh()
         widgets.shown = {check.foreground, check.other};
         widgets.foreground->setColor(check.foreground, propName(RowForeground(check.row)));
         widgets.other->setColor(check.other, propName(RowReference(check.row)));
-        widgets.sentence->setText(qs(RowSentence(m_words, check, m_shownLevel, m_shownLinks)));
+        widgets.sentence->showText(qs(RowSentence(m_words, check, m_shownLevel, m_shownLinks)));
         QString detail;
         if (againstBackground(check.row))
             detail = qs(RowLevels(m_words, check));
         else if (RowCounts(check.row, m_shownLevel, m_shownLinks))
             detail = qs(LinkCueSentence(m_words));
-        widgets.detail->setText(detail);
+        widgets.detail->showText(detail);
         widgets.detail->setVisible(!detail.isEmpty());
         // A row that counts keeps its button's place; one that does not
         // never shows it.
@@ -431,12 +573,12 @@ void ContrastWindow::showSimulation()
 {
     const Vision vision = m_options.vision();
     if (vision == Vision::Normal) {
-        m_simulation->setText(
+        m_simulation->showText(
             tr("Options > Simulate shows how readers with colour blindness tell links from text."));
     } else {
         const SchemeColors scheme = m_model.colors();
-        m_simulation->setText(qs(SimulatedRowSentence(m_words, ContrastRow::LinkAgainstText, scheme,
-                                  vision, m_shownLevel, m_shownLinks)) +
+        m_simulation->showText(qs(SimulatedRowSentence(m_words, ContrastRow::LinkAgainstText,
+                                   scheme, vision, m_shownLevel, m_shownLinks)) +
             QLatin1Char('\n') +
             qs(SimulatedRowSentence(m_words, ContrastRow::VLinkAgainstText, scheme, vision,
                 m_shownLevel, m_shownLinks)));

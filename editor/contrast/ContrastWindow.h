@@ -58,13 +58,14 @@ protected:
 
 private:
     class Swatch;
+    class RowText;
     struct Row {
         Swatch *foreground;
         Swatch *other;
-        QLabel *sentence;
+        RowText *sentence;
         // Under a row on the background its WCAG levels, under a row
         // against the text what links also need; none at first.
-        QLabel *detail;
+        RowText *detail;
         QPushButton *fix;
         // The colours the row shows; none at first.
         std::pair<huedora::TColor, huedora::TColor> shown {-1, -1};
@@ -73,7 +74,7 @@ private:
     QWidget *buildRows();
     void addRow(QGridLayout *grid, int line, ContrastRow row);
     QWidget *buildChoices();
-    QLabel *addNote(QGridLayout *grid, int &line, const QString &name);
+    RowText *addNote(QGridLayout *grid, int &line, const QString &name);
     void fix(huedora::ContrastRow row);
     void applyOffer();
     void showSimulation();
@@ -100,7 +101,7 @@ private:
     QPushButton *m_fixAllButton = nullptr;
     QPushButton *m_offerButton = nullptr;
     QLabel *m_note = nullptr;
-    QLabel *m_simulation = nullptr;
+    RowText *m_simulation = nullptr;
     TargetLevel m_shownLevel = TargetLevel::LevelAA;
     LinkMarking m_shownLinks = LinkMarking::ColorAlone;
     // The scheme Fix all offers with the background moving, until the

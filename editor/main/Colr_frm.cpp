@@ -8,6 +8,7 @@
 #include "editor/contrast/ContrastWindow.h"
 #include "editor/main/CustomColorFiles.h"
 #include "editor/main/MainLook.h"
+#include "editor/main/PreviewTile.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/options/WindowSettings.h"
 #include "editor/pick/PickSession.h"
@@ -31,6 +32,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <climits>
 
 namespace huedora {
 
@@ -176,7 +178,7 @@ TColor_Scan::~TColor_Scan()
     DetachDesktop(this);
 }
 
-void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
+void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about, bool splashClicked)
 {
     FormSplash = splash;
     HelpForm = help;
@@ -184,6 +186,8 @@ void TColor_Scan::setWindows(QWidget *splash, QWidget *help, QWidget *about)
     // A click or a key on the splash hands over at once (eventFilter).
     if (FormSplash)
         FormSplash->installEventFilter(this);
+    if (splashClicked && TmrSplash->isActive())
+        Guarded(this, [this] { TmrSplashTimer(); });
 }
 
 void TColor_Scan::changeEvent(QEvent *event)
@@ -568,7 +572,13 @@ void TColor_Scan::pasteText(const QString &clipboard)
         // No text at all: an image there (a screenshot) opens to pick from.
         if (clipboard.trimmed().isEmpty() && m_picking->pasteImage())
             return;
-        say(tr("No colours found in the clipboard."));
+        // Colours that are neither a scheme nor one colour are named.
+        const std::size_t found = ColorCount(text);
+        if (found == 0)
+            say(tr("No colours found in the clipboard."));
+        else
+            say(tr("%n colours found, but not as a scheme or one colour. Copy one of them.",
+                nullptr, int(std::min<std::size_t>(found, INT_MAX))));
         return;
     }
     const SchemeModel &model = m_editor->model();
@@ -833,18 +843,12 @@ void TColor_Scan::nameSliders()
 void TColor_Scan::showPreview()
 {
     const SchemeColors shown = SimulateScheme(m_editor->model().colors(), m_options->vision());
-    // A drag changes one colour: the other controls keep their palettes.
-    const auto paint = [](QWidget *widget, QPalette::ColorRole role, TColor color) {
-        if (WidgetColor(widget, role) != color)
-            SetWidgetColor(widget, role, color);
-    };
-    paint(m_ui->ColorPanel, QPalette::Window, shown[0]);
+    m_ui->ColorPanel->setBackground(shown[0]);
     for (const PropertyView &view : m_properties) {
         if (!view.sample)
             continue;
         const TColor color = shown[std::size_t(view.prop)];
-        paint(view.sample, QPalette::Window, shown[0]);
-        paint(view.sample, QPalette::WindowText, color);
+        view.sample->setColors(color, shown[0]);
         // A sample line names the colour it shows.
         rename(view.sample,
             QString::fromLatin1(PropName(view.prop)) + QStringLiteral(" #") + qs(ValueText(color)));

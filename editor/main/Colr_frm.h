@@ -32,6 +32,7 @@ class EnterColorBox;
 class Notice;
 class OptionsModel;
 class PickSession;
+class SampleLine;
 class WindowSettings;
 
 // The editing window: the view of the scheme and of the options, and the
@@ -53,8 +54,10 @@ public:
 
     // The application's other windows: the splash is closed when this
     // window closes, which ends the program; help and About are shown
-    // from the menu.
-    void setWindows(QWidget *splash, QWidget *help, QWidget *about);
+    // from the menu. A click or a key on the splash hands over to this
+    // window at once; one it had before this was built (splashClicked)
+    // does so now.
+    void setWindows(QWidget *splash, QWidget *help, QWidget *about, bool splashClicked = false);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -68,7 +71,7 @@ private:
         QRadioButton *radio;
         QLabel *caption; // in the value strip
         QLabel *valueLabel;
-        QLabel *sample; // on the preview tile; none for the background
+        SampleLine *sample; // on the preview tile; none for the background
     };
     // The controls of one slider.
     struct ChannelView {

@@ -60,14 +60,9 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
              ui.LblLinkSum, ui.VLinkLbl, ui.LblVlinkSum})
         SetReadableTextColor(label, 0);
 
-    // The preview shows the scheme's colours as they are, whatever the palette.
-    SetWidgetColor(ui.ColorPanel, QPalette::Window, 0);
-    SetWidgetColor(ui.LblText, QPalette::WindowText, 0xFFFFFF);
-    SetWidgetColor(ui.LblLink, QPalette::WindowText, 0x808000);
-    SetWidgetColor(ui.LblVLink, QPalette::WindowText, 0xFFFF00);
+    // The preview shows the scheme's colours as they are, whatever the
+    // palette: the tile and its sample lines paint them themselves.
     for (QLabel *sample : {ui.LblText, ui.LblLink, ui.LblVLink}) {
-        sample->setAutoFillBackground(true);
-        SetWidgetColor(sample, QPalette::Window, 0);
         // The tile has room: let a wider font's sample line grow.
         sample->resize(std::max(sample->width(), sample->sizeHint().width()), sample->height());
     }
@@ -204,7 +199,10 @@ void FitValueStrip(Ui::TColor_Scan &ui)
     const int width = std::min(room, widestValue(font));
     for (const auto &[value, next] : strip) {
         value->setFont(font);
-        value->resize(width, std::max(value->height(), QFontMetrics(font).height()));
+        // Fixed and opaque: a new value then asks nothing of the strip's
+        // layout, and the strip under it need not be painted again.
+        value->setFixedSize(width, std::max(value->height(), QFontMetrics(font).height()));
+        value->setAutoFillBackground(true);
     }
     // The strip reads as one line: titles and values in one size.
     ShareSmallestSize({ui.BGLbl, ui.LblBGSum, ui.TextLbl, ui.LblTextSum, ui.LinkLbl, ui.LblLinkSum,

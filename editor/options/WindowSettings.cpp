@@ -1,14 +1,10 @@
 #include "editor/options/WindowSettings.h"
 
 #include "core/color.h"
-#include "core/errors.h"
 #include "core/text.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/scheme/SchemeModel.h"
 #include "storage/PrivateProfile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace huedora {
 
@@ -27,20 +23,6 @@ QByteArray flag(bool on)
 const QByteArray Dark = QByteArrayLiteral("Dark");
 const QByteArray Light = QByteArrayLiteral("Light");
 
-// An integer as the settings file writes it: a leading "0x" or "0X" reads as
-// "$", and what does not convert gives the default.
-int toNumber(const QString &text, int def)
-{
-    std::string literal = text.toStdString();
-    if (literal.size() >= 2 && literal[0] == '0' && AsciiLower(literal[1]) == 'x')
-        literal.replace(0, 2, "$");
-    try {
-        return StrToInt(literal);
-    } catch (const ConvertError &) {
-        return def;
-    }
-}
-
 } // namespace
 
 WindowSettings::WindowSettings(QString path) : m_path(std::move(path)) { }
@@ -49,20 +31,13 @@ void WindowSettings::read()
 {
     const PrivateProfile profile(m_path);
     profile.removeSaveLeftovers();
-    QFile file(m_path);
-    // Only a regular file is read: a FIFO would block, a device might never end.
-    const bool readable = QFileInfo(m_path).isFile() && file.open(QIODevice::ReadOnly);
+    // Every key in one pass over the file, however large it is.
+    const std::vector<std::optional<QByteArray>> values = profile.readMany(SettingKeys);
     for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
-        const SettingKey &key = SettingKeys[i];
-        const QString section = qs(key.section);
-        const QString name = qs(key.key);
-        std::optional<QString> text;
-        if (readable && file.seek(0))
-            m_raw[i] = PrivateProfile::findBytes(file, section, name);
-        if (readable && file.seek(0))
-            text = PrivateProfile::findValue(file, section, name);
-        m_text[i] = text.value_or(qs(key.defaultValue));
-        m_number[i] = toNumber(m_text[i], toNumber(qs(key.defaultValue), 0));
+        const QString def = qs(SettingKeys[i].defaultValue);
+        m_raw[i] = values[i];
+        m_text[i] = PrivateProfile::stringOf(values[i], def);
+        m_number[i] = PrivateProfile::intOf(values[i], PrivateProfile::intOf(def.toUtf8(), 0));
     }
 }
 

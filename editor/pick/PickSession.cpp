@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <array>
+
 namespace huedora {
 
 namespace {
@@ -34,20 +36,34 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// What the magnifier asks for in a run that picks the whole scheme.
-const char *schemePrompt(SchemeProp prop)
+// Each property's pick: what the magnifier asks for in a run that picks the
+// whole scheme, and the rows it reads for a colour, the first `alone` of
+// them for a pick of the property alone, the first `inRun` in a run (where
+// the first pick, the background, has nothing before it); and whether it
+// offers the text's colour beside the pixel (the text and the links).
+struct PropertyPick {
+    SchemeProp prop;
+    const char *schemePrompt;
+    std::array<ContrastRow, 2> rows;
+    std::size_t alone;
+    std::size_t inRun;
+    bool offersText;
+};
+constexpr PropertyPick propertyPicks[] = {
+    {SchemeProp::BGColor, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click the page background"),
+        {ContrastRow::TextOnBackground, ContrastRow::TextOnBackground}, 1, 0, false},
+    {SchemeProp::Text, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click the text"),
+        {ContrastRow::TextOnBackground, ContrastRow::TextOnBackground}, 1, 1, true},
+    {SchemeProp::Link, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a link"),
+        {ContrastRow::LinkOnBackground, ContrastRow::LinkAgainstText}, 1, 2, true},
+    {SchemeProp::VLink, QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a visited link"),
+        {ContrastRow::VLinkOnBackground, ContrastRow::VLinkAgainstText}, 1, 2, true},
+};
+static_assert(std::size(propertyPicks) == SchemeProps.size());
+
+constexpr const PropertyPick &pickOf(SchemeProp prop)
 {
-    switch (prop) {
-    case SchemeProp::BGColor:
-        return QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click the page background");
-    case SchemeProp::Text:
-        return QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click the text");
-    case SchemeProp::Link:
-        return QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a link");
-    case SchemeProp::VLink:
-        break;
-    }
-    return QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a visited link");
+    return propertyPicks[std::size_t(prop)];
 }
 
 } // namespace
@@ -76,15 +92,14 @@ bool PickSession::active() const
 QString PickSession::prompt(SchemeProp prop, bool wholeScheme) const
 {
     if (wholeScheme)
-        return windowText(schemePrompt(prop));
+        return windowText(pickOf(prop).schemePrompt);
     return windowText(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Click a colour for %1"))
         .arg(QString::fromLatin1(PropName(prop)));
 }
 
-// The text and the links offer the text's colour beside the pixel.
 PickStep PickSession::step(SchemeProp prop, bool wholeScheme) const
 {
-    return {prompt(prop, wholeScheme), prop != SchemeProp::BGColor};
+    return {prompt(prop, wholeScheme), pickOf(prop).offersText};
 }
 
 void PickSession::start(bool wholeScheme)
@@ -412,29 +427,11 @@ QStringList PickSession::lines(SchemeProp prop, TColor color, bool wholeScheme) 
     SchemeColors scheme = m_editor.model().colors();
     scheme[std::size_t(prop)] = color;
     const TargetLevel level = m_options.level();
-    std::vector<ContrastRow> rows;
-    switch (prop) {
-    case SchemeProp::BGColor:
-        // The first pick of a run has nothing before it.
-        if (!wholeScheme)
-            rows = {ContrastRow::TextOnBackground};
-        break;
-    case SchemeProp::Text:
-        rows = {ContrastRow::TextOnBackground};
-        break;
-    case SchemeProp::Link:
-        rows = {ContrastRow::LinkOnBackground};
-        if (wholeScheme)
-            rows.push_back(ContrastRow::LinkAgainstText);
-        break;
-    case SchemeProp::VLink:
-        rows = {ContrastRow::VLinkOnBackground};
-        if (wholeScheme)
-            rows.push_back(ContrastRow::VLinkAgainstText);
-        break;
-    }
+    const PropertyPick &pick = pickOf(prop);
+    const std::size_t count = wholeScheme ? pick.inRun : pick.alone;
     QStringList lines;
-    for (const ContrastRow row : rows) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContrastRow row = pick.rows[i];
         const RowCheck check = CheckRow(row, scheme);
         const double target = RowTarget(row, level);
         const std::string need = RowReference(row) == SchemeProp::BGColor

@@ -43,15 +43,13 @@ void SchemeEditor::select(SchemeProp prop)
 
 QString SchemeEditor::channelStep(Channel channel)
 {
-    switch (channel) {
-    case Channel::Red:
-        return stepName(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Red Level"));
-    case Channel::Green:
-        return stepName(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Green Level"));
-    case Channel::Blue:
-        break;
-    }
-    return stepName(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Blue Level"));
+    static constexpr const char *steps[] = {
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Red Level"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Green Level"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Blue Level"),
+    };
+    static_assert(std::size(steps) == std::size_t(Channel::Blue) + 1);
+    return stepName(steps[std::size_t(channel)]);
 }
 
 void SchemeEditor::applyWorking(TColor color)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The real X clipboard: another program reads what Copy Scheme put there,
 # and a BODY tag another program put there is pasted and copied back; so is
-# a page head whose style block sets the colours, and Copy as CSS pastes
-# back as it was.
+# a page head whose style block sets the colours, Copy as CSS pastes back as
+# it was, and declarations as DevTools copies them paste as a browser reads
+# them.
 # usage: clipboard.sh PATH_TO_HUEDORA
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -57,6 +58,37 @@ menu_item e c
 got=$(clipboard)
 [ "$got" = 'BGCOLOR="#FAFAFA" TEXT="#222222" LINK="#0066CC" VLINK="#551A8B"' ] ||
     fail "after pasting Copy as CSS back, Copy Scheme gave: $got"
+
+# Declarations as DevTools copies them ("Copy all declarations") are the
+# BODY's style; what they leave (the links) stays.
+xclip -selection clipboard -i <<'EOF'
+margin: 0px;
+background-color: rgb(15, 23, 42) !important;
+color: rgb(226, 232, 240);
+font-family: "Inter", sans-serif;
+EOF
+menu_item e p
+menu_item e c
+got=$(clipboard)
+[ "$got" = 'BGCOLOR="#0F172A" TEXT="#E2E8F0" LINK="#0066CC" VLINK="#551A8B"' ] ||
+    fail "after pasting declarations, Copy Scheme gave: $got"
+
+# One declaration ("Copy declaration") is one colour for the property being
+# edited, the background here, whatever property it names.
+printf '%s' 'color: #1a2b3c;' | xclip -selection clipboard -i
+menu_item e p
+menu_item e c
+got=$(clipboard)
+[ "$got" = 'BGCOLOR="#1A2B3C" TEXT="#E2E8F0" LINK="#0066CC" VLINK="#551A8B"' ] ||
+    fail "after pasting one declaration, Copy Scheme gave: $got"
+
+# A bare style attribute, as it stands in a page's source.
+printf '%s' 'style="background: #fff; color: #333"' | xclip -selection clipboard -i
+menu_item e p
+menu_item e c
+got=$(clipboard)
+[ "$got" = 'BGCOLOR="#FFFFFF" TEXT="#333333" LINK="#0066CC" VLINK="#551A8B"' ] ||
+    fail "after pasting a style attribute, Copy Scheme gave: $got"
 
 exit_huedora
 echo "PASS"

@@ -22,6 +22,7 @@ No line left is "silent". Every call and every Close of a request is
 written to LOG, one line each; "ready" once the name is owned.
 """
 
+import os
 import sys
 
 import dbus
@@ -85,8 +86,10 @@ class Screenshot(dbus.service.Object):
             raise dbus.exceptions.DBusException("no picker here",
                                                 name="org.freedesktop.portal.Error.Failed")
         if answer[0] != "silent":
-            # After the call's reply, as a portal answers once the user picked.
-            GLib.timeout_add(100, self.respond, path, answer)
+            # After the call's reply, as a portal answers once the user picked
+            # (a soak that picks thousands of times waits less).
+            GLib.timeout_add(int(os.environ.get("HUEDORA_PORTAL_DELAY_MS", "100")), self.respond,
+                             path, answer)
         return dbus.ObjectPath(path)
 
     def respond(self, path, answer):
