@@ -664,16 +664,16 @@ Simuler&#xa0;:
     <name>huedora::ImageFile</name>
     <message>
         <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
-        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF : %1</translation>
+        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF&#xa0;: %1</translation>
     </message>
     <message>
         <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
         <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
-        <translation>L’image est trop grande pour être ouverte : %1 compte %2 × %3 pixels, plus de %4 millions</translation>
+        <translation>L’image est trop grande pour être ouverte&#xa0;: %1 compte %2 × %3 pixels, plus de %4 millions</translation>
     </message>
     <message>
         <source>The image is damaged or incomplete: %1</source>
-        <translation>L’image est endommagée ou incomplète : %1</translation>
+        <translation>L’image est endommagée ou incomplète&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -709,7 +709,7 @@ Simuler&#xa0;:
     <message>
         <source>%1%</source>
         <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -736,12 +736,12 @@ Simuler&#xa0;:
     </message>
     <message>
         <source>No text here: takes the pixel under the pointer</source>
-        <translation>Pas de texte ici : prend le pixel sous le pointeur</translation>
+        <translation>Pas de texte ici&#xa0;: prend le pixel sous le pointeur</translation>
     </message>
     <message>
         <source>%1x: wheel, + or -</source>
         <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
-        <translation>%1x : molette, + ou -</translation>
+        <translation>%1x&#xa0;: molette, + ou -</translation>
     </message>
     <message>
         <source>Pixel</source>
@@ -1268,11 +1268,11 @@ Simuler&#xa0;:
     </message>
     <message>
         <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
-        <translation>Le portail du bureau est trop ancien pour prélever des couleurs : son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
+        <translation>Le portail du bureau est trop ancien pour prélever des couleurs&#xa0;: son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
     </message>
     <message>
         <source>Pick the colour from an image instead (a screenshot, say)?</source>
-        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple) ?</translation>
+        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple)&#x202f;?</translation>
     </message>
     <message>
         <source>the clipboard&apos;s image</source>
