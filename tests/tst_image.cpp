@@ -425,6 +425,8 @@ private slots:
         i.key(Qt::Key_Up);
         QCOMPARE(i.view()->point(), QPoint(63, 17));
         QCOMPARE(i.magnifier()->valueText(), "#C0FFEE");
+        // A screen reader hears the pixel and how it reads.
+        QVERIFY(i.view()->accessibleDescription().startsWith("#C0FFEE\nText on background: "));
         i.key(Qt::Key_Return);
         QCOMPARE(i.text("LblBGSum"), "C0FFEE");
         i.key(Qt::Key_Right, Qt::ShiftModifier);

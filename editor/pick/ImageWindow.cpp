@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -130,7 +131,7 @@ void ImageView::setZoom(double zoom, QPointF at)
     horizontalScrollBar()->setValue(int(std::lround(place.x() - at.x())));
     verticalScrollBar()->setValue(int(std::lround(place.y() - at.y())));
     viewport()->update();
-    Q_EMIT zoomChanged();
+    Q_EMIT viewChanged();
 }
 
 void ImageView::zoomBy(int steps, QPointF at)
@@ -284,7 +285,7 @@ void ImageView::resizeEvent(QResizeEvent *event)
 void ImageView::scrollContentsBy(int, int)
 {
     viewport()->update();
-    Q_EMIT zoomChanged();
+    Q_EMIT viewChanged();
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent *event)
@@ -385,7 +386,7 @@ ImageWindow::ImageWindow(OptionsModel &options, Describe describe, QWidget *owne
     m_magnifier->setWindowFlag(Qt::WindowTransparentForInput);
     m_view->installEventFilter(this);
     connect(m_view, &ImageView::pointMoved, this, [this] { Guarded(this, [this] { refresh(); }); });
-    connect(m_view, &ImageView::zoomChanged, this, [this] {
+    connect(m_view, &ImageView::viewChanged, this, [this] {
         Guarded(this, [this] {
             showZoom();
             refresh();
@@ -464,6 +465,13 @@ void ImageWindow::refresh()
     if (view.take.color)
         view.lines = m_describe(*view.take.color);
     m_magnifier->setView(std::move(view));
+    // A screen reader hears what the magnifier shows as the pick point moves.
+    const QString heard =
+        (QStringList {m_magnifier->valueText(), m_magnifier->takesText()} + m_magnifier->lines())
+            .filter(QRegularExpression(QStringLiteral(".")))
+            .join(QLatin1Char('\n'));
+    if (m_view->accessibleDescription() != heard)
+        m_view->setAccessibleDescription(heard);
     // Beside the pick point while this window is the one in use.
     if (!isActiveWindow()) {
         m_magnifier->hide();

@@ -54,7 +54,8 @@ Q_SIGNALS:
     void pointMoved();
     // A click of a button on a pixel; the pick point is there.
     void clicked(Qt::MouseButton button);
-    void zoomChanged();
+    // Zoomed or scrolled: the pick point shows elsewhere.
+    void viewChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
