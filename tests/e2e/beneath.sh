@@ -60,7 +60,9 @@ for try in 1 2 3 4; do
     xdotool mousemove 280 200
     start_pick ctrl+shift+p
     read -r mx my _ <<<"$(magnifier_rect)"
-    [ "$mx" -eq 304 ] && [ "$my" -eq 224 ] || fail "try $try: the magnifier showed at $mx,$my"
+    if [ "$mx" -ne 304 ] || [ "$my" -ne 224 ]; then
+        fail "try $try: the magnifier showed at $mx,$my"
+    fi
     covers 330 260 || fail "try $try: the magnifier did not cover 330,260 to begin with"
     xdotool mousemove 330 260
     wait_until 5 clear_of 330 260 || fail "try $try: the magnifier stayed over 330,260: $(magnifier_rect)"

@@ -60,6 +60,7 @@ run=0
 for zoom in "" "ctrl+plus" "ctrl+minus ctrl+minus"; do
     run=$((run + 1))
     focus_window "$window"
+    # shellcheck disable=SC2086 # the keys, one word each
     [ -z "$zoom" ] || xdotool key --delay 50 $zoom
     sleep 0.5
     read -r wx wy _ <<<"$(position "$window")"
