@@ -1,7 +1,8 @@
 // The paste's reading of a scheme text (PastedScheme: upper-casing, the CSS
 // reading and the keyword searches), on texts of 1, 8 and 64 KiB (a
 // Tailwind v4 page head of 8 and 64 KiB), declarations as DevTools copies
-// them among them. Run through run-scheme.sh.
+// them and a style sheet of container queries among them. Run through
+// run-scheme.sh.
 #include "core/paste.h"
 
 #include <QtTest>
@@ -44,10 +45,19 @@ const QByteArray cssRules =
     ".btn-primary { background-color: var(--brand); border-color: var(--brand) }\n"
     "html body { color: var(--text, black) }\n";
 
+// The same rules with html and body as containers and the links' colours in
+// container queries, size and style: every margin and padding then counts.
+const QByteArray containerRules = cssRules +
+    "html { container-type: inline-size; --scheme: light } body { container: page / "
+    "inline-size; padding: 0 2rem; max-width: 80rem; margin: 0 auto }\n"
+    "@container page (width >= 40rem) { a:link { color: #1d4ed8 } }\n"
+    "@container style(--scheme: light) { a:visited { color: #6d28d9 } }\n";
+
 // A Tailwind v4 page head of about the size: its style sheet as the
 // framework builds it (the layer order, the theme's palette in oklch() under
 // ":root, :host", the preflight, utilities with dark and hover variants and
-// color-mix() opacity), and a body with utility classes.
+// color-mix() opacity, the @property rules at the end), and a body with
+// utility classes.
 QByteArray tailwindPage(qsizetype size)
 {
     const char *colors[] = {"red", "orange", "amber", "yellow", "lime", "green", "emerald", "teal",
@@ -95,7 +105,25 @@ QByteArray tailwindPage(qsizetype size)
                            "(prefers-color-scheme:dark){background-color:var(--color-zinc-900)}}"
                            ".dark\\:text-white{@media (prefers-color-scheme:dark){color:var(--"
                            "color-white)}}";
-    const qsizetype room = size - head.size() - tail.size() - theme.size() - base.size() - 1;
+    // The registrations the utilities' custom properties get, and their
+    // fallback for browsers without @property, as the framework writes them
+    // at the end.
+    const QByteArray properties =
+        "@property --tw-shadow{syntax:\"*\";inherits:false;initial-value:0 0 #0000}"
+        "@property --tw-shadow-color{syntax:\"*\";inherits:false}"
+        "@property --tw-shadow-alpha{syntax:\"<percentage>\";inherits:false;initial-value:100%}"
+        "@property --tw-ring-color{syntax:\"*\";inherits:false}"
+        "@property --tw-gradient-from{syntax:\"<color>\";inherits:false;initial-value:#0000}"
+        "@property --tw-gradient-from-position{syntax:\"<length-percentage>\";inherits:false;"
+        "initial-value:0%}"
+        "@property --tw-border-style{syntax:\"*\";inherits:false;initial-value:solid}"
+        "@layer properties{@supports ((-webkit-hyphens:none) and (not (margin-trim:inline))) or "
+        "((-moz-orient:inline) and (not (color:rgb(from red r g b)))){*,:before,:after,"
+        "::backdrop{--tw-shadow:0 0 #0000;--tw-shadow-color:initial;--tw-shadow-alpha:100%;"
+        "--tw-ring-color:initial;--tw-gradient-from:#0000;--tw-gradient-from-position:0%;"
+        "--tw-border-style:solid}}}";
+    const qsizetype room =
+        size - head.size() - tail.size() - theme.size() - base.size() - properties.size() - 1;
     for (int k = 0; utilities.size() < room - 220; ++k) {
         const QByteArray name =
             QByteArray(colors[k % 22]) + "-" + QByteArray::number(shades[(k / 22) % 11]);
@@ -121,7 +149,7 @@ QByteArray tailwindPage(qsizetype size)
         }
     }
     utilities += "}";
-    QByteArray text = head + theme + base + utilities;
+    QByteArray text = head + theme + base + utilities + properties;
     text += QByteArray(size - text.size() - tail.size(), '\n');
     return text + tail;
 }
@@ -159,6 +187,11 @@ private slots:
             QTest::newRow(label + ", passed-over keywords only") << filled(denseLine, size) << 0;
             QTest::newRow(label + ", no keywords") << filled(plainLine, size) << 0;
             QTest::newRow(label + ", style sheet of many rules") << filled(cssRules, size) << 4;
+            // Too small for the container queries; a container body keeps
+            // its background to itself, so the page's is not found.
+            if (kib >= 8)
+                QTest::newRow(label + ", style sheet of container queries")
+                    << filled(containerRules, size) << 3;
             const QByteArray head = "<html><head><style>\n";
             const QByteArray tail = "</style></head>" + bodyTag;
             QTest::newRow(label + ", page head with a style block")

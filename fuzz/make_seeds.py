@@ -136,6 +136,7 @@ def css_seeds():
             b'link="blue" vlink="purple">\n<p>Text.</p>\n')
     write("fuzz_css", "head-64k.html",
           head + css_sheet(64 * 1024 - len(head) - len(tail)) + tail)
+    write("fuzz_css", "registered-and-queried.html", REGISTERED_AND_QUERIED)
     # Declarations as DevTools copies them ("Copy styles"), 64 KiB of them,
     # read as the BODY's style.
     lines = [b"margin: 0px;\n", b"--tw-ring-color: rgb(59 130 246 / 0.5);\n",
@@ -147,6 +148,25 @@ def css_seeds():
         out += lines[i % len(lines)]
         i += 1
     write("fuzz_css", "declarations-64k.txt", out)
+
+
+# A page head of today's sheets: registered properties, container queries,
+# :has(), revert-layer, and a template's BODY tag.
+REGISTERED_AND_QUERIED = (
+    b'<!DOCTYPE html><html <?php language_attributes(); ?> class="dark"><head><style>\n'
+    b'@layer theme, base, utilities;\n'
+    b'@property --tw-gradient-from { syntax: "<color>"; inherits: false; initial-value: #0000; }\n'
+    b'@property --tw-shadow-alpha { syntax: "<percentage>"; inherits: false; '
+    b'initial-value: 100%; }\n'
+    b'@property --tw-ring-color { syntax: "*"; inherits: false; }\n'
+    b'@layer base { html { container: page / inline-size; --scheme: dark } '
+    b'body { margin: 0; padding: 0 1rem; container-type: inline-size } }\n'
+    b'@container page (width >= 64rem) { body { background: var(--tw-gradient-from, #0f172a) } }\n'
+    b'@container style(--scheme: dark) { a:link { color: #38bdf8 } }\n'
+    b'html:has(body.dark) { color-scheme: dark } body:not(:has(.x)) { color: #e2e8f0 }\n'
+    b'@layer utilities { a:visited { color: revert-layer } }\n'
+    b'.x::before { content: "<b>" }\n'
+    b'</style></head><body <%= attrs %> class="dark" {{ more }} bgcolor="#000000">\n')
 
 
 # fuzz_profile's names, by their index in the target's table.

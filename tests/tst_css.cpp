@@ -872,6 +872,39 @@ void lightAndDarkRows()
                             << QString::fromLatin1(dark);
 }
 
+// The same for @container, @property, revert-layer, :has() and a system
+// colour beside light-dark(): an initial value's light-dark() is computed
+// with no element, as its light colour.
+void lightAndDarkNewRulesRows()
+{
+    const std::initializer_list<std::array<const char *, 3>> rows = {
+        {"@media (prefers-color-scheme: dark) { :root { --scheme: dark } } @container "
+         "style(--scheme: dark) { body { background: #0f172a; color: #e2e8f0 } }",
+            "- - - -", "0F172A E2E8F0 - -"},
+        {"@property --bg { syntax: \"<color>\"; inherits: true; initial-value: #fafafa } @media "
+         "(prefers-color-scheme: dark) { :root { --bg: #111 } } body { background: var(--bg) }",
+            "FAFAFA - - -", "111111 - - -"},
+        {":root { color-scheme: light dark } @property --c { syntax: \"<color>\"; inherits: false; "
+         "initial-value: light-dark(#111, #eee) } body { color: var(--c) }",
+            "- 111111 - -", "- 111111 - -"},
+        {":root { color-scheme: light dark } body { color: CanvasText; background: "
+         "light-dark(#ffffff, #000) }",
+            "FFFFFF - - -", "000000 - - -"},
+        {"@layer a { body { color: #111 } @media (prefers-color-scheme: dark) { body { color: #eee "
+         "} } } @layer b { body { color: revert-layer } }",
+            "- 111111 - -", "- EEEEEE - -"},
+        {"<!DOCTYPE html><body class=\"dark\"><style>html:has(body.dark) { color-scheme: dark } "
+         "body { color: light-dark(#111, #eee) }</style>",
+            "- EEEEEE - -", "- EEEEEE - -"},
+        {"html { container-type: inline-size; color-scheme: light dark } @container (width >= "
+         "80rem) { body { background: light-dark(#fff, #18181b) } }",
+            "- - - -", "- - - -"},
+    };
+    for (const auto &[text, light, dark] : rows)
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(light)
+                            << QString::fromLatin1(dark);
+}
+
 // Colour functions over custom properties, currentcolor and @supports, as
 // pages use them.
 void colorFunctionsInPagesRows()
@@ -1269,6 +1302,672 @@ bool withinOneStep(const QString &actual, const QString &expected)
     return true;
 }
 
+// @container size queries of a container on html or body, in the 1280 x
+// 800 window: each element asks its nearest ancestor of the type and name
+// the query needs, never itself.
+void containerSizeRows()
+{
+    addRows("@container",
+        {
+            // html's content box is the 1280 pixel window's; body's, less its 8 pixel margins.
+            {"html { container-type: inline-size } @container (min-width: 1280px) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (min-width: 1281px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"body { container-type: inline-size } @container (min-width: 1264px) { a { color: red "
+             "} }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size } @container (min-width: 1265px) { a { color: red "
+             "} }",
+                "- - - -"},
+            {"body { container-type: inline-size; margin: 0 } @container (width >= 80rem) { a { "
+             "color: red } }",
+                "- - FF0000 FF0000"},
+            {"* { margin: 0 } body { container-type: inline-size } @container (width = 1280px) { a "
+             "{ color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; margin: 0 auto; max-width: 1200px } @container "
+             "(width >= 80rem) { a { color: red } } @container (width = 1200px) { a:visited { "
+             "color: blue } }",
+                "- - - 0000FF"},
+            {"body { container-type: inline-size; margin: 0; padding: 0 40px } @container (width = "
+             "1200px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; margin-inline: 10% 0 } @container (width = "
+             "1152px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: inline-size; padding: 0 100px } @container (width > 1100px) { "
+             "body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size; width: 500px } @container (width = 500px) { body "
+             "{ color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size; width: 500px } @CONTAINER (width = 500px) { body "
+             "{ "
+             "color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size; box-sizing: border-box; width: 500px; padding: 0 "
+             "50px } @container (width = 400px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size; width: 50% } body { container-type: inline-size; "
+             "width: 50% } @container (width = 320px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            // No container of its own, none above html.
+            {"@container (min-width: 1px) { body { color: red } }", "- - - -"},
+            {"html { container-type: inline-size } @container (min-width: 1px) { html { color: red "
+             "} }",
+                "- - - -"},
+            // Size containment lays html out empty: 0 high unless given a height.
+            {"html { container-type: size } @container (height = 0px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: size } @container (min-height: 1px) { body { color: red } }",
+                "- - - -"},
+            {"html { container-type: size; height: 100% } @container (height = 800px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            // Chromium answers height without min-height.
+            {"html { container-type: size; min-height: 100vh } @container (height = 0px) and "
+             "(orientation: landscape) { body { color: red } }",
+                "- FF0000 - -"},
+            {"body { container-type: size; margin: 0; height: 300px; max-height: 100px } "
+             "@container (height = 100px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"body { container-type: inline-size; width: 100px; min-width: 200px } @container "
+             "(width = 200px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: size } @container (orientation: landscape) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { container-type: size } @container (orientation: portrait) { body { color: red "
+             "} }",
+                "- - - -"},
+            {"html { height: 100% } body { container-type: size; margin: 0; height: 50% } "
+             "@container (height = 400px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            // An inline-size container answers no block-axis feature: no container then.
+            {"html { container-type: inline-size } @container (min-height: 0px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container not (min-height: 0px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) or (height > 1px) { "
+             "body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (aspect-ratio > 1) { body { color: "
+             "red } }",
+                "- - - -"},
+            // Names.
+            {"html { container: main / inline-size } @container main (width > 1000px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            {"html { container: main / inline-size } @container other (width > 1000px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-name: main } @container main (width > 1000px) { body { color: red } "
+             "}",
+                "- - - -"},
+            {"html { container-name: card } @container card { body { color: red } }",
+                "- FF0000 - -"},
+            {"@container { body { color: red } } a { color: blue }", "- - 0000FF 0000FF"},
+            {"html { container-type: inline-size; container-name: a b } @container b (width > "
+             "1000px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container: a / inline-size } body { container: b / inline-size } @container a "
+             "(width > 1270px) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { container-type: inline-size } body { container-type: inline-size } @container "
+             "(width > 1270px) { a { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } body { container-name: x } @container x (width "
+             "> 1270px) { a { color: red } }",
+                "- - - -"},
+            // The query's forms.
+            {"html { container-type: inline-size } @container (min-width: 1000px) and (max-width: "
+             "2000px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (1000px < width < 2000px) { body { "
+             "color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (2000px > inline-size >= 1280px) { "
+             "body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width >= 80em) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > calc(1000px + 10vw)) { body "
+             "{ color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (WIDTH: 1280PX) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 50vw) { body { color: red } "
+             "}",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 100px), (width < 1px) { "
+             "body { color: red } }",
+                "- FF0000 - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) { body { color: red "
+             "} @container (width > 1000px) { a { color: blue } } }",
+                "- FF0000 0000FF 0000FF"},
+            {"html { container-type: inline-size } body { @container (width > 1000px) { color: "
+             "red; & a { color: blue } } }",
+                "- FF0000 0000FF 0000FF"},
+            {"html { container-type: inline-size } @layer x { @container (width > 1000px) { body { "
+             "color: red } } } body { color: blue }",
+                "- 0000FF - -"},
+            {"@media screen { html { container-type: inline-size } @container (width > 1000px) { "
+             "body { color: red } } }",
+                "- FF0000 - -"},
+            // A container's own type may come from a query of its ancestors only.
+            {"@container (width > 1000px) { html { container-type: inline-size } } @container "
+             "(width > 1000px) { body { color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) { body { "
+             "container-type: inline-size } @container (width > 1000px) { a { color: red } } }",
+                "- - FF0000 FF0000"},
+            // Dropped: unknown features, a name it may not have, another function.
+            {"html { container-type: inline-size } @container (foo > 10px) { body { color: red } } "
+             "a { color: blue }",
+                "- - 0000FF 0000FF"},
+            {"html { container-type: inline-size } @container (width > 1000px) or (foo) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container (width > 1000px) or foo(x) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container none (width > 1000px) { body { "
+             "color: red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container and (width > 1000px) { body { color: "
+             "red } }",
+                "- - - -"},
+            {"html { container-type: inline-size } @container scroll-state(stuck: top) { body { "
+             "color: red } }",
+                "- - - -"},
+            // A size container on html or body keeps the body's background in its own box.
+            {"html { container-type: inline-size } body { background: blue } a { color: red }",
+                "- - FF0000 FF0000"},
+            {"html { background: #102030 } body { container-type: inline-size; background: blue }",
+                "102030 - - -"},
+            {"body { container-type: normal; background: blue }", "0000FF - - -"},
+            {"body { container-type: scroll-state; background: blue }", "0000FF - - -"},
+            {"body { container-name: x; background: blue }", "0000FF - - -"},
+        });
+}
+
+// @container style() queries: every element is a style container, so an
+// element asks its parent's custom properties.
+void containerStyleRows()
+{
+    addRows("@container style()",
+        {
+            {"html { --t: dark } @container style(--t: dark) { body { background: #111; color: "
+             "#eee } }",
+                "111111 EEEEEE - -"},
+            {"html { --t: dark } @container style(--t: dark) { a { color: red } }",
+                "- - FF0000 FF0000"},
+            {"html { --t: dark } @container style(--t: dark) { html { color: red } }", "- - - -"},
+            {"body { --t: dark } @container style(--t: dark) { body { color: red } }", "- - - -"},
+            {"html { --t:   dark  } @container style(--t:dark) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(--t: light) or style(--t: dark) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style((--t: light) or (--t: dark)) { body { color: red "
+             "} }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(not (--t: light)) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container style(--t) { body { color: red } }", "- FF0000 - -"},
+            {"@container style(--t) { body { color: red } }", "- - - -"},
+            {"@container not style(--t) { body { color: red } }", "- FF0000 - -"},
+            {"html { --a: 1; --t: var(--a) } @container style(--t: 1) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { color: blue } @container style(color: blue) { body { color: red } }",
+                "- 0000FF - -"},
+            {"html { --t: dark; container-type: inline-size } @container style(--t: dark) and "
+             "(width > 100px) { body { color: red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark; container-name: x } @container x style(--t: dark) { body { color: "
+             "red } }",
+                "- FF0000 - -"},
+            {"html { --t: dark } @container x style(--t: dark) { body { color: red } }", "- - - -"},
+            {"html { --x: 1; container-type: inline-size } body { container-type: inline-size; "
+             "--x: 2 } @container style(--x: 1) { a { color: red } }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } body { "
+             "--c: red } @container style(--c: #f00) { a { color: blue } }",
+                "- - 0000FF 0000FF"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } @container "
+             "style(--c) { body { color: blue } }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } html { "
+             "--c: lime } @container style(--c) { body { color: blue } }",
+                "- 0000FF - -"},
+            // What a container query says of the page's theme, as pages write it.
+            {"<!DOCTYPE html><html data-theme=\"dark\"><style>[data-theme=dark] { --scheme: dark } "
+             "@container style(--scheme: dark) { body { background: #0f172a; color: #e2e8f0 } a { "
+             "color: #38bdf8 } }</style>",
+                "0F172A E2E8F0 38BDF8 38BDF8"},
+        });
+}
+
+// @property: a registered custom property's initial value where nothing
+// sets it, inherits: false, values held to the syntax, and the rules
+// Chromium rejects passed over. A "- - - -" row registers a value that is
+// no colour: the body then shows the browser's own.
+void propertyRulesRows()
+{
+    addRows("@property",
+        {
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: #0f172a } body "
+             "{ background: var(--c) } a { color: var(--c) }",
+                "0F172A - 0F172A 0F172A"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: #0f172a } html "
+             "{ --c: red } body { color: var(--c) }",
+                "- 0F172A - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: #0f172a } html { "
+             "--c: red } body { color: var(--c) }",
+                "- FF0000 - -"},
+            {"body { color: var(--c, green) } @property --c { syntax: \"<color>\"; inherits: true; "
+             "initial-value: blue }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"*\"; inherits: false; initial-value: blue } body { color: "
+             "var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"*\"; inherits: false } html { --c: red } body { color: "
+             "var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; inherits: true; initial-value: 1em } body { color: "
+             "var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: '<color>'; inherits: TRUE; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color> | none\"; inherits: true; initial-value: blue } "
+             "body { --c: lime; color: var(--c) }",
+                "- 00FF00 - -"},
+            {"@property --c { syntax: \"<length> | <color>\"; inherits: false; initial-value: 1px "
+             "} body { --c: lime; color: var(--c) }",
+                "- 00FF00 - -"},
+            {"@property --c { syntax: \"<color>#\"; inherits: true; initial-value: red, blue } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } @property "
+             "--c { syntax: \"<color>\"; inherits: true; initial-value: red } body { color: "
+             "var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } @layer x "
+             "{ @property --c { syntax: \"<color>\"; inherits: true; initial-value: red } } body { "
+             "color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@media screen { @property --c { syntax: \"<color>\"; inherits: true; initial-value: "
+             "blue } } body { color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@media print { @property --c { syntax: \"<color>\"; inherits: true; initial-value: "
+             "blue } } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            // Each descriptor's last declaration counts; a syntax or inherits it cannot read is
+            // dropped.
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: 10px; "
+             "initial-value: red } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red; "
+             "initial-value: 10px } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; syntax: \"bogus <\"; inherits: false; inherits: "
+             "maybe; initial-value: red; bogus: 1 } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Values not of the syntax are invalid at computed-value time: unset.
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } html { "
+             "--c: red } body { --c: 10px; color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: blue } html { "
+             "--c: red } body { --c: 10px; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } body { "
+             "--c: red; --c: 10px; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } body { "
+             "--c: var(--nope); color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } body { "
+             "--c: var(--d); --d: blue; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: blue } html { "
+             "--c: red } body { --c: inherit; color: var(--c, green) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } html { "
+             "--c: red } body { --c: initial; color: var(--c, green) }",
+                "- 0000FF - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } html { "
+             "--c: blue } body { --c: unset; color: var(--c) }",
+                "- FF0000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: red } html { "
+             "--c: inherit } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Rejected registrations leave the property unregistered.
+            {"@property --c { inherits: true; initial-value: blue } body { color: var(--c, green) "
+             "}",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; initial-value: blue } body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true } body { color: var(--c, green) "
+             "}",
+                "- 008000 - -"},
+            {"@property c { syntax: \"<color>\"; inherits: true; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<colour>\"; inherits: true; initial-value: blue } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<Color>\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color> <length>\"; inherits: false; initial-value: red } "
+             "body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color> +\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"|<color>\"; inherits: false; initial-value: red } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<transform-list>+\"; inherits: false; initial-value: none "
+             "} body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"foo\"; inherits: false; initial-value: FOO } body { color: "
+             "var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"default\"; inherits: false; initial-value: default } body "
+             "{ color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: true; initial-value: var(--d) } body "
+             "{ color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"*\"; inherits: true; initial-value: var(--d) } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red !important "
+             "} body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<custom-ident>\"; inherits: true; initial-value: inherit } "
+             "body { color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 1em } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 10% } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<integer>\"; inherits: true; initial-value: 1.5 } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<angle>\"; inherits: true; initial-value: 0 } body { "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"body { @property --c { syntax: \"<color>\"; inherits: true; initial-value: blue } "
+             "color: var(--c, green) }",
+                "- 008000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } @property "
+             "--c { syntax: \"<color>\"; inherits: false } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+            // Taken: each data type's initial value, and the registration's value is no colour.
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: 10vw } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<length>\"; inherits: false; initial-value: calc(1px + "
+             "1in) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<length-percentage>\"; inherits: false; initial-value: 10% "
+             "} body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<number>\"; inherits: false; initial-value: calc(1 + 1) } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<integer>\"; inherits: false; initial-value: calc(1.5) } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<angle>\"; inherits: false; initial-value: 0.5turn } body "
+             "{ color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<percentage>\"; inherits: false; initial-value: 100% } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<time>\"; inherits: false; initial-value: 1s } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<resolution>\"; inherits: false; initial-value: 1dppx } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<custom-ident>\"; inherits: false; initial-value: foo } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"foo | bar\"; inherits: false; initial-value: bar } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<string>\"; inherits: false; initial-value: \"x\" } body { "
+             "color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<url>\"; inherits: false; initial-value: url(x.png) } body "
+             "{ color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<image>\"; inherits: false; initial-value: "
+             "linear-gradient(red, blue) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<transform-list>\"; inherits: false; initial-value: "
+             "rotate(10deg) scale(2) } body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>+\"; inherits: false; initial-value: red blue } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: currentcolor } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: CanvasText } "
+             "body { color: var(--c, green) }",
+                "- - - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: color-mix(in "
+             "srgb, red, currentcolor) } body { color: var(--c, green) }",
+                "- 800000 - -"},
+            {"@property --c { syntax: \"<color>\"; inherits: false; initial-value: light-dark(red, "
+             "blue) } body { color: var(--c, green) }",
+                "- FF0000 - -"},
+        });
+}
+
+// :has() against the copied structure: html, body, an element between
+// and the links.
+void hasRows()
+{
+    addRows(":has()",
+        {
+            {"<!DOCTYPE html><body class=\"theme-dark\"><style>html:has(body.theme-dark) { "
+             "background: #111; color: #eee }</style>",
+                "111111 EEEEEE - -"},
+            {"<!DOCTYPE html><body class=\"theme-light\"><style>html:has(body.theme-dark) { "
+             "background: #111; color: #eee }</style>",
+                "- - - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>html:has(> body.x) { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>html:has(.x) { color: red } body:has(.x) { "
+             "background: blue }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"x\"><style>:root:has(.x) a { color: red }</style>",
+                "- - FF0000 FF0000"},
+            {"<!DOCTYPE html><body data-theme=\"dark\"><style>html:has([data-theme=dark]) { color: "
+             "red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"dark\"><style>html:has(body.dark) body { color: red } "
+             "html:has(body.dark) { color: blue }</style>",
+                "- FF0000 - -"},
+            {"body:has(a) { color: red } html:has(a:link) { background: blue }",
+                "0000FF FF0000 - -"},
+            {"body:has(:any-link) { color: red }", "- FF0000 - -"},
+            // Whether a link is the body's own child the text does not say.
+            {"body:has(> a) { color: red }", "- - - -"},
+            {"a:has(*) { color: red }", "- - - -"},
+            {":has(body) { color: red }", "- FF0000 - -"},
+            {":has(> body) { background: red }", "FF0000 - - -"},
+            {"html:has(body:not(.dark)) { color: red }", "- FF0000 - -"},
+            {"html:not(:has(body.dark)) { color: red }", "- FF0000 - -"},
+            {"<!DOCTYPE html><body class=\"dark\"><style>html:not(:has(body.dark)) { color: red "
+             "}</style>",
+                "- - - -"},
+            // The text holds no other element of the page: a miss there is no
+            // answer, and :not() of it matches nothing.
+            {"body:has(.nope) { color: red } body:not(:has(.nope)) { background: blue }",
+                "- - - -"},
+            // Links count as unvisited inside :has().
+            {"body:has(a:visited) { color: red }", "- - - -"},
+            {"html:has(body:hover) { color: red }", "- - - -"},
+            {"body:has(+ a) { color: red }", "- - - -"},
+            // Empty, nested, with a pseudo-element or an invalid selector: the
+            // list is invalid.
+            {"html:has() { color: red } body { background: blue }", "0000FF - - -"},
+            {"body:has(:has(a)) { color: red }", "- - - -"},
+            {"body:has(::before) { color: red }", "- - - -"},
+            {"body:has(a, :fooo) { color: red }", "- - - -"},
+            {"body:has(a, .nope) { color: red }", "- FF0000 - -"},
+            {":is(html:has(body)) { color: red }", "- FF0000 - -"},
+            // Its specificity is its most specific argument's.
+            {"<!DOCTYPE html><body id=\"b\"><style>:root:has(#b, a) body { color: red } body#b { "
+             "color: blue }</style>",
+                "- FF0000 - -"},
+            {"body { & :has(a) { color: red } }", "- - - -"},
+            {"html { &:has(a) { color: red } }", "- FF0000 - -"},
+        });
+}
+
+// revert-layer rolls the cascade back to the layers below the
+// declaration's own (the style attribute stands above them all, the
+// unlayered styles above the named layers), and with none below to no
+// declaration at all.
+void revertLayerRows()
+{
+    addRows("revert-layer",
+        {
+            {"@layer a { body { color: #292524 } } @layer b { body { color: revert-layer } }",
+                "- 292524 - -"},
+            {"@layer a { body { color: red } } body { color: revert-layer }", "- FF0000 - -"},
+            {"@layer b { body { color: revert-layer } } html { color: red }", "- FF0000 - -"},
+            {"@layer a { body { color: red } } @layer b { body { color: blue } } @layer b { body { "
+             "color: revert-layer } }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: red } } @layer b { body { color: revert-layer; color: blue "
+             "} }",
+                "- 0000FF - -"},
+            {"@layer a { body { color: red } } @layer a.b { body { color: blue } } @layer a { body "
+             "{ color: revert-layer } }",
+                "- 0000FF - -"},
+            {"@layer a, b, c; @layer c { body { color: revert-layer } } @layer b { body { color: "
+             "revert-layer } } @layer a { body { color: green } }",
+                "- 008000 - -"},
+            {"@layer a { body { background: #292524 } } @layer b { body { background: revert-layer "
+             "} }",
+                "292524 - - -"},
+            {"@layer a { body { color: red; background: blue } } @layer b { body { all: "
+             "revert-layer } }",
+                "0000FF FF0000 - -"},
+            {"@layer a { a { color: red } } @layer b { a:visited { color: revert-layer } a:link { "
+             "color: blue } }",
+                "- - 0000FF FF0000"},
+            {"@layer a { body { --c: red } } @layer b { body { --c: revert-layer } } body { color: "
+             "var(--c, green) }",
+                "- FF0000 - -"},
+            {"@layer a { :root { --c: red } } @layer b { :root { --c: revert-layer } } a { color: "
+             "var(--c, green) }",
+                "- - FF0000 FF0000"},
+            // Chromium rolls an important one back by the layers' order alone.
+            {"@layer a { body { color: red } } @layer b { body { color: revert-layer !important } "
+             "} body { color: green }",
+                "- FF0000 - -"},
+            {"@layer a { body { color: revert-layer !important } } @layer b { body { color: blue "
+             "!important } } body { color: green }",
+                "- - - -"},
+            {"@layer a { body { color: red } } body { color: blue !important } body { color: "
+             "revert-layer !important }",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body style=\"color: revert-layer\"><style>@layer a { body { color: "
+             "red } } body { color: blue }</style>",
+                "- 0000FF - -"},
+            {"<!DOCTYPE html><body style=\"color: revert-layer !important\"><style>body { color: "
+             "red } @layer x { body { color: blue !important } }</style>",
+                "- 0000FF - -"},
+        });
+}
+
+// A "<" in a style sheet's comments, strings and url()s is the sheet's own
+// text, never a tag: the text stays a style sheet. Outside them a tag makes
+// the text a page.
+void tagsInCssTextRows()
+{
+    addRows("tags in CSS text",
+        {
+            {"body { color: #1a2b3c } @property --accent { syntax: \"<color>\"; inherits: true; "
+             "initial-value: #000 }",
+                "- 1A2B3C - -"},
+            {"@property --tw-gradient-from { syntax: \"<color>\"; inherits: false; initial-value: "
+             "#0000 } @property --tw-shadow-alpha { syntax: \"<percentage>\"; inherits: false; "
+             "initial-value: 100% } body { background: #0f172a; color: #e2e8f0 }",
+                "0F172A E2E8F0 - -"},
+            {"body::before { content: '<b>' } body { color: red }", "- FF0000 - -"},
+            {"body::after { content: \"a \\\"<b>\\\" c\" } body { color: red }", "- FF0000 - -"},
+            {"body { background: url(data:image/svg+xml;utf8,<svg/>) red }", "FF0000 - - -"},
+            {"body { background: url( \"<svg>\" ) blue }", "0000FF - - -"},
+            {"body { background: URL(<svg></svg>) blue }", "0000FF - - -"},
+            // A string ends at a newline, and "myurl(" is no url().
+            {"x { content: \"open\n<body style=\"color: red\">", "- FF0000 - -"},
+            {"x { y: myurl(<body style=\"color: red\">) }", "- FF0000 - -"},
+            // A quote after a letter is prose's apostrophe.
+            {"Here's the page: <body style=\"color: red\">", "- FF0000 - -"},
+        });
+}
+
+// Each declaration stands on its own: a colour the reader's desktop decides
+// makes unknown what uses it, not its neighbours.
+void ownDeclarationsRows()
+{
+    addRows("own declarations",
+        {
+            {"body { color: CanvasText; background: light-dark(#ffffff, #000) }", "FFFFFF - - -"},
+            {"html { color: CanvasText } body { color: light-dark(red, blue) } a { color: "
+             "currentcolor }",
+                "- FF0000 FF0000 FF0000"},
+            {"body { color: Canvas; background: color-mix(in srgb, #00f, #f00) }", "800080 - - -"},
+            {"body { color: Canvas; background: color-mix(in srgb, currentcolor, red) }",
+                "- - - -"},
+            {"body { background: Canvas; color: #123456 }", "- 123456 - -"},
+            {"body { background: Canvas; color: rgb(255 0 0 / 50%) }", "- - - -"},
+            // A visited link takes the unvisited one's alpha: a system
+            // colour is opaque, what env() gives is not known.
+            {"a:link { color: LinkText } a:visited { color: purple }", "- - - 800080"},
+            {"a:link { color: env(--x) } a:visited { color: purple }", "- - - -"},
+        });
+}
+
+// The HTML and BODY tags of a server template: its code inside them is
+// passed over whole.
+void templateTagsRows()
+{
+    addRows("template tags",
+        {
+            {"<!DOCTYPE html><html <?php language_attributes(); ?> class=\"dark\"><style>.dark "
+             "body { color: red }</style>",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body <% if (dark) { %>class=\"dark\"<% } %> style=\"color: red\">",
+                "- FF0000 - -"},
+            {"<!DOCTYPE html><body {{ attrs }} class=\"x\"><style>.x { background: #010203 "
+             "}</style>",
+                "010203 - - -"},
+        });
+}
+
 // Whatever the text, an answer in linear time: no crash, no hang, no
 // stack overflow.
 void badInputRows()
@@ -1384,6 +2083,73 @@ void badInputRows()
         << bytes("<bo\xffy style=\"color: red\"><body style=\"color: blue\">") << "- 0000FF - -";
     QTest::newRow("bad input: a cut UTF-8 sequence at the end")
         << bytes("body { color: red } a\xe2\x82") << "- FF0000 - -";
+    // The same inside @container, :has() and @property.
+    QTest::newRow("bad input: 2,000 nested @container")
+        << "html { container-type: inline-size } body { container-type: inline-size } " +
+            repeated("@container (width > 1px) { ", 2'000) + "a { color: red }"
+        << "- - FF0000 FF0000";
+    QTest::newRow("bad input: 10,000 nested ( in @container")
+        << "html { container-type: inline-size } @container " + QByteArray(10'000, '(') +
+            "width > 1px" + QByteArray(10'000, ')') + " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 5,000 nested style( in @container")
+        << "html { --t: 1 } @container " + repeated("style(", 5'000) + "--t: 1" +
+            QByteArray(5'000, ')') + " { body { color: red } } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 3,000 queries in @container")
+        << "html { container-type: inline-size } @container " + repeated("(width < 1px), ", 3'000) +
+            "(width > 1px) { body { color: red } }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: huge numbers in @container")
+        << QByteArray("html { container-type: size } @container (width < 1e400px) and (height > "
+                      "calc(-infinity * 1px)) and (aspect-ratio < 1e308 / 1e-308) { body { "
+                      "color: red } }")
+        << "- - - -";
+    QTest::newRow("bad input: an unclosed @container at the end")
+        << QByteArray("html { --t: dark } @container style(--t: dark) { body { color: red")
+        << "- FF0000 - -";
+    QTest::newRow("bad input: an unclosed style( at the end")
+        << QByteArray("body { color: blue } @container style(--t: dark") << "- 0000FF - -";
+    QTest::newRow("bad input: 3,000 nested :has(") << repeated("body:has(", 3'000) + "a" +
+            QByteArray(3'000, ')') + " { color: red } a { color: blue }"
+                                                   << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 10,000 nested :is( in :has(")
+        << "html:has(" + repeated(":is(", 10'000) + "body" + QByteArray(10'000, ')') +
+            ") { color: red } a { color: blue }"
+        << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 64 KiB of :has(a)")
+        << "body" + repeated(":has(a)", 9'000) + " { color: red }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: an unclosed :has( at the end")
+        << QByteArray("a { color: blue } html:has(body") << "- - 0000FF 0000FF";
+    QTest::newRow("bad input: 700 @property rules for one name")
+        << repeated(
+               "@property --c { syntax: \"<color>\"; inherits: false; initial-value: red } ", 700) +
+            "body { color: var(--c) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: a syntax of 4,000 alternatives")
+        << "@property --c { syntax: \"" + repeated("<length> | ", 4'000) +
+            "<color>\"; inherits: false; initial-value: red } body { color: var(--c) }"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 2,000 nested color-mix( in an initial value")
+        << "@property --c { syntax: \"<color>\"; inherits: false; initial-value: " +
+            repeated("color-mix(in srgb, red, ", 2'000) + "blue" + QByteArray(2'000, ')') +
+            " } body { color: var(--c, green) }"
+        << "- 008000 - -";
+    QTest::newRow("bad input: huge numbers in an initial value")
+        << QByteArray("@property --c { syntax: \"<length>\"; inherits: false; initial-value: "
+                      "calc(1e400px * infinity) } body { color: var(--c, green) }")
+        << "- - - -";
+    QTest::newRow("bad input: an unclosed @property at the end")
+        << QByteArray("body { color: var(--c, green) } @property --c { syntax: \"<color>\"; "
+                      "inherits: true; initial-value: rgb(0 0 255")
+        << "- 0000FF - -";
+    QTest::newRow("bad input: 12,000 template openers in a BODY tag")
+        << "<body style=\"color: red\" " + repeated("{{ <% <? ${ ", 3'000) + ">"
+        << "- FF0000 - -";
+    QTest::newRow("bad input: 64 KiB of quotes before a tag")
+        << repeated("'\"", 30'000) + "\n<body style=\"color: red\">"
+        << "- FF0000 - -";
     // The paste reads MaxPasteText characters; a style sheet after them
     // is never looked at.
     QTest::newRow("bad input: CSS past the paste's limit")
@@ -1711,6 +2477,14 @@ private slots:
         mediaRows();
         defaultsRows();
         colorFunctionsInPagesRows();
+        containerSizeRows();
+        containerStyleRows();
+        propertyRulesRows();
+        hasRows();
+        revertLayerRows();
+        tagsInCssTextRows();
+        ownDeclarationsRows();
+        templateTagsRows();
         badInputRows();
     }
     void cssReading()
@@ -1728,6 +2502,7 @@ private slots:
         QTest::addColumn<QString>("light");
         QTest::addColumn<QString>("dark");
         lightAndDarkRows();
+        lightAndDarkNewRulesRows();
     }
     void lightAndDark()
     {

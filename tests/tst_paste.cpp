@@ -59,6 +59,17 @@ private slots:
         QTest::newRow("CSS colour the desktop decides")
             << QByteArray("<body text=#111111><style>body { color: CanvasText }</style>")
             << "- 111111 - -";
+        // revert-layer with no layer below leaves the attributes, as a page
+        // without the declaration does.
+        QTest::newRow("revert-layer down to the attributes")
+            << QByteArray("<body text=\"#00ff00\" bgcolor=#102030 link=#405060><style>@layer a { "
+                          "body { color: revert-layer; background: revert-layer } a:link { color: "
+                          "revert-layer } }</style>")
+            << "102030 00FF00 405060 -";
+        QTest::newRow("revert-layer down to a layer below")
+            << QByteArray("<body text=\"#00ff00\"><style>@layer a { body { color: #292524 } } "
+                          "@layer b { body { color: revert-layer } }</style>")
+            << "- 292524 - -";
         // A text with a BODY tag gives that tag's own attributes: a table's
         // colours are not the page's.
         QTest::newRow("BODY tag without colours, a table with one")
@@ -79,6 +90,29 @@ private slots:
             << "- 111111 - 333333";
         QTest::newRow("BODY tag in a template is no BODY tag")
             << QByteArray("<template><body bgcolor=#123456></template>") << "123456 - - -";
+        // A server template's code in the BODY tag is passed over whole,
+        // whatever it holds; an opener never closed is read as before.
+        QTest::newRow("BODY tag with ERB code")
+            << QByteArray("<body <%=noBack%> bgcolor=\"#FFFFFF\" text=\"#000000\">")
+            << "FFFFFF 000000 - -";
+        QTest::newRow("BODY tag with PHP code")
+            << QByteArray("<body <?php body_class(); ?> bgcolor=\"#102030\">") << "102030 - - -";
+        QTest::newRow("BODY tag with PHP code holding >")
+            << QByteArray("<body <?php if ($a > 1) echo 'x'; ?> link=#102030>") << "- - 102030 -";
+        QTest::newRow("BODY tag with mustaches")
+            << QByteArray("<body {{ attrs }} text=\"#112233\" {{{ raw }}} link=#445566>")
+            << "- 112233 445566 -";
+        QTest::newRow("BODY tag with Jinja blocks")
+            << QByteArray("<body {% if dark %}class=\"dark\"{% endif %} bgcolor=#000000>")
+            << "000000 - - -";
+        QTest::newRow("BODY tag with a script's ${}")
+            << QByteArray("<body ${ {a: '>'}.a } vlink=\"#778899\">") << "- - - 778899";
+        QTest::newRow("BODY tag with template code in a value")
+            << QByteArray("<body data-x=<%= x > 1 %> bgcolor=#010203>") << "010203 - - -";
+        QTest::newRow("BODY tag with an unclosed template opener")
+            << QByteArray("<body {{ bgcolor=\"#123456\">") << "123456 - - -";
+        QTest::newRow("BODY tag with template code, a value that will not convert")
+            << QByteArray("<body <% x %> bgcolor=\"#ZZZZZZ\" text=#00ff00>") << "ZZZZZZ 00FF00 - -";
         // Without a BODY tag the text is searched as before.
         QTest::newRow("a table without a BODY tag")
             << QByteArray("<table bgcolor=\"#f6f6ef\"><tr>") << "F6F6EF - - -";

@@ -39,6 +39,19 @@ std::optional<CalcValue> dimension(double value, std::string_view unit)
         {"q", CalcType::Length, 96 / 101.6},
         {"pt", CalcType::Length, 96.0 / 72},
         {"pc", CalcType::Length, 16},
+        // The 1280 x 800 window's: small, large and dynamic are the same.
+        {"vw", CalcType::Length, 12.8},
+        {"vh", CalcType::Length, 8},
+        {"vi", CalcType::Length, 12.8},
+        {"vb", CalcType::Length, 8},
+        {"vmin", CalcType::Length, 8},
+        {"vmax", CalcType::Length, 12.8},
+        {"svw", CalcType::Length, 12.8},
+        {"svh", CalcType::Length, 8},
+        {"lvw", CalcType::Length, 12.8},
+        {"lvh", CalcType::Length, 8},
+        {"dvw", CalcType::Length, 12.8},
+        {"dvh", CalcType::Length, 8},
     };
     for (const Unit &u : units) {
         if (EqualsIgnoringAsciiCase(unit, u.name))
@@ -308,6 +321,11 @@ std::optional<CalcValue> apply(
 }
 
 } // namespace
+
+std::optional<CalcValue> DimensionValue(double value, std::string_view unit)
+{
+    return dimension(value, unit);
+}
 
 bool IsMathFunction(std::string_view name)
 {

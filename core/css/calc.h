@@ -28,6 +28,11 @@ struct CalcKeyword {
     double value;
 };
 
+// A dimension's value: an angle in degrees, a length in CSS pixels (16 to
+// the em, the 1280 x 800 window's viewport units); nothing for a unit this
+// reading does not know.
+std::optional<CalcValue> DimensionValue(double value, std::string_view unit);
+
 // Whether the function is a math function this reading knows (computed or
 // not).
 bool IsMathFunction(std::string_view name);

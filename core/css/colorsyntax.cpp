@@ -98,6 +98,8 @@ private:
                 return ParsedColor {ColorKind::CurrentColor, {}};
             if (!m_context.resolving)
                 return ParsedColor {ColorKind::Contextual, {}};
+            if (!m_context.currentColorKnown)
+                return ParsedColor {ColorKind::Unknown, {}};
             return ParsedColor {ColorKind::Color, m_context.currentColor};
         }
         if (EqualsIgnoringAsciiCase(name, "transparent"))

@@ -20,6 +20,10 @@ struct ColorContext {
     bool resolving = false;
     SpaceColor currentColor; // the element's color, when resolving
     bool dark = false; // the element's used colour scheme is dark
+    // False when the element's color is one the reader's desktop decides:
+    // then a colour that uses currentcolor is unknown, one that does not
+    // is still known.
+    bool currentColorKnown = true;
 };
 
 enum class ColorKind : std::uint8_t {

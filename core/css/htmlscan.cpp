@@ -5,6 +5,7 @@
 #include "core/text.h"
 
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace huedora::css {
@@ -19,22 +20,99 @@ bool startsWithIgnoringCase(std::string_view text, std::size_t pos, std::string_
         EqualsIgnoringAsciiCase(text.substr(pos, lowerWord.size()), lowerWord);
 }
 
-bool hasTagOutsideComments(std::string_view s)
+bool isCssNewline(char c)
 {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+    return c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isCssNameChar(char c)
+{
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' ||
+        static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Past the CSS string whose quote is at i, as CSS Syntax reads it: to the
+// same quote, or to a newline not escaped (a bad string), or the end.
+std::size_t skipCssString(std::string_view s, std::size_t i)
+{
+    const char quote = s[i];
+    for (++i; i < s.size(); ++i) {
+        if (s[i] == quote)
+            return i + 1;
+        if (isCssNewline(s[i]))
+            return i;
+        if (s[i] == '\\')
+            ++i;
+    }
+    return s.size();
+}
+
+// Past an unquoted url( whose "(" is at i: to its ")" (a bad one's remnants
+// run there too), or the end. A quoted one is a function holding a string.
+std::size_t skipCssUrl(std::string_view s, std::size_t i)
+{
+    std::size_t p = i + 1;
+    while (p < s.size() && IsAsciiWhitespace(s[p]))
+        ++p;
+    if (p < s.size() && (s[p] == '"' || s[p] == '\''))
+        return p;
+    for (; p < s.size(); ++p) {
+        if (s[p] == ')')
+            return p + 1;
+        if (s[p] == '\\')
+            ++p;
+    }
+    return s.size();
+}
+
+// Whether a tag starts at the "<" at i.
+bool tagAt(std::string_view s, std::size_t i)
+{
+    if (i + 1 >= s.size())
+        return false;
+    const char next = s[i + 1];
+    return IsAsciiLetter(next) || (next == '/' && i + 2 < s.size() && IsAsciiLetter(s[i + 2])) ||
+        startsWithIgnoringCase(s, i + 1, "!doctype");
+}
+
+// A "<name>" in a CSS comment, string or url() is text of the style sheet
+// (@property's syntax: "<color>", content: '<b>'). A quote right after a
+// letter or digit is prose's apostrophe ("Here's <body ...>"), which no
+// style sheet writes before a string.
+bool hasTagOutsideCss(std::string_view s)
+{
+    // The bytes the scan stops at; it runs over the others (most of a
+    // style sheet) without a look.
+    static constexpr auto stops = [] {
+        std::array<bool, 256> out {};
+        for (const char c : std::string_view("/\"'(\\<"))
+            out[static_cast<unsigned char>(c)] = true;
+        return out;
+    }();
+    for (std::size_t i = 0; i < s.size();) {
+        while (i < s.size() && !stops[static_cast<unsigned char>(s[i])])
+            ++i;
+        if (i >= s.size())
+            break;
+        const char c = s[i];
+        if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
             const std::size_t close = s.find("*/", i + 2);
             if (close == npos)
                 return false;
-            i = close + 1;
-            continue;
-        }
-        if (s[i] != '<' || i + 1 == s.size())
-            continue;
-        const char next = s[i + 1];
-        if (IsAsciiLetter(next) || (next == '/' && i + 2 < s.size() && IsAsciiLetter(s[i + 2])) ||
-            startsWithIgnoringCase(s, i + 1, "!doctype"))
+            i = close + 2;
+        } else if ((c == '"' || c == '\'') &&
+            !(i > 0 && (IsAsciiLetter(s[i - 1]) || IsAsciiDigit(s[i - 1])))) {
+            i = skipCssString(s, i);
+        } else if (c == '(' && i >= 3 && EqualsIgnoringAsciiCase(s.substr(i - 3, 3), "url") &&
+            !(i > 3 && isCssNameChar(s[i - 4]))) {
+            i = skipCssUrl(s, i);
+        } else if (c == '\\') {
+            i += 2;
+        } else if (c == '<' && tagAt(s, i)) {
             return true;
+        } else {
+            ++i;
+        }
     }
     return false;
 }
@@ -142,6 +220,83 @@ bool doctypeQuirks(const Doctype &d)
     return false;
 }
 
+// The pieces of server template code that its HTML and BODY tags may hold
+// ("<%= x %>", "<?php x(); ?>", "{{ x }}", "{{{ x }}}", "{% if x %}",
+// "${x}"). Looking one up costs no more than the text after the last: an
+// unclosed opener is searched for once.
+class TemplatePieces {
+public:
+    explicit TemplatePieces(std::string_view text) : m_text(text) { }
+
+    // Where the piece starting at p ends, or npos when none starts there or
+    // it is never closed.
+    std::size_t end(std::size_t p)
+    {
+        const std::string_view rest = m_text.substr(p);
+        for (std::size_t k = 0; k < delimiters.size(); ++k) {
+            const Delimiters &d = delimiters[k];
+            if (rest.substr(0, d.open.size()) != d.open)
+                continue;
+            const std::size_t from = p + d.open.size();
+            // A closer not found from one place is found from none after it.
+            if (from >= m_unclosedFrom[k])
+                return npos;
+            const std::size_t close = m_text.find(d.close, from);
+            if (close == npos) {
+                m_unclosedFrom[k] = from;
+                return npos;
+            }
+            return close + d.close.size();
+        }
+        // A script's ${...} holds braces of its own: its "}" is the one
+        // that closes its "{".
+        if (rest.substr(0, 2) == "${") {
+            const std::size_t close = matchingBrace(p + 1);
+            return close == npos ? npos : close + 1;
+        }
+        return npos;
+    }
+
+private:
+    struct Delimiters {
+        std::string_view open;
+        std::string_view close;
+    };
+    // Longer openers first: "{{{" before "{{".
+    static constexpr std::array<Delimiters, 5> delimiters = {{
+        {"<%", "%>"},
+        {"<?", "?>"},
+        {"{{{", "}}}"},
+        {"{{", "}}"},
+        {"{%", "%}"},
+    }};
+
+    std::string_view m_text;
+    std::array<std::size_t, delimiters.size()> m_unclosedFrom {npos, npos, npos, npos, npos};
+    // For each "{" of the text, its "}" (npos for none); made at the first
+    // look-up, in one pass.
+    std::unordered_map<std::size_t, std::size_t> m_braces;
+    bool m_bracesMatched = false;
+
+    std::size_t matchingBrace(std::size_t open)
+    {
+        if (!m_bracesMatched) {
+            m_bracesMatched = true;
+            std::vector<std::size_t> stack;
+            for (std::size_t i = 0; i < m_text.size(); ++i) {
+                if (m_text[i] == '{') {
+                    stack.push_back(i);
+                } else if (m_text[i] == '}' && !stack.empty()) {
+                    m_braces.emplace(stack.back(), i);
+                    stack.pop_back();
+                }
+            }
+        }
+        const auto it = m_braces.find(open);
+        return it == m_braces.end() ? npos : it->second;
+    }
+};
+
 struct Attribute {
     std::string name; // lower-case
     std::string_view value; // as written, character references not decoded
@@ -181,6 +336,7 @@ private:
     // A BODY tag, or an element that only the body holds, has begun it.
     bool m_inBody = false;
     std::vector<Attribute> m_attributes;
+    TemplatePieces m_templatePieces {m_text};
     // The attributes the HTML and BODY elements have so far.
     std::unordered_set<std::string> m_htmlNames;
     std::unordered_set<std::string> m_bodyNames;
@@ -381,11 +537,23 @@ private:
         while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '/' &&
             m_text[p] != '>')
             name += AsciiLower(m_text[p++]);
+        // A server template's HTML and BODY tags hold its code
+        // (<body <?php body_class(); ?>>): each piece is passed over whole,
+        // and is no end of the tag. Other tags are read as a browser reads
+        // them.
+        const bool templates = name == "body" || name == "html";
+        const auto templatePiece = [&](std::size_t at) {
+            return templates ? m_templatePieces.end(at) : npos;
+        };
         m_attributes.clear();
         for (;;) {
             skipSpaces(p);
             if (p >= m_text.size())
                 return false;
+            if (const std::size_t end = templatePiece(p); end != npos) {
+                p = end;
+                continue;
+            }
             if (m_text[p] == '>') {
                 m_pos = p + 1;
                 return true;
@@ -414,8 +582,10 @@ private:
                     p = close + 1;
                 } else if (m_text[p] != '>') {
                     const std::size_t start = p;
-                    while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>')
-                        ++p;
+                    while (p < m_text.size() && !IsAsciiWhitespace(m_text[p]) && m_text[p] != '>') {
+                        const std::size_t end = templatePiece(p);
+                        p = end != npos ? end : p + 1;
+                    }
                     if (p >= m_text.size())
                         return false;
                     attribute.value = m_text.substr(start, p - start);
@@ -626,7 +796,7 @@ const std::string *FindAttribute(const Attributes &attributes, std::string_view 
 
 PageText ScanPage(std::string_view text)
 {
-    if (!hasTagOutsideComments(text)) {
+    if (!hasTagOutsideCss(text)) {
         PageText sheet;
         sheet.sheets.push_back({text, {}});
         return sheet;

@@ -51,8 +51,8 @@ struct PageText {
 };
 
 // The text counts as HTML when a start tag, end tag or doctype occurs in it
-// outside what would be a CSS comment: a style sheet may well mention a tag
-// in a comment.
+// outside what would be a CSS comment, string or url(): a style sheet may
+// well mention a tag there (@property's syntax: "<color>").
 PageText ScanPage(std::string_view text);
 
 // An attribute value with its character references replaced: numeric ones

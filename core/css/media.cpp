@@ -17,8 +17,8 @@ namespace {
 constexpr int maxDepth = 32;
 
 // The window and screen the queries are asked of.
-constexpr double viewportWidth = 1280;
-constexpr double viewportHeight = 800;
+constexpr double viewportWidth = ViewportWidth;
+constexpr double viewportHeight = ViewportHeight;
 
 // Three-valued, as Media Queries 4 evaluates: a feature this reading does
 // not know is unknown, and a query that comes out unknown does not match.
@@ -112,9 +112,147 @@ const Feature *findFeature(std::string_view name)
     return nullptr;
 }
 
-class MediaReader {
+// a op b.
+Tri compare(double a, char op, double b)
+{
+    switch (op) {
+    case '<':
+        return tri(a < b);
+    case '>':
+        return tri(a > b);
+    case 'l':
+        return tri(a <= b);
+    case 'g':
+        return tri(a >= b);
+    default:
+        return tri(a == b);
+    }
+}
+
+// The values and comparisons of media and container features.
+class QueryValues {
+protected:
+    explicit QueryValues(const Tokens &tokens) : m_tokens(tokens) { }
+
+    const Tokens &m_tokens;
+
+    // "<", "<=", ">", ">=" or "=" at c[k] (leaving k after it).
+    std::optional<char> comparison(const ComponentList &c, std::size_t &k) const
+    {
+        if (k >= c.size() || m_tokens.type(c[k]) != TokenType::Delim)
+            return std::nullopt;
+        const char op = m_tokens[c[k]].delim;
+        if (op != '<' && op != '>' && op != '=')
+            return std::nullopt;
+        ++k;
+        if (op != '=' && k < c.size() && m_tokens.isDelim(c[k], '=') && c[k] == c[k - 1] + 1) {
+            ++k;
+            return op == '<' ? 'l' : 'g';
+        }
+        return op;
+    }
+
+    // A value of the feature's type at c[k] (leaving k after it).
+    std::optional<double> value(const Feature &f, const ComponentList &c, std::size_t &k) const
+    {
+        if (k >= c.size())
+            return std::nullopt;
+        const std::size_t i = c[k++];
+        if (f.type == FeatureType::Ratio) {
+            const auto first = number(i);
+            if (!first)
+                return std::nullopt;
+            if (k < c.size() && m_tokens.isDelim(c[k], '/')) {
+                const auto second = k + 1 < c.size() ? number(c[k + 1]) : std::nullopt;
+                if (!second)
+                    return std::nullopt;
+                k += 2;
+                return *first / *second;
+            }
+            return *first;
+        }
+        if (f.type == FeatureType::Integer || f.type == FeatureType::Number) {
+            const auto n = number(i);
+            if (!n ||
+                (f.type == FeatureType::Integer &&
+                    !(m_tokens.type(i) == TokenType::Number && m_tokens[i].integer)))
+                return std::nullopt;
+            return n;
+        }
+        if (f.type == FeatureType::Resolution)
+            return resolution(i);
+        return length(i);
+    }
+
+    std::optional<double> number(std::size_t i) const
+    {
+        if (m_tokens.type(i) == TokenType::Number && m_tokens.number(i) >= 0)
+            return m_tokens.number(i);
+        return std::nullopt;
+    }
+
+    std::optional<double> length(std::size_t i) const
+    {
+        const TokenType type = m_tokens.type(i);
+        if (type == TokenType::Number && m_tokens.number(i) == 0)
+            return 0.0;
+        if (type == TokenType::Function) {
+            static const std::vector<CalcKeyword> none;
+            MathEvaluator math(m_tokens, none);
+            const auto v = math.evaluate(i);
+            if (v && v->type == CalcType::Length)
+                return v->value;
+            return std::nullopt;
+        }
+        if (type != TokenType::Dimension)
+            return std::nullopt;
+        const std::string_view unit = m_tokens.value(i);
+        const double n = m_tokens.number(i);
+        // The viewport's units, and the initial font's ex and ch taken as
+        // half its 16 pixels.
+        if (EqualsIgnoringAsciiCase(unit, "vw"))
+            return n * viewportWidth / 100;
+        if (EqualsIgnoringAsciiCase(unit, "vh"))
+            return n * viewportHeight / 100;
+        if (EqualsIgnoringAsciiCase(unit, "vmin"))
+            return n * viewportHeight / 100;
+        if (EqualsIgnoringAsciiCase(unit, "vmax"))
+            return n * viewportWidth / 100;
+        if (IsOneOf(unit, {"ex", "ch"}))
+            return n * 8;
+        struct Unit {
+            std::string_view name;
+            double px;
+        };
+        static constexpr Unit units[] = {{"px", 1}, {"em", 16}, {"rem", 16}, {"in", 96},
+            {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"q", 96 / 101.6}, {"pt", 96.0 / 72}, {"pc", 16}};
+        for (const Unit &u : units) {
+            if (EqualsIgnoringAsciiCase(unit, u.name))
+                return n * u.px;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<double> resolution(std::size_t i) const
+    {
+        if (m_tokens.type(i) != TokenType::Dimension)
+            return std::nullopt;
+        const std::string_view unit = m_tokens.value(i);
+        const double n = m_tokens.number(i);
+        if (IsOneOf(unit, {"dppx", "x"}))
+            return n;
+        if (EqualsIgnoringAsciiCase(unit, "dpi"))
+            return n / 96;
+        if (EqualsIgnoringAsciiCase(unit, "dpcm"))
+            return n * 2.54 / 96;
+        return std::nullopt;
+    }
+};
+
+class MediaReader : QueryValues {
 public:
-    MediaReader(const Tokens &tokens, PreferredScheme scheme) : m_tokens(tokens), m_scheme(scheme)
+    MediaReader(const Tokens &tokens, PreferredScheme scheme)
+        : QueryValues(tokens), m_scheme(scheme)
     {
     }
 
@@ -152,7 +290,6 @@ public:
     }
 
 private:
-    const Tokens &m_tokens;
     PreferredScheme m_scheme;
 
     bool startsCondition(const ComponentList &c, std::size_t k) const
@@ -336,135 +473,325 @@ private:
             return std::nullopt;
         return result;
     }
+};
 
-    // "<", "<=", ">", ">=" or "=" at c[k] (leaving k after it).
-    std::optional<char> comparison(const ComponentList &c, std::size_t &k) const
-    {
-        if (k >= c.size() || m_tokens.type(c[k]) != TokenType::Delim)
-            return std::nullopt;
-        const char op = m_tokens[c[k]].delim;
-        if (op != '<' && op != '>' && op != '=')
-            return std::nullopt;
-        ++k;
-        if (op != '=' && k < c.size() && m_tokens.isDelim(c[k], '=') && c[k] == c[k - 1] + 1) {
-            ++k;
-            return op == '<' ? 'l' : 'g';
-        }
+// The size features of containers, by name.
+struct ContainerFeatureName {
+    std::string_view name;
+    ContainerQuery::Feature feature;
+    FeatureType type;
+};
+constexpr std::array<ContainerFeatureName, 6> containerFeatures = {{
+    {"width", ContainerQuery::Feature::Width, FeatureType::Length},
+    {"inline-size", ContainerQuery::Feature::Width, FeatureType::Length},
+    {"height", ContainerQuery::Feature::Height, FeatureType::Length},
+    {"block-size", ContainerQuery::Feature::Height, FeatureType::Length},
+    {"aspect-ratio", ContainerQuery::Feature::AspectRatio, FeatureType::Ratio},
+    {"orientation", ContainerQuery::Feature::Orientation, FeatureType::Discrete},
+}};
+
+const ContainerFeatureName *findContainerFeature(std::string_view name)
+{
+    for (const ContainerFeatureName &f : containerFeatures) {
+        if (EqualsIgnoringAsciiCase(name, f.name))
+            return &f;
+    }
+    return nullptr;
+}
+
+// The op turned round, for "value op feature".
+char reversed(char op)
+{
+    switch (op) {
+    case '<':
+        return '>';
+    case '>':
+        return '<';
+    case 'l':
+        return 'g';
+    case 'g':
+        return 'l';
+    default:
         return op;
     }
+}
 
-    static Tri compare(double a, char op, double b)
+using Term = ContainerQuery::Term;
+
+// Reads one query of an @container prelude into its terms.
+class ContainerReader : QueryValues {
+public:
+    ContainerReader(const Tokens &tokens, ContainerQuery &query)
+        : QueryValues(tokens), m_query(query)
     {
-        switch (op) {
-        case '<':
-            return tri(a < b);
-        case '>':
-            return tri(a > b);
-        case 'l':
-            return tri(a <= b);
-        case 'g':
-            return tri(a >= b);
-        default:
-            return tri(a == b);
-        }
     }
 
-    // A value of the feature's type at c[k] (leaving k after it).
-    std::optional<double> value(const Feature &f, const ComponentList &c, std::size_t &k) const
+    bool read(const ComponentList &c)
     {
-        if (k >= c.size())
+        std::size_t k = 0;
+        if (!c.empty() && m_tokens.type(c[0]) == TokenType::Ident &&
+            !m_tokens.is(c[0], TokenType::Ident, "not")) {
+            const std::string_view name = m_tokens.value(c[0]);
+            if (IsOneOf(name,
+                    {"none", "and", "or", "default", "inherit", "initial", "unset", "revert",
+                        "revert-layer"}))
+                return false;
+            m_query.name = name;
+            k = 1;
+        }
+        // A name alone asks only for a container of that name.
+        if (k == c.size())
+            return k == 1;
+        return condition(c, k, c.size(), 0, false).has_value();
+    }
+
+private:
+    ContainerQuery &m_query;
+
+    std::size_t add(Term term)
+    {
+        m_query.terms.push_back(std::move(term));
+        return m_query.terms.size() - 1;
+    }
+
+    bool startsCondition(const ComponentList &c, std::size_t k) const
+    {
+        const TokenType type = m_tokens.type(c[k]);
+        return type == TokenType::OpenParen || type == TokenType::Function ||
+            (m_tokens.is(c[k], TokenType::Ident, "not") && k + 1 < c.size());
+    }
+
+    // "not" one, or one or more joined by "and" or by "or": the term's
+    // index, or nothing when malformed. Inside style() the features are
+    // style features.
+    std::optional<std::size_t> condition(
+        const ComponentList &c, std::size_t begin, std::size_t end, int depth, bool style)
+    {
+        if (begin >= end || depth > maxDepth)
             return std::nullopt;
-        const std::size_t i = c[k++];
-        if (f.type == FeatureType::Ratio) {
-            const auto first = number(i);
-            if (!first)
+        if (m_tokens.is(c[begin], TokenType::Ident, "not")) {
+            if (end - begin != 2)
                 return std::nullopt;
-            if (k < c.size() && m_tokens.isDelim(c[k], '/')) {
-                const auto second = k + 1 < c.size() ? number(c[k + 1]) : std::nullopt;
-                if (!second)
+            const auto inner = inParens(c[begin + 1], depth, style);
+            if (!inner)
+                return std::nullopt;
+            Term t;
+            t.kind = Term::Kind::Not;
+            t.children = {*inner};
+            return add(std::move(t));
+        }
+        const auto first = inParens(c[begin], depth, style);
+        if (!first)
+            return std::nullopt;
+        if (end - begin == 1)
+            return first;
+        Term t;
+        t.children = {*first};
+        const bool isAnd = m_tokens.is(c[begin + 1], TokenType::Ident, "and");
+        t.kind = isAnd ? Term::Kind::And : Term::Kind::Or;
+        for (std::size_t k = begin + 1; k < end; k += 2) {
+            if (!m_tokens.is(c[k], TokenType::Ident, isAnd ? "and" : "or") || k + 1 >= end)
+                return std::nullopt;
+            const auto next = inParens(c[k + 1], depth, style);
+            if (!next)
+                return std::nullopt;
+            t.children.push_back(*next);
+        }
+        return add(std::move(t));
+    }
+
+    // "( condition )", "( feature )", style( ... ) or scroll-state( ... ).
+    std::optional<std::size_t> inParens(std::size_t i, int depth, bool style)
+    {
+        const ComponentList inner = Components(m_tokens, i + 1, m_tokens.closer(i));
+        if (m_tokens.type(i) == TokenType::Function) {
+            if (!style && m_tokens.is(i, TokenType::Function, "style")) {
+                if (inner.empty())
                     return std::nullopt;
-                k += 2;
-                return *first / *second;
+                if (startsCondition(inner, 0))
+                    return condition(inner, 0, inner.size(), depth + 1, true);
+                return styleFeature(inner, i);
             }
-            return *first;
+            if (!style && m_tokens.is(i, TokenType::Function, "scroll-state"))
+                return add(Term {});
+            return std::nullopt;
         }
-        if (f.type == FeatureType::Integer || f.type == FeatureType::Number) {
-            const auto n = number(i);
-            if (!n ||
-                (f.type == FeatureType::Integer &&
-                    !(m_tokens.type(i) == TokenType::Number && m_tokens[i].integer)))
+        if (m_tokens.type(i) != TokenType::OpenParen || inner.empty())
+            return std::nullopt;
+        if (startsCondition(inner, 0))
+            return condition(inner, 0, inner.size(), depth + 1, style);
+        return style ? styleFeature(inner, i) : sizeFeature(inner);
+    }
+
+    // "--name: value" or "--name" (the opener at i holds them). Chromium
+    // answers style() of custom properties only.
+    std::optional<std::size_t> styleFeature(const ComponentList &c, std::size_t opener)
+    {
+        if (m_tokens.type(c[0]) != TokenType::Ident)
+            return std::nullopt;
+        const std::string_view name = m_tokens.value(c[0]);
+        if (c.size() > 1 && m_tokens.type(c[1]) != TokenType::Colon)
+            return std::nullopt;
+        Term t;
+        if (name.substr(0, 2) != "--")
+            return add(std::move(t));
+        t.kind = Term::Kind::Style;
+        t.property = name;
+        if (c.size() > 1) {
+            std::string_view value =
+                c.size() > 2 ? m_tokens.source(c[2], m_tokens.closer(opener)) : std::string_view();
+            while (!value.empty() && IsAsciiWhitespace(value.back()))
+                value.remove_suffix(1);
+            t.value = std::string(value);
+        }
+        return add(std::move(t));
+    }
+
+    // "name", "name: value" (min- and max- too) or a range.
+    std::optional<std::size_t> sizeFeature(const ComponentList &c)
+    {
+        Term t;
+        t.kind = Term::Kind::Size;
+        if (m_tokens.type(c[0]) == TokenType::Ident &&
+            (c.size() == 1 || m_tokens.type(c[1]) == TokenType::Colon)) {
+            std::string_view name = m_tokens.value(c[0]);
+            char op = '=';
+            if (name.size() > 4 && IsOneOf(name.substr(0, 4), {"min-", "max-"})) {
+                op = EqualsIgnoringAsciiCase(name.substr(0, 4), "min-") ? 'g' : 'l';
+                name.remove_prefix(4);
+            }
+            const ContainerFeatureName *f = findContainerFeature(name);
+            if (!f || (op != '=' && (c.size() == 1 || f->type == FeatureType::Discrete)))
                 return std::nullopt;
-            return n;
+            t.feature = f->feature;
+            if (c.size() == 1)
+                return addSize(std::move(t));
+            if (f->type == FeatureType::Discrete) {
+                if (c.size() != 3 || m_tokens.type(c[2]) != TokenType::Ident ||
+                    !IsOneOf(m_tokens.value(c[2]), {"portrait", "landscape"}))
+                    return std::nullopt;
+                t.portrait = EqualsIgnoringAsciiCase(m_tokens.value(c[2]), "portrait");
+                t.boundCount = 1;
+                return addSize(std::move(t));
+            }
+            std::size_t k = 2;
+            const auto v = featureValue(*f, c, k);
+            if (!v || k != c.size())
+                return std::nullopt;
+            t.bounds[0] = {op, *v};
+            t.boundCount = 1;
+            return addSize(std::move(t));
         }
-        if (f.type == FeatureType::Resolution)
-            return resolution(i);
-        return length(i);
+        return rangeFeature(c, std::move(t));
     }
 
-    std::optional<double> number(std::size_t i) const
+    std::optional<double> featureValue(
+        const ContainerFeatureName &f, const ComponentList &c, std::size_t &k) const
     {
-        if (m_tokens.type(i) == TokenType::Number && m_tokens.number(i) >= 0)
-            return m_tokens.number(i);
-        return std::nullopt;
+        const Feature asMedia {f.name, f.type, 0, {}, true};
+        return value(asMedia, c, k);
     }
 
-    std::optional<double> length(std::size_t i) const
+    // "name op value", "value op name" and "value op name op value".
+    std::optional<std::size_t> rangeFeature(const ComponentList &c, Term t)
     {
-        const TokenType type = m_tokens.type(i);
-        if (type == TokenType::Number && m_tokens.number(i) == 0)
-            return 0.0;
-        if (type == TokenType::Function) {
-            static const std::vector<CalcKeyword> none;
-            MathEvaluator math(m_tokens, none);
-            const auto v = math.evaluate(i);
-            if (v && v->type == CalcType::Length)
-                return v->value;
-            return std::nullopt;
+        std::size_t nameAt = c.size();
+        for (std::size_t k = 0; k < c.size() && nameAt == c.size(); ++k) {
+            if (m_tokens.type(c[k]) == TokenType::Ident &&
+                findContainerFeature(m_tokens.value(c[k])))
+                nameAt = k;
         }
-        if (type != TokenType::Dimension)
+        if (nameAt == c.size())
             return std::nullopt;
-        const std::string_view unit = m_tokens.value(i);
-        const double n = m_tokens.number(i);
-        // The viewport's units, and the initial font's ex and ch taken as
-        // half its 16 pixels.
-        if (EqualsIgnoringAsciiCase(unit, "vw"))
-            return n * viewportWidth / 100;
-        if (EqualsIgnoringAsciiCase(unit, "vh"))
-            return n * viewportHeight / 100;
-        if (EqualsIgnoringAsciiCase(unit, "vmin"))
-            return n * viewportHeight / 100;
-        if (EqualsIgnoringAsciiCase(unit, "vmax"))
-            return n * viewportWidth / 100;
-        if (IsOneOf(unit, {"ex", "ch"}))
-            return n * 8;
-        struct Unit {
-            std::string_view name;
-            double px;
-        };
-        static constexpr Unit units[] = {{"px", 1}, {"em", 16}, {"rem", 16}, {"in", 96},
-            {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"q", 96 / 101.6}, {"pt", 96.0 / 72}, {"pc", 16}};
-        for (const Unit &u : units) {
-            if (EqualsIgnoringAsciiCase(unit, u.name))
-                return n * u.px;
+        const ContainerFeatureName &f = *findContainerFeature(m_tokens.value(c[nameAt]));
+        if (f.type == FeatureType::Discrete)
+            return std::nullopt;
+        t.feature = f.feature;
+        std::size_t k = 0;
+        if (nameAt > 0) {
+            const auto left = featureValue(f, c, k);
+            const auto op = left ? comparison(c, k) : std::nullopt;
+            if (!op || k != nameAt)
+                return std::nullopt;
+            t.bounds[t.boundCount++] = {reversed(*op), *left};
         }
-        return std::nullopt;
+        k = nameAt + 1;
+        if (k < c.size()) {
+            const auto op = comparison(c, k);
+            const auto right = op ? featureValue(f, c, k) : std::nullopt;
+            if (!right || k != c.size())
+                return std::nullopt;
+            t.bounds[t.boundCount++] = {*op, *right};
+        }
+        if (t.boundCount == 0)
+            return std::nullopt;
+        return addSize(std::move(t));
     }
 
-    std::optional<double> resolution(std::size_t i) const
+    std::size_t addSize(Term t)
     {
-        if (m_tokens.type(i) != TokenType::Dimension)
-            return std::nullopt;
-        const std::string_view unit = m_tokens.value(i);
-        const double n = m_tokens.number(i);
-        if (IsOneOf(unit, {"dppx", "x"}))
-            return n;
-        if (EqualsIgnoringAsciiCase(unit, "dpi"))
-            return n / 96;
-        if (EqualsIgnoringAsciiCase(unit, "dpcm"))
-            return n * 2.54 / 96;
-        return std::nullopt;
+        m_query.needsInlineSize = true;
+        if (t.feature != ContainerQuery::Feature::Width)
+            m_query.needsBlockSize = true;
+        return add(std::move(t));
     }
 };
+
+Tri sizeTerm(const Term &t, const ContainerSize &size)
+{
+    using F = ContainerQuery::Feature;
+    const bool needsHeight = t.feature != F::Width;
+    if (!size.width || (needsHeight && !size.height))
+        return Tri::Unknown;
+    const double w = *size.width;
+    const double h = needsHeight ? *size.height : 0;
+    if (t.feature == F::Orientation)
+        return t.boundCount == 0 ? Tri::True : tri((h >= w) == t.portrait);
+    double v = w;
+    if (t.feature == F::Height)
+        v = h;
+    else if (t.feature == F::AspectRatio) {
+        if (h == 0)
+            return Tri::Unknown;
+        v = w / h;
+    }
+    if (t.boundCount == 0)
+        return tri(v != 0);
+    Tri result = Tri::True;
+    for (std::size_t k = 0; k < t.boundCount; ++k) {
+        const ContainerQuery::Bound &b = t.bounds[k];
+        result = both(result, compare(v, b.op, b.value));
+    }
+    return result;
+}
+
+Tri evaluateTerm(const std::vector<Term> &terms, std::size_t at, const ContainerSize &size,
+    const StyleFeatureTest &style)
+{
+    const Term &t = terms[at];
+    switch (t.kind) {
+    case Term::Kind::And:
+    case Term::Kind::Or: {
+        const bool isAnd = t.kind == Term::Kind::And;
+        Tri result = isAnd ? Tri::True : Tri::False;
+        for (const std::size_t child : t.children) {
+            const Tri v = evaluateTerm(terms, child, size, style);
+            result = isAnd ? both(result, v) : either(result, v);
+        }
+        return result;
+    }
+    case Term::Kind::Not:
+        return negate(evaluateTerm(terms, t.children[0], size, style));
+    case Term::Kind::Size:
+        return sizeTerm(t, size);
+    case Term::Kind::Style:
+        return tri(
+            style(t.property, t.value ? std::optional<std::string_view>(*t.value) : std::nullopt));
+    case Term::Kind::Unknown:
+        break;
+    }
+    return Tri::Unknown;
+}
 
 } // namespace
 
@@ -486,6 +813,31 @@ bool MediaQueryListMatches(
         query.clear();
     }
     return false;
+}
+
+bool ContainerQuery::matches(const ContainerSize &size, const StyleFeatureTest &style) const
+{
+    return terms.empty() || evaluateTerm(terms, terms.size() - 1, size, style) == Tri::True;
+}
+
+std::optional<std::vector<ContainerQuery>> ReadContainerQueries(
+    const Tokens &t, std::size_t begin, std::size_t end)
+{
+    const ComponentList all = Components(t, begin, end);
+    std::vector<ContainerQuery> queries;
+    ComponentList one;
+    for (std::size_t k = 0; k <= all.size(); ++k) {
+        if (k < all.size() && t.type(all[k]) != TokenType::Comma) {
+            one.push_back(all[k]);
+            continue;
+        }
+        ContainerQuery query;
+        if (!ContainerReader(t, query).read(one))
+            return std::nullopt;
+        queries.push_back(std::move(query));
+        one.clear();
+    }
+    return queries;
 }
 
 } // namespace huedora::css

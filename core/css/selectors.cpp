@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace huedora::css {
 
@@ -222,6 +223,17 @@ public:
     {
     }
 
+    // The argument of :has() for one element it may apply to: relative
+    // selectors, each matched from that element.
+    struct Anchored { };
+    SelectorReader(const Tokens &tokens, const PageElements &pageElements,
+        const Matched *parentRule, const ScopeContext *scope, int nestingDepth, int anchor,
+        Anchored)
+        : m_tokens(tokens), m_page(pageElements), m_parent(parentRule), m_scope(scope),
+          m_depth(nestingDepth), m_relative(true), m_anchor(anchor), m_inHas(true)
+    {
+    }
+
     // Nothing when the list is invalid; a forgiving list (as in :is())
     // drops its invalid selectors instead.
     std::optional<Matched> list(std::size_t begin, std::size_t end, bool forgiving = false)
@@ -262,17 +274,24 @@ private:
     const ScopeContext *m_scope;
     int m_depth;
     bool m_relative;
+    // In :has(): the element its selectors are relative to.
+    std::optional<int> m_anchor;
+    // Inside :has(), where neither :has() nor pseudo-elements may stand.
+    bool m_inHas = false;
     bool m_nestingUsed = false;
 
     struct Compound {
         NodeMask mask = AllNodes;
         Specificity specificity = 0;
         bool uncertain = false;
+        NodeMask types = AllNodes; // what its type selector allows
     };
     struct Complex {
         NodeMask mask = 0;
         Specificity specificity = 0;
         bool uncertain = false;
+        // The nodes the last compound's type selector allows.
+        NodeMask subjectTypes = AllNodes;
     };
 
     NodeMask ampNodes() const { return m_parent ? m_parent->mask : NodeBit(HtmlNode); }
@@ -330,6 +349,7 @@ private:
             if (!m_relative)
                 return std::nullopt;
             leading = combinatorAt(i);
+            out.uncertain = *leading == Combinator::Sibling;
             i = m_tokens.skipWhitespace(i + 1);
         }
         NodeMask asWritten = 0;
@@ -342,7 +362,9 @@ private:
             if (!compound)
                 return std::nullopt;
             out.uncertain = out.uncertain || compound->uncertain;
-            afterParent = step(first ? ampNodes() : afterParent, combinator, compound->mask);
+            const NodeMask from = m_anchor ? NodeBit(Node(*m_anchor)) : ampNodes();
+            afterParent = step(first ? from : afterParent, combinator, compound->mask);
+            out.subjectTypes = compound->types;
             asWritten = first ? compound->mask : step(asWritten, combinator, compound->mask);
             specificity = addSpecificity(specificity, compound->specificity);
             first = false;
@@ -368,8 +390,12 @@ private:
             }
             i = j;
         }
-        // A nested selector without "&" is relative to its parent.
-        if (m_relative && (leading || !m_nestingUsed)) {
+        // A nested selector without "&" is relative to its parent; one in
+        // :has() always to its element.
+        if (m_anchor) {
+            out.mask = afterParent;
+            out.specificity = specificity;
+        } else if (m_relative && (leading || !m_nestingUsed)) {
             out.mask = afterParent;
             out.specificity = addSpecificity(ampSpecificity(), specificity);
         } else {
@@ -499,14 +525,17 @@ private:
         return std::nullopt;
     }
 
-    // :is(), :where() and :not() match by their arguments; the other
-    // functional pseudo-classes (:has(), :nth-child() and the like) need
-    // more of the page than the model holds. False when invalid.
+    // :is(), :where() and :not() match by their arguments, :has() by its
+    // relative ones; the other functional pseudo-classes (:nth-child() and
+    // the like) need more of the page than the model holds. False when
+    // invalid.
     bool logicalPseudoClass(std::size_t function, Compound &c)
     {
         const std::string_view name = m_tokens.value(function);
         const bool isNot = EqualsIgnoringAsciiCase(name, "not");
         const bool isWhere = EqualsIgnoringAsciiCase(name, "where");
+        if (EqualsIgnoringAsciiCase(name, "has"))
+            return hasPseudoClass(function, c);
         if (!isNot && !isWhere && !EqualsIgnoringAsciiCase(name, "is")) {
             const auto m = otherPseudoClass(function);
             if (!m)
@@ -521,6 +550,7 @@ private:
         if (m_depth >= maxDepth)
             return false;
         SelectorReader inner(m_tokens, m_page, m_parent, m_scope, m_depth + 1, false);
+        inner.m_inHas = m_inHas;
         const auto matched = inner.list(function + 1, m_tokens.closer(function), !isNot);
         if (!matched)
             return false;
@@ -535,12 +565,80 @@ private:
         return true;
     }
 
+    // :has(): the nodes with a node (below them, or as the combinator
+    // says) that one of its relative selectors matches, in the copied
+    // structure: html, body, an element between, and the links, which
+    // count as unvisited there (no :visited matches inside :has(), as in
+    // Chromium). A match is certain; where none is found, one is known
+    // absent only for html and body, whose tags the text holds: the page
+    // may hold any other element. Its list is unforgiving, and it takes
+    // neither :has() nor pseudo-elements. Its specificity is its most
+    // specific argument's.
+    bool hasPseudoClass(std::size_t function, Compound &c)
+    {
+        constexpr int maxDepth = 16;
+        if (m_inHas || m_depth >= maxDepth)
+            return false;
+        const std::size_t begin = function + 1;
+        const std::size_t end = m_tokens.closer(function);
+        NodeMask matched = 0;
+        bool uncertain = false;
+        Specificity specificity = 0;
+        for (int n = 0; n < NodeCount; ++n) {
+            SelectorReader inner(m_tokens, m_page, m_parent, m_scope, m_depth + 1, n, Anchored {});
+            const auto list = inner.relativeList(begin, end);
+            if (!list)
+                return false;
+            m_nestingUsed = m_nestingUsed || inner.nestingUsed();
+            specificity = list->specificity;
+            if (list->mask)
+                matched |= NodeBit(Node(n));
+            else
+                uncertain = uncertain || list->uncertain;
+        }
+        c.mask &= matched;
+        c.uncertain = c.uncertain || uncertain;
+        c.specificity = addSpecificity(c.specificity, specificity);
+        return true;
+    }
+
+    // A :has() argument's relative selectors from the anchor: whether any
+    // matches there, whether a miss may be wrong, and the most specific
+    // one's specificity. Nothing when one is invalid.
+    struct RelativeMatch {
+        NodeMask mask = 0;
+        bool uncertain = false;
+        Specificity specificity = 0;
+    };
+    std::optional<RelativeMatch> relativeList(std::size_t begin, std::size_t end)
+    {
+        RelativeMatch out;
+        std::size_t start = begin;
+        for (std::size_t i = begin;; i = m_tokens.next(i)) {
+            if (i < end && m_tokens.type(i) != TokenType::Comma)
+                continue;
+            const auto complex = complexSelector(start, std::min(i, end));
+            if (!complex)
+                return std::nullopt;
+            const NodeMask found = complex->mask & static_cast<NodeMask>(~NodeBit(VisitedNode));
+            out.mask |= found;
+            const NodeMask pageElements = NodeBit(HtmlNode) | NodeBit(BodyNode);
+            if (!found && (complex->uncertain || (complex->subjectTypes & ~pageElements)))
+                out.uncertain = true;
+            out.specificity = std::max(out.specificity, complex->specificity);
+            if (i >= end)
+                break;
+            start = i + 1;
+        }
+        return out;
+    }
+
     // The functional pseudo-classes but :is(), :where() and :not(): :lang()
     // and :dir() by the html and body tags' attributes (links and the
     // elements between take the body's), :host() and :host-context() never
-    // (the page is no shadow tree's host), the others (:has(), :nth-child()
-    // and the like) need more of the page than the model holds. Nothing
-    // when the argument is invalid.
+    // (the page is no shadow tree's host), the others (:nth-child() and the
+    // like) need more of the page than the model holds. Nothing when the
+    // argument is invalid.
     std::optional<PseudoClassMatch> otherPseudoClass(std::size_t function) const
     {
         const std::string_view name = m_tokens.value(function);
@@ -610,6 +708,7 @@ private:
         }
         if (const auto type = typeSelector(i, end, c.specificity)) {
             c.mask &= *type;
+            c.types = *type;
             any = true;
         }
         bool pseudoElement = false;
@@ -713,7 +812,8 @@ private:
             IsOneOf(name, {"before", "after", "first-line", "first-letter"});
         bool valid = false;
         if (element || legacyElement) {
-            valid = function ? knownFunctionalPseudoElement(name) : knownPseudoElement(name);
+            valid = !m_inHas &&
+                (function ? knownFunctionalPseudoElement(name) : knownPseudoElement(name));
             pseudoElement = true;
             c.specificity = addSpecificity(c.specificity, typeSpecificity);
         } else if (function) {

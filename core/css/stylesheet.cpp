@@ -13,9 +13,35 @@ namespace huedora::css {
 namespace {
 
 // The nodes that have each property of the cascade (by Prop): only html and
-// body paint a background of the page's.
-constexpr std::array<NodeMask, PropCount> propNodes = {
-    AllNodes, NodeBit(HtmlNode) | NodeBit(BodyNode), AllNodes};
+// body paint a background of the page's, and a container query asks only
+// the boxes of html and body (the element between may be a container of a
+// size unknown).
+constexpr NodeMask pageBoxes = NodeBit(HtmlNode) | NodeBit(BodyNode);
+constexpr NodeMask containers = pageBoxes | NodeBit(MidNode);
+constexpr std::array<NodeMask, PropCount> propNodes = {AllNodes, pageBoxes, AllNodes, containers,
+    containers, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes,
+    pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes, pageBoxes};
+
+// The box sizes of html and body, which only a container query asks for.
+constexpr PropMask boxProps = AllProps &
+    ~(PropBit(Prop::Color) | PropBit(Prop::Background) | PropBit(Prop::ColorScheme) |
+        PropBit(Prop::ContainerType) | PropBit(Prop::ContainerName));
+
+// Whether a style sheet of the page may hold a container query: an
+// @container at-keyword, in any case.
+bool asksContainerSizes(const PageText &page)
+{
+    constexpr std::string_view keyword = "@container";
+    for (const StyleSheetText &sheet : page.sheets) {
+        const std::string_view text = sheet.text;
+        for (std::size_t at = text.find('@'); at != std::string_view::npos;
+             at = text.find('@', at + 1)) {
+            if (EqualsIgnoringAsciiCase(text.substr(at, keyword.size()), keyword))
+                return true;
+        }
+    }
+    return false;
+}
 
 // The cascade layers named so far, as a tree.
 class Layers {
@@ -72,7 +98,7 @@ private:
 class StyleSheetReader {
 public:
     StyleSheetReader(const PageText &page, PreferredScheme scheme)
-        : m_quirks(page.quirks), m_scheme(scheme),
+        : m_quirks(page.quirks), m_scheme(scheme), m_boxes(asksContainerSizes(page)),
           m_elements(page.htmlAttributes, page.bodyAttributes, page.quirks)
     {
     }
@@ -81,7 +107,8 @@ public:
     // reader empty.
     Declarations take()
     {
-        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks()};
+        return {std::move(m_candidates), std::move(m_customCandidates), m_layers.ranks(),
+            std::move(m_registrations), std::move(m_containers)};
     }
 
     void styleSheet(const StyleSheetText &sheet)
@@ -95,7 +122,7 @@ public:
         m_rules.clear();
         m_scopes.clear();
         m_sheetInBody = sheet.inBody;
-        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0, -1}};
+        std::vector<Frame> stack {{0, t.size() - 1, FrameKind::RuleList, true, -1, 0, -1, -1}};
         while (!stack.empty())
             step(t, stack);
     }
@@ -134,7 +161,7 @@ public:
                 const std::size_t colon = t.skipWhitespace(i + 1);
                 if (colon < p && t.type(colon) == TokenType::Colon)
                     declaration(
-                        t, i, colon + 1, p, beforeLast, last, NodeBit(node), nullptr, 0, true);
+                        t, i, colon + 1, p, beforeLast, last, NodeBit(node), nullptr, 0, true, -1);
             }
             i = p;
         }
@@ -153,14 +180,20 @@ private:
         int rule; // into rules, -1 outside style rules
         int layer;
         int scope; // into scopes, -1 outside @scope
+        int container; // into Declarations::containers, -1 outside @container
     };
 
     bool m_quirks;
     PreferredScheme m_scheme;
+    // Whether the box sizes are read: only a container query asks for
+    // them, and most pages set margins and padding often.
+    bool m_boxes;
     bool m_sheetInBody = false;
     PageElements m_elements;
-    std::vector<Candidate> m_candidates;
+    std::deque<Candidate> m_candidates;
     std::vector<CustomCandidate> m_customCandidates;
+    std::vector<Registration> m_registrations;
+    std::vector<ContainerRule> m_containers;
     Layers m_layers;
     std::uint32_t m_order = 0; // of the declarations, as they appear
     std::vector<Matched> m_rules; // of the style sheet being read
@@ -260,7 +293,8 @@ private:
         pos = p;
         if (f.rule >= 0 && !block) {
             const Matched &m = m_rules[static_cast<std::size_t>(f.rule)];
-            declaration(t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false);
+            declaration(
+                t, i, colon + 1, p, beforeLast, last, m.mask, &m, f.layer, false, f.container);
         }
         return true;
     }
@@ -269,7 +303,7 @@ private:
     // non-blank components (for "!important").
     void declaration(const Tokens &t, std::size_t name, std::size_t begin, std::size_t end,
         std::size_t beforeLast, std::size_t last, NodeMask nodes, const Matched *rule, int layer,
-        bool inlineStyle)
+        bool inlineStyle, int container)
     {
         const std::string_view n = t.value(name);
         const bool important = last < end && beforeLast < end && t.isDelim(beforeLast, '!') &&
@@ -282,7 +316,7 @@ private:
             return CascadeRank {important, inlineStyle, layer, specificity, proximity, m_order};
         };
         if (IsCustomPropertyName(n)) {
-            customDeclaration(t, n, begin, valueEnd, nodes, rankAt);
+            customDeclaration(t, n, begin, valueEnd, nodes, rankAt, container);
             ++m_order;
             return;
         }
@@ -292,17 +326,16 @@ private:
         const auto value = ParseValue(known->property, t, begin, valueEnd, m_quirks);
         if (!value)
             return;
-        const bool later =
-            value->kind == ValueKind::Pending || value->kind == ValueKind::Contextual;
-        const std::string_view text = later ? t.source(begin, valueEnd) : std::string_view();
+        const std::string_view text = t.source(begin, valueEnd);
         ++m_order;
+        const PropMask sets = m_boxes ? known->sets : known->sets & ~boxProps;
         for (std::size_t prop = 0; prop < PropCount; ++prop) {
-            if (!known->sets[prop])
+            if (!(sets & PropBit(Prop(prop))))
                 continue;
             for (int k = 0; k < NodeCount; ++k) {
                 if (nodes & propNodes[prop] & (1u << k))
                     m_candidates.push_back(
-                        {Node(k), Prop(prop), rankAt(k), *value, known->property, text});
+                        {Node(k), Prop(prop), rankAt(k), *value, known->property, text, container});
             }
         }
     }
@@ -311,13 +344,9 @@ private:
     // (without the blanks around it) for var() to substitute.
     template<class RankAt>
     void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
-        std::size_t end, NodeMask nodes, const RankAt &rankAt)
+        std::size_t end, NodeMask nodes, const RankAt &rankAt, int container)
     {
-        std::string_view text = t.source(begin, end);
-        while (!text.empty() && IsAsciiWhitespace(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && IsAsciiWhitespace(text.back()))
-            text.remove_suffix(1);
+        const std::string_view text = trimmed(t.source(begin, end));
         ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
         if (first < end && t.type(first) == TokenType::Ident && t.skipWhitespace(first + 1) >= end)
@@ -325,7 +354,7 @@ private:
         for (int k = 0; k < NodeCount; ++k) {
             if (nodes & (1u << k))
                 m_customCandidates.push_back(
-                    {Node(k), rankAt(k), std::string(name), text, keyword});
+                    {Node(k), rankAt(k), std::string(name), text, keyword, container});
         }
     }
 
@@ -347,7 +376,7 @@ private:
             return;
         m_rules.push_back(*matched);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(m_rules.size() - 1), f.layer, f.scope});
+            static_cast<int>(m_rules.size() - 1), f.layer, f.scope, f.container});
     }
 
     // Each node's generations below its nearest root.
@@ -429,7 +458,8 @@ private:
         rootRule.proximity = proximities(roots, rootRule.mask);
         m_rules.push_back(rootRule);
         stack.push_back({block + 1, t.closer(block), FrameKind::Block, false,
-            static_cast<int>(m_rules.size() - 1), f.layer, static_cast<int>(m_scopes.size() - 1)});
+            static_cast<int>(m_rules.size() - 1), f.layer, static_cast<int>(m_scopes.size() - 1),
+            f.container});
     }
 
     // The nodes at or below a root with no limit between it and them (the
@@ -471,7 +501,7 @@ private:
         const std::string_view name = t.value(i);
         const FrameKind kind = f.kind;
         const auto enter = [&](int layer) {
-            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer, f.scope});
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, layer, f.scope, f.container});
         };
         if (EqualsIgnoringAsciiCase(name, "media")) {
             if (hasBlock && MediaQueryListMatches(t, i + 1, p, m_scheme))
@@ -487,7 +517,120 @@ private:
             }
         } else if (EqualsIgnoringAsciiCase(name, "layer")) {
             layerRule(t, i + 1, p, hasBlock, f.layer, enter);
+        } else if (EqualsIgnoringAsciiCase(name, "container")) {
+            // Its queries are answered in the cascade, where the containers'
+            // sizes and custom properties are known.
+            if (!hasBlock)
+                return;
+            auto queries = ReadContainerQueries(t, i + 1, p);
+            if (!queries)
+                return;
+            m_containers.push_back({std::move(*queries), f.container});
+            stack.push_back({p + 1, t.closer(p), kind, false, f.rule, f.layer, f.scope,
+                static_cast<int>(m_containers.size() - 1)});
+        } else if (EqualsIgnoringAsciiCase(name, "property")) {
+            // Among rules only, never inside a style rule.
+            if (hasBlock && !nested)
+                propertyRule(t, i + 1, p, f.layer);
         }
+    }
+
+    // @property --name { syntax: "..."; inherits: true|false; initial-value:
+    // ... }: a registration, when Chromium takes it. Each descriptor's last
+    // declaration counts, where syntax and inherits drop one they cannot
+    // read; the rule needs both, and an initial value of its syntax unless
+    // that is "*".
+    void propertyRule(const Tokens &t, std::size_t begin, std::size_t block, int layer)
+    {
+        const ComponentList prelude = Components(t, begin, block);
+        if (prelude.size() != 1 || t.type(prelude[0]) != TokenType::Ident ||
+            !IsCustomPropertyName(t.value(prelude[0])))
+            return;
+        std::optional<PropertySyntax> syntax;
+        std::optional<bool> inherits;
+        // The last initial-value's tokens, when it has one.
+        bool initial = false;
+        std::size_t initialBegin = 0;
+        std::size_t initialEnd = 0;
+        const std::size_t end = t.closer(block);
+        for (std::size_t i = block + 1; i < end;) {
+            std::size_t stop = i;
+            while (stop < end && t.type(stop) != TokenType::Semicolon)
+                stop = t.next(stop);
+            const std::size_t name = t.skipWhitespace(i);
+            const std::size_t colon = name < stop ? t.skipWhitespace(name + 1) : stop;
+            if (name < stop && t.type(name) == TokenType::Ident && colon < stop &&
+                t.type(colon) == TokenType::Colon) {
+                const std::string_view descriptor = t.value(name);
+                const ComponentList value = Components(t, colon + 1, stop);
+                if (EqualsIgnoringAsciiCase(descriptor, "syntax")) {
+                    if (value.size() == 1 && t.type(value[0]) == TokenType::String) {
+                        if (auto read = PropertySyntax::Read(t.value(value[0])))
+                            syntax = std::move(read);
+                    }
+                } else if (EqualsIgnoringAsciiCase(descriptor, "inherits")) {
+                    if (value.size() == 1 && t.is(value[0], TokenType::Ident, "true"))
+                        inherits = true;
+                    else if (value.size() == 1 && t.is(value[0], TokenType::Ident, "false"))
+                        inherits = false;
+                } else if (EqualsIgnoringAsciiCase(descriptor, "initial-value")) {
+                    const bool important = value.size() >= 2 &&
+                        t.isDelim(value[value.size() - 2], '!') &&
+                        t.is(value.back(), TokenType::Ident, "important");
+                    initial = !important;
+                    initialBegin = colon + 1;
+                    initialEnd = stop;
+                }
+            }
+            i = stop < end ? stop + 1 : end;
+        }
+        if (!syntax || !inherits)
+            return;
+        Registration r {std::string(t.value(prelude[0])), std::move(*syntax), *inherits, {}, layer,
+            static_cast<std::uint32_t>(m_registrations.size())};
+        if (initial) {
+            if (!r.syntax.matches(t, initialBegin, initialEnd, true))
+                return;
+            r.initialValue = computedInitialValue(r.syntax, t, initialBegin, initialEnd);
+        } else if (!r.syntax.universal()) {
+            return;
+        }
+        m_registrations.push_back(std::move(r));
+    }
+
+    // An initial value as text: a <color>'s as Chromium computes it, with
+    // no element, so that each light-dark() in it is its light colour;
+    // any other as written.
+    static std::string computedInitialValue(
+        const PropertySyntax &syntax, const Tokens &t, std::size_t begin, std::size_t end)
+    {
+        if (!syntax.isColor())
+            return std::string(trimmed(t.source(begin, end)));
+        std::string out;
+        for (std::size_t i = begin; i < end;) {
+            if (t.is(i, TokenType::Function, "light-dark")) {
+                // Valid, so its two arguments are one colour each.
+                const ComponentList args = Components(t, i + 1, t.closer(i));
+                const std::size_t light = args[0];
+                out += computedInitialValue(syntax, t, light, t.next(light));
+                out += ' ';
+                i = t.next(i);
+                continue;
+            }
+            const std::size_t next = t.type(i) == TokenType::Function ? i + 1 : t.next(i);
+            out += t.source(i, next);
+            i = next;
+        }
+        return std::string(trimmed(out));
+    }
+
+    static std::string_view trimmed(std::string_view text)
+    {
+        while (!text.empty() && IsAsciiWhitespace(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && IsAsciiWhitespace(text.back()))
+            text.remove_suffix(1);
+        return text;
     }
 
     template<class Enter>

@@ -11,28 +11,6 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_huedora "$1"
 
-# The program's visible windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --class Huedora 2>/dev/null | sort || true; }
-# A visible window of the program's that is not among those given.
-new_window() { comm -13 <(echo "$1") <(visible_windows) | grep .; }
-
-# Chooses an item of a submenu of a menu by their accelerators: opens the
-# menu, its submenu (a popup of the menu's, not of the main window), picks
-# the item and waits for both popups to go.
-submenu_item() {
-    local popup submenu before
-    focus_window "$MAIN"
-    before=$(menu_popups)
-    xdotool key "alt+$1"
-    popup=$(wait_until 10 new_menu_popup "$before") || fail "the menu alt+$1 did not open"
-    before=$(visible_windows)
-    xdotool key "$2"
-    submenu=$(wait_until 10 new_window "$before" | head -n 1) || fail "the submenu $2 did not open"
-    xdotool key "$3"
-    wait_until 10 window_gone "$popup" || fail "the menu alt+$1 did not close after $3"
-    wait_until 10 window_gone "$submenu" || fail "the submenu $2 did not close after $3"
-}
-
 xclip -selection clipboard -i <<'EOF_PAGE'
 <!DOCTYPE html>
 <html lang="en">
