@@ -6,12 +6,12 @@ set -eu
 
 packages="
     g++ cmake ninja-build pkg-config fonts-dejavu-core fonts-liberation2
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
     libx11-dev libxtst-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils openbox strace acl
-    dbus at-spi2-core python3-pyatspi python3-dbus python3-gi
-    desktop-file-utils appstream chromium
+    dbus at-spi2-core python3-pyatspi python3-dbus python3-gi chromium
+    desktop-file-utils appstream
     dpkg-dev debhelper lintian
     clang libclang-rt-14-dev clang-format
 "

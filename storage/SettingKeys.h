@@ -21,6 +21,8 @@ enum class Setting {
     SaveSettings,
     ReadPagesAs,
     LinksUnderlined,
+    MagnifierZoom,
+    PickTextColor,
     Sliders,
     X,
     Y,
@@ -37,7 +39,7 @@ struct SettingKey {
     bool writtenOnlyOnceSet;
 };
 
-inline constexpr std::array<SettingKey, 12> SettingKeys {{
+inline constexpr std::array<SettingKey, 14> SettingKeys {{
     {"Colors", PropKeyword(SchemeProp::BGColor), PropDefault(SchemeProp::BGColor), false},
     {"Colors", PropKeyword(SchemeProp::Text), PropDefault(SchemeProp::Text), false},
     {"Colors", PropKeyword(SchemeProp::Link), PropDefault(SchemeProp::Link), false},
@@ -47,6 +49,8 @@ inline constexpr std::array<SettingKey, 12> SettingKeys {{
     {"Options", "SaveSettings", "1", false},
     {"Options", "ReadPagesAs", "Light", true},
     {"Options", "LinksUnderlined", "0", true},
+    {"Options", "MagnifierZoom", "8", true},
+    {"Options", "PickTextColor", "0", true},
     {"Options", "Sliders", "RGB", true},
     {"General", "X", "0", false},
     {"General", "Y", "0", false},

@@ -193,7 +193,7 @@ private slots:
             tree << menu->text() + ": " + items.join(", ");
         }
         QCOMPARE(tree,
-            QStringList({"&File: &New, &Open..., &Save, Save &As..., -, E&xit",
+            QStringList({"&File: &New, &Open..., &Save, Save &As..., Pick from &Image..., -, E&xit",
                 "&Edit: U&ndo, &Redo, -, &Copy Scheme, Copy as C&SS, Copy Color &As, &Paste "
                 "Scheme, P&ick from Screen, Pick Sc&heme from Screen, &Enter Color..., C&ustom "
                 "Color, -, Copy &Background, Copy &Text, Copy &Link, Copy &VLink, Check "

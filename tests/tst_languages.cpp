@@ -5,6 +5,9 @@
 #include "app/Help_frm.h"
 #include "core/science/rowtext.h"
 #include "editor/boxes/EnterColorBox.h"
+#include "editor/options/OptionsModel.h"
+#include "editor/pick/ImageWindow.h"
+#include "editor/pick/Magnifier.h"
 #include "tests/EditorFixture.h"
 #include "widgets/Translations.h"
 
@@ -170,6 +173,27 @@ QStringList labelFontProblems(QWidget *window)
     return problems;
 }
 
+// The image window, open on a small image, the text being picked so that
+// its magnifier offers the text's colour.
+ImageWindow *openImageWindow(Editor &e, const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("known.png"));
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(QColor(0x1A, 0x2B, 0x3C));
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+    e.click("RBText");
+    e.desktop->fileAnswers = {path};
+    e.window->findChild<QAction *>(QStringLiteral("pickImageAction"))->trigger();
+    auto *window = e.window->findChild<ImageWindow *>(QStringLiteral("ImageWindow"));
+    if (!window || !window->isVisible())
+        qFatal("no image window");
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the image window is not active");
+    return window;
+}
+
 // What a reader finds wrong with one window.
 struct Walk {
     const QSet<QString> &english;
@@ -249,6 +273,20 @@ struct Walk {
             notEnglish(owner, QStringLiteral("hint of ") + action->objectName(), action->toolTip());
             if (action->menu())
                 this->actions(action->menu(), action->menu()->actions());
+        }
+    }
+
+    // The magnifier paints its texts: each translated, each within it.
+    void magnifier(const Magnifier *magnifier)
+    {
+        const QFontMetrics metrics(magnifier->font());
+        QFont bold = magnifier->font();
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
+        for (const QString &text : magnifier->texts()) {
+            notEnglish(magnifier, QStringLiteral("text"), text);
+            if (boldMetrics.horizontalAdvance(text) > magnifier->wantedSize().width())
+                problems << QStringLiteral("the magnifier cuts \"%1\"").arg(text);
         }
     }
 
@@ -347,10 +385,20 @@ private slots:
         enter.show();
         QApplication::processEvents();
 
+        QTemporaryDir images;
+        ImageWindow *image = openImageWindow(e, images);
+
         Walk walk {english, {}};
-        for (QWidget *window : {static_cast<QWidget *>(e.window.get()), contrast,
-                 static_cast<QWidget *>(&about), static_cast<QWidget *>(&enter)})
+        for (QWidget *window :
+            {static_cast<QWidget *>(e.window.get()), contrast, static_cast<QWidget *>(&about),
+                static_cast<QWidget *>(&enter), static_cast<QWidget *>(image)})
             walk.window(window);
+        walk.actions(image, image->actions());
+        // Both of what a click takes, said in the magnifier.
+        for (const bool text : {false, true}) {
+            e.window->findChild<OptionsModel *>()->setPickTextColor(text);
+            walk.magnifier(image->magnifier());
+        }
         auto *tabs = help.findChild<QTabWidget *>();
         QVERIFY(tabs);
         for (int page = 0; page < tabs->count(); ++page) {
@@ -400,8 +448,11 @@ private slots:
         about.show();
         EnterColorBox enter(e.window.get());
         enter.show();
+        QTemporaryDir images;
+        ImageWindow *image = openImageWindow(e, images);
         QApplication::processEvents();
-        const QList<QWidget *> windows = {e.window.get(), contrast, &help, &about, &enter};
+        const QList<QWidget *> windows = {
+            e.window.get(), contrast, &help, &about, &enter, image, image->magnifier()};
 
         QStringList problems;
         // The help opens on its introduction, and shows all of its tab.
@@ -411,6 +462,14 @@ private slots:
         for (QWidget *window : windows) {
             for (QTabBar *bar : window->findChildren<QTabBar *>())
                 problems << tabBarProblems(bar);
+            // Every tool shows, none in the overflow's menu.
+            for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+                for (QAction *tool : bar->actions()) {
+                    if (!bar->widgetForAction(tool)->isVisible())
+                        problems << QStringLiteral("%1 hides \"%2\"")
+                                        .arg(bar->objectName(), tool->text());
+                }
+            }
             problems << labelFontProblems(window);
         }
         // At 96 dpi in every language, a 1366 x 768 screen with a panel holds

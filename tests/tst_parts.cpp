@@ -248,6 +248,8 @@ private slots:
             new QSignalSpy(&options, &OptionsModel::hintsChanged),
             new QSignalSpy(&options, &OptionsModel::toolBarChanged),
             new QSignalSpy(&options, &OptionsModel::saveSettingsChanged),
+            new QSignalSpy(&options, &OptionsModel::magnifierZoomChanged),
+            new QSignalSpy(&options, &OptionsModel::pickTextColorChanged),
         };
         const std::function<void(bool)> setters[] = {
             [&](bool on) { options.setLevel(on ? TargetLevel::LevelAAA : TargetLevel::LevelAA); },
@@ -259,6 +261,8 @@ private slots:
             [&](bool on) { options.setHints(!on); },
             [&](bool on) { options.setToolBar(!on); },
             [&](bool on) { options.setSaveSettings(!on); },
+            [&](bool on) { options.setMagnifierZoom(on ? 16 : 8); },
+            [&](bool on) { options.setPickTextColor(on); },
         };
         for (std::size_t i = 0; i < std::size(setters); ++i) {
             setters[i](false); // as it starts
@@ -285,6 +289,8 @@ private slots:
         options.setToolBar(false);
         options.setReadAs(PreferredScheme::Dark);
         options.setLinksUnderlined(true);
+        options.setMagnifierZoom(12);
+        options.setPickTextColor(true);
         WindowSettings first(path);
         first.read();
         first.write(editor.model(), options, QPoint(-20, 3000));
@@ -301,6 +307,8 @@ private slots:
         QCOMPARE(read.saveSettings(), true);
         QCOMPARE(read.readAs(), PreferredScheme::Dark);
         QCOMPARE(read.linksUnderlined(), true);
+        QCOMPARE(read.magnifierZoom(), 12);
+        QCOMPARE(read.pickTextColor(), true);
 
         // Without Save Settings the start's values go back, and only the
         // choice itself changes.

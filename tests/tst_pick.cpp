@@ -5,6 +5,7 @@
 
 #include "editor/boxes/EnterColorBox.h"
 #include "editor/boxes/Notice.h"
+#include "editor/options/OptionsModel.h"
 #include "editor/pick/Magnifier.h"
 #include "widgets/Translations.h"
 
@@ -41,6 +42,50 @@ QImage fakeScreen()
 QPoint square(int i)
 {
     return stripesAt + QPoint(20 * i + 10, 10);
+}
+
+// A screen whose every pixel has a colour of its own, none the colour a
+// window of ours shows.
+QImage codedScreen(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, 0x20 + (x >> 8) * 16 + (y >> 8) * 4));
+    }
+    return image;
+}
+
+// Text as anti-aliased glyphs draw it: vertical strokes, each pixel the
+// background moved toward the ink by the share the stroke covers. The thin
+// ones cover no pixel whole; one beside them does.
+constexpr QRgb paper = 0xF5DEB3;
+constexpr QRgb ink = 0x0645AD;
+constexpr QRect textArea(200, 100, 120, 30);
+QRgb blend(QRgb from, QRgb to, double share)
+{
+    const auto mix = [share](int a, int b) { return int(std::lround(a + share * (b - a))); };
+    return qRgb(
+        mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to)));
+}
+void drawText(QImage &image)
+{
+    const std::pair<double, double> strokes[] = {
+        {210.4, 211.5}, {216.3, 217.2}, {222.6, 223.7}, {228.2, 230.6}, {235.5, 236.4}};
+    for (const auto &[from, to] : strokes) {
+        for (int x = int(std::floor(from)); x < int(std::ceil(to)); ++x) {
+            const double covered = std::min(to, x + 1.0) - std::max(from, double(x));
+            for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+                image.setPixel(x, y, blend(paper, ink, covered));
+        }
+    }
+}
+QImage textScreen()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(paper));
+    drawText(image);
+    return image;
 }
 
 QString hex(QRgb rgb)
@@ -126,9 +171,8 @@ struct Picking : Editor {
         window->findChild<QAction *>(QString::fromLatin1(name))->trigger();
     }
     Magnifier *magnifier() const { return window->findChild<Magnifier *>("Magnifier"); }
-    // The pointer moves on the fake screen, and the magnifier hears of it.
-    // Where Qt puts a device pixel: in the windows' coordinates of its
-    // screen.
+    // The pointer moves on the fake screen, and the server says so. Where
+    // Qt puts a device pixel: in the windows' coordinates of its screen.
     QPointF logical(QPoint device) const
     {
         const ScreenArea *screen = ScreenAt(desktop->screen.screens, device);
@@ -137,9 +181,7 @@ struct Picking : Editor {
     void moveTo(QPoint device) const
     {
         desktop->screen.pointer = device;
-        QMouseEvent move(QEvent::MouseMove, QPointF(), logical(device), Qt::NoButton, Qt::NoButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(magnifier()->windowHandle(), &move);
+        desktop->grab->motion();
     }
     // A button at the pointer, or where an event says it was.
     void button(
@@ -162,6 +204,29 @@ struct Picking : Editor {
         QApplication::sendEvent(magnifier()->windowHandle(), &release);
     }
     bool picking() const { return magnifier() && magnifier()->isVisible(); }
+    // The magnifier the pointer's X screen shows.
+    Magnifier *shown() const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *view = qobject_cast<Magnifier *>(top);
+            if (view && view->isVisible() && view->geometry().intersects(QRect(0, 0, 4000, 4000)))
+                return view;
+        }
+        return nullptr;
+    }
+    void wheel(int angle) const
+    {
+        const QPointF at = logical(desktop->screen.pointer);
+        QWheelEvent turn(at, at, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(magnifier()->windowHandle(), &turn);
+    }
+    // A larger fake screen, every pixel its own colour.
+    void useCodedScreen(QSize size = QSize(1200, 900)) const
+    {
+        desktop->screen.image = codedScreen(size);
+        desktop->screen.screens = {{QRect(QPoint(0, 0), size), 1.0}};
+    }
     QUndoStack *undo() const { return window->findChild<SchemeEditor *>()->undoStack(); }
     Notice *notice() const { return window->findChild<Notice *>("Notice"); }
     QString noticeShown() const
@@ -304,11 +369,11 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(QPoint, by);
         Picking p;
-        p.trigger("pickAction");
         const QPoint start(200, 150);
-        p.moveTo(start);
         // A pixel of its own where the key takes the pointer.
         p.desktop->screen.image.setPixel(start + by, 0xC0FFEE);
+        p.trigger("pickAction");
+        p.moveTo(start);
         p.key(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(p.desktop->screen.pointer, start + by);
         QCOMPARE(p.magnifier()->valueText(), "#C0FFEE");
@@ -451,7 +516,8 @@ private slots:
                 row + ": " + ratioText(ratio) + ":1, " + (passes ? "passes " : "fails ") + level});
         QVERIFY(m->prompt().startsWith("Click a colour for "));
         // At least 11 x 11 pixels at 8x, the middle one the pointer's.
-        QVERIFY(Magnifier::Span >= 11 && Magnifier::Zoom >= 8);
+        QCOMPARE(m->view().zoom, 8);
+        QVERIFY(Magnifier::SpanAt(8) >= 11 && Magnifier::SpanAt(8) % 2 == 1);
         p.key(Qt::Key_Escape);
     }
 
@@ -546,22 +612,239 @@ private slots:
         QCOMPARE(p.text("LblBGSum"), hex(squares[0]));
     }
 
+    // A pick and the magnifier never read the magnifier itself: the pointer
+    // that jumps into the place where it shows, or that it has just left
+    // (the window beneath has not drawn it again yet), reads what lies
+    // there, and the magnifier moves out of the way.
+    void neverItsOwnPixels_data()
+    {
+        QTest::addColumn<bool>("justLeft");
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("into its place, Enter") << false << false;
+        QTest::newRow("into its place, a click") << false << true;
+        QTest::newRow("into the place it left, Enter") << true << false;
+        QTest::newRow("into the place it left, a click") << true << true;
+    }
+    void neverItsOwnPixels()
+    {
+        QFETCH(bool, justLeft);
+        QFETCH(bool, byClick);
+        Picking p;
+        p.useCodedScreen();
+        const QImage screen = p.desktop->screen.image;
+        // A pick and its end first, elsewhere, as a user does.
+        p.desktop->screen.pointer = QPoint(330, 260);
+        p.trigger("pickAction");
+        p.key(Qt::Key_Escape);
+        p.desktop->screen.pointer = QPoint(100, 100);
+        p.trigger("pickAction");
+        const QRect first = p.magnifier()->geometry();
+        QVERIFY(first.isValid());
+        const QPoint into = first.center();
+        if (justLeft) {
+            p.moveTo(QPoint(900, 700));
+            QVERIFY(!p.magnifier()->geometry().contains(into));
+        }
+        // The screen shows the magnifier there.
+        QCOMPARE(p.desktop->grab->pixels(QRect(into, QSize(1, 1))).pixel(0, 0) & 0xFFFFFF,
+            FakeScreen::windowColor);
+        p.moveTo(into);
+        QCOMPARE(p.magnifier()->valueText(), "#" + hex(screen.pixel(into)));
+        // Every pixel it shows is the screen's own.
+        const QImage &pixels = p.magnifier()->view().pixels;
+        const QPoint corner = into - QPoint(pixels.width() / 2, pixels.height() / 2);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x)
+                QCOMPARE(
+                    pixels.pixel(x, y) & 0xFFFFFF, screen.pixel(corner + QPoint(x, y)) & 0xFFFFFF);
+        }
+        QVERIFY(!p.magnifier()->geometry().contains(into));
+        if (byClick)
+            p.click();
+        else
+            p.key(Qt::Key_Return);
+        QCOMPARE(p.text("LblBGSum"), hex(screen.pixel(into)));
+    }
+
+    // The wheel and + and - zoom the magnifier between 4x and 16x while it
+    // picks, the pixel under the pointer staying what it is; the zoom is
+    // kept for the next pick and in the settings.
+    void theWheelAndPlusMinusZoom()
+    {
+        Picking p;
+        p.trigger("pickAction");
+        p.moveTo(square(1));
+        Magnifier *m = p.magnifier();
+        QCOMPARE(m->view().zoom, 8);
+        const std::pair<std::function<void()>, int> steps[] = {
+            {[&] { p.key(Qt::Key_Plus); }, 12},
+            {[&] { p.key(Qt::Key_Plus); }, 16},
+            {[&] { p.key(Qt::Key_Plus); }, 16},
+            {[&] { p.key(Qt::Key_Minus); }, 12},
+            {[&] { p.wheel(-240); }, 6},
+            {[&] { p.wheel(-120); }, 4},
+            {[&] { p.key(Qt::Key_Minus); }, 4},
+            {[&] { p.key(Qt::Key_Equal); }, 6},
+            // A touchpad turns by less than a notch.
+            {[&] { p.wheel(40); }, 6},
+            {[&] { p.wheel(40); }, 6},
+            {[&] { p.wheel(40); }, 8},
+            {[&] { p.wheel(120); }, 12},
+        };
+        for (const auto &[step, zoom] : steps) {
+            step();
+            QCOMPARE(m->view().zoom, zoom);
+            QCOMPARE(m->valueText(), "#1A2B3C");
+            QVERIFY(m->view().pixels.width() >= Magnifier::SpanAt(zoom));
+            QVERIFY(p.picking());
+        }
+        QVERIFY(Magnifier::SpanAt(4) > Magnifier::SpanAt(16));
+        p.key(Qt::Key_Escape);
+        p.trigger("pickAction");
+        QCOMPARE(p.magnifier()->view().zoom, 12);
+        p.key(Qt::Key_Escape);
+        p.window->close();
+        QVERIFY(p.settingsFile().contains("MagnifierZoom=12\n"));
+        Editor again(p.settingsFile());
+        again.window->show();
+        again.desktop->screen = p.desktop->screen;
+        again.window->findChild<QAction *>("pickAction")->trigger();
+        QCOMPARE(again.window->findChild<Magnifier *>("Magnifier")->view().zoom, 12);
+    }
+
+    // The text and the links offer the text's colour beside the pixel,
+    // the background does not; Tab switches, and the choice is kept. It
+    // takes the ink of the glyphs near the pointer, marks the pixel and
+    // says so; on the page beside no text, the pixel.
+    void theTextColourNotItsBlur_data()
+    {
+        QTest::addColumn<QByteArray>("radio");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("BGColor") << QByteArray("RBBGColor") << false << "LblBGSum";
+        QTest::newRow("Text") << QByteArray("RBText") << true << "LblTextSum";
+        QTest::newRow("Link") << QByteArray("RBLink") << true << "LblLinkSum";
+        QTest::newRow("VLink") << QByteArray("RBVlink") << true << "LblVlinkSum";
+    }
+    void theTextColourNotItsBlur()
+    {
+        QFETCH(QByteArray, radio);
+        QFETCH(bool, offered);
+        QFETCH(QString, label);
+        Picking p;
+        p.desktop->screen.image = textScreen();
+        p.desktop->screen.screens = {{QRect(0, 0, 800, 600), 1.0}};
+        p.Editor::click(radio.constData());
+        p.trigger("pickAction");
+        // On a thin stroke, which no pixel covers whole.
+        const QPoint onStroke(216, 110);
+        const QRgb blur = p.desktop->screen.image.pixel(onStroke);
+        QVERIFY((blur & 0xFFFFFF) != ink);
+        p.moveTo(onStroke);
+        Magnifier *m = p.magnifier();
+        QCOMPARE(m->view().offersText, offered);
+        QCOMPARE(m->valueText(), "#" + hex(blur));
+        p.key(Qt::Key_Tab);
+        const OptionsModel *options = p.window->findChild<OptionsModel *>();
+        QCOMPARE(options->pickTextColor(), offered);
+        if (!offered) {
+            QCOMPARE(m->takesText(), QString());
+            p.key(Qt::Key_Return);
+            QCOMPARE(p.text(label.toLatin1().constData()), hex(blur));
+            return;
+        }
+        QCOMPARE(m->valueText(), "#" + hex(ink));
+        QCOMPARE(m->takesText(), "Takes the text colour from the marked pixel");
+        const Take take = m->view().take;
+        QCOMPARE(take.source, Take::Source::Text);
+        QCOMPARE(p.desktop->screen.image.pixel(onStroke + take.from) & 0xFFFFFF, ink);
+        // Beside no text: the pixel, and it says so.
+        p.moveTo(QPoint(600, 400));
+        QCOMPARE(m->valueText(), "#" + hex(paper));
+        QCOMPARE(m->takesText(), "No text here: takes the pixel under the pointer");
+        p.moveTo(onStroke + QPoint(1, 5));
+        p.key(Qt::Key_Return);
+        QCOMPARE(p.text(label.toLatin1().constData()), hex(ink));
+        // Kept: the next pick takes the text's colour at once; Tab back.
+        p.trigger("pickAction");
+        p.moveTo(onStroke);
+        QCOMPARE(p.magnifier()->valueText(), "#" + hex(ink));
+        p.key(Qt::Key_Tab);
+        QCOMPARE(p.magnifier()->valueText(), "#" + hex(blur));
+        QCOMPARE(p.magnifier()->takesText(), "Takes the pixel under the pointer");
+        p.key(Qt::Key_Escape);
+    }
+
+    // Pick Scheme offers the text's colour in its text and link steps, not
+    // for the page background; a click takes it where the click was.
+    void aSchemeRunTakesTheTextColour()
+    {
+        Picking p;
+        p.desktop->screen.image = textScreen();
+        p.desktop->screen.screens = {{QRect(0, 0, 800, 600), 1.0}};
+        p.window->findChild<OptionsModel *>()->setPickTextColor(true);
+        p.trigger("pickSchemeAction");
+        const QPoint onStroke(222, 120);
+        for (int i = 0; i < 4; ++i) {
+            p.moveTo(i == 0 ? QPoint(500, 300) : onStroke);
+            QCOMPARE(p.magnifier()->view().offersText, i > 0);
+            p.click();
+        }
+        QCOMPARE(p.valueStrip(), hex(paper) + ' ' + hex(ink) + ' ' + hex(ink) + ' ' + hex(ink));
+    }
+
+    // On a display of two X screens without Xinerama the magnifier follows
+    // the pointer to the other one and reads its pixels there, not the
+    // first one's at the same place; the grabbing magnifier waits on no
+    // screen meanwhile.
+    void theMagnifierFollowsThePointerToItsXScreen()
+    {
+        Picking p;
+        QImage other(300, 200, QImage::Format_RGB32);
+        other.fill(QColor::fromRgb(0xC0FFEE));
+        p.desktop->screen.others = {{other, {{QRect(0, 0, 300, 200), 1.0}}}};
+        p.trigger("pickAction");
+        p.moveTo(square(1));
+        QCOMPARE(p.shown(), p.magnifier());
+        p.desktop->screen.desktop = 1;
+        p.moveTo(square(1));
+        Magnifier *there = p.shown();
+        QVERIFY(there && there != p.magnifier());
+        QCOMPARE(there->valueText(), "#C0FFEE");
+        QVERIFY(QRect(0, 0, 300, 200).contains(there->geometry().topLeft()));
+        QVERIFY(!p.magnifier()->geometry().intersects(QRect(0, 0, 4000, 4000)));
+        QVERIFY(p.picking());
+        // Back on the first: there again, the other one gone.
+        p.desktop->screen.desktop = 0;
+        p.moveTo(square(2));
+        QCOMPARE(p.shown(), p.magnifier());
+        QVERIFY(!there->isVisible());
+        QCOMPARE(p.magnifier()->valueText(), "#0645AD");
+        // A click on the other X screen picks its pixel.
+        p.desktop->screen.desktop = 1;
+        p.moveTo(QPoint(250, 150));
+        p.click();
+        QVERIFY(!p.picking());
+        QCOMPARE(p.text("LblBGSum"), "C0FFEE");
+        QVERIFY(!there->isVisible());
+    }
+
     // Every screen of a desktop with several, each at its own scale: the
     // magnifier stays on the pointer's screen and the pick is the device
     // pixel under the pointer, never an average.
     void everyScreenAtItsScale()
     {
         Picking p;
-        // A 1200 x 600 device-pixel desktop: a screen at scale 1 on the left,
-        // one at scale 2 on the right (400 x 200 logical pixels).
-        QImage image(1600, 600, QImage::Format_RGB32);
+        // A 1600 x 800 device-pixel desktop: a screen at scale 1 on the left,
+        // one at scale 2 on the right (400 x 300 logical pixels).
+        QImage image(1600, 800, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, (x + y) % 2 ? 0xFF0000 : 0x0000FF);
         }
         p.desktop->screen.image = image;
-        const ScreenArea left {QRect(0, 0, 800, 600), 1.0};
-        const ScreenArea right {QRect(800, 0, 400, 200), 2.0};
+        const ScreenArea left {QRect(0, 0, 800, 800), 1.0};
+        const ScreenArea right {QRect(800, 0, 400, 300), 2.0};
         p.desktop->screen.screens = {left, right};
         p.trigger("pickAction");
         p.moveTo(QPoint(1581, 390));
@@ -573,7 +856,7 @@ private slots:
         p.moveTo(QPoint(3, 4));
         QVERIFY(left.logical.contains(p.magnifier()->geometry()));
         // Below the right screen lies no screen: nothing to pick there.
-        p.moveTo(QPoint(1000, 500));
+        p.moveTo(QPoint(1000, 700));
         QCOMPARE(p.magnifier()->valueText(), "Outside the screen");
         p.click();
         QVERIFY(p.picking());
@@ -651,9 +934,7 @@ private slots:
             << int(Outcome::Failed) << "000000 FFFFFF 008080 00FFFF"
             << "The desktop portal gave no colour.";
         QTest::newRow("no portal")
-            << int(Outcome::Unavailable) << "000000 FFFFFF 008080 00FFFF"
-            << "Picking from the screen needs the desktop portal, which this desktop does not "
-               "offer.";
+            << int(Outcome::Unavailable) << "000000 FFFFFF 008080 00FFFF" << QString();
     }
     void thePortalPicks()
     {
@@ -674,6 +955,78 @@ private slots:
         if (outcome == int(Outcome::Picked))
             QCOMPARE(p.undo()->undoText(), "Pick");
         QVERIFY(p.desktop->errors.isEmpty());
+    }
+
+    // While the desktop's picker is awaited a notice says so, and stays
+    // through keys and clicks; Esc closes the request, the picks of a run
+    // so far staying, and the notice goes.
+    void thePortalIsAwaitedUntilEsc_data()
+    {
+        QTest::addColumn<bool>("wholeScheme");
+        QTest::newRow("one pick") << false;
+        QTest::newRow("a scheme run") << true;
+    }
+    void thePortalIsAwaitedUntilEsc()
+    {
+        QFETCH(bool, wholeScheme);
+        Picking p;
+        p.desktop->picking = Desktop::ScreenPicking::Portal;
+        p.trigger(wholeScheme ? "pickSchemeAction" : "pickAction");
+        if (wholeScheme)
+            QVERIFY(p.desktop->answerPortal(Outcome::Picked, 0x010101));
+        const QString waiting = "Waiting for the desktop's colour picker. Esc cancels.";
+        QCOMPARE(p.noticeShown(), wholeScheme ? "Click the text\n" + waiting : waiting);
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Shift);
+        QTest::mouseClick(p.get("LblBGSum"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(p.noticeShown().endsWith(waiting), true, 100);
+        QCOMPARE(p.desktop->portalCancels, 0);
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Escape);
+        QCOMPARE(p.desktop->portalCancels, 1);
+        QCOMPARE(p.noticeShown(), QString());
+        QVERIFY(!p.desktop->answerPortal(Outcome::Picked, 0x0000FF));
+        QCOMPARE(p.valueStrip(),
+            wholeScheme ? "010101 FFFFFF 008080 00FFFF" : "000000 FFFFFF 008080 00FFFF");
+        QCOMPARE(p.undo()->count(), wholeScheme ? 1 : 0);
+        // Esc no longer cancels anything; the next pick asks again.
+        QTest::keyClick(p.get("ScrollRed"), Qt::Key_Escape);
+        QCOMPARE(p.desktop->portalCancels, 1);
+        p.trigger("pickAction");
+        QCOMPARE(p.desktop->portalRequests.size(), wholeScheme ? 3 : 2);
+        QVERIFY(p.desktop->answerPortal(Outcome::Picked, 0x0000FF));
+        QCOMPARE(p.text("LblBGSum"), "FF0000");
+    }
+
+    // No portal, or one too old to pick: the message offers to pick from an
+    // image, which always works; Yes opens the image dialog.
+    void noPortalOffersAnImage_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("yes");
+        const QString none = "Picking from the screen needs the desktop portal, which this "
+                             "desktop does not offer.";
+        const QString old = "The desktop portal is too old to pick colours: its screenshot "
+                            "portal is version 1, picking needs version 2.";
+        QTest::newRow("no portal, Yes") << int(Outcome::Unavailable) << none << true;
+        QTest::newRow("no portal, No") << int(Outcome::Unavailable) << none << false;
+        QTest::newRow("too old, Yes") << int(Outcome::TooOld) << old << true;
+    }
+    void noPortalOffersAnImage()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        QFETCH(bool, yes);
+        Picking p;
+        p.desktop->picking = Desktop::ScreenPicking::Portal;
+        p.desktop->confirmAnswers = {yes};
+        p.trigger("pickAction");
+        QVERIFY(p.desktop->answerPortal(Outcome(outcome), 0, 1));
+        QTRY_COMPARE(p.desktop->confirmations.size(), 1);
+        QCOMPARE(p.desktop->confirmations[0],
+            message + "\n\nPick the colour from an image instead (a screenshot, say)?");
+        QCOMPARE(p.noticeShown(), QString());
+        QCOMPARE(p.desktop->fileDialogs, yes ? QStringList {"image:"} : QStringList());
+        QCOMPARE(p.valueStrip(), "000000 FFFFFF 008080 00FFFF");
     }
 
     // A portal that never answers leaves the program as it was: the item
@@ -698,11 +1051,12 @@ private slots:
         Picking p;
         p.desktop->picking = Desktop::ScreenPicking::Portal;
         p.trigger("pickSchemeAction");
-        QCOMPARE(p.noticeShown(), "Click the page background");
+        const QString waiting = "\nWaiting for the desktop's colour picker. Esc cancels.";
+        QCOMPARE(p.noticeShown(), "Click the page background" + waiting);
         for (const TColor color : {0x010101, 0x020202}) {
             QVERIFY(p.desktop->answerPortal(Outcome::Picked, color));
         }
-        QCOMPARE(p.noticeShown(), "Click a link");
+        QCOMPARE(p.noticeShown(), "Click a link" + waiting);
         QCOMPARE(p.undo()->count(), 1);
         QCOMPARE(p.undo()->undoText(), "Pick Scheme");
         p.scroll("ScrollRed", 200);
@@ -985,7 +1339,8 @@ private slots:
         texts << m->prompt() << m->valueText();
         for (const QString &text : texts)
             QVERIFY2(metrics.horizontalAdvance(text) < m->width(), qPrintable(text));
-        QVERIFY(m->height() > Magnifier::Span * Magnifier::Zoom + texts.size() * metrics.height());
+        const int grid = Magnifier::SpanAt(m->view().zoom) * m->view().zoom;
+        QVERIFY(m->height() > grid + texts.size() * metrics.height());
         p.key(Qt::Key_Escape);
 
         p.paste(QString());

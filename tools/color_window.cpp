@@ -5,7 +5,12 @@
 // on standard output every click and key it gets, so a test can tell that
 // the pointer and the keyboard are free again. With --hold-keyboard it
 // holds the keyboard grab, as another program may, until it is clicked.
+// With --paint it is instead a plain rectangle of one colour, WxH device
+// pixels at exactly X,Y, which no window manager moves or frames; with
+// --image, an image file shown so, its top-left at X,Y.
 // usage: color_window [--at X,Y] [--hold-keyboard]
+//        color_window --at X,Y --paint RRGGBB --size WxH
+//        color_window --at X,Y --image FILE
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,6 +92,32 @@ private:
     bool m_hold;
 };
 
+// A picture at exactly its place, unframed: a rectangle of one colour or an
+// image, in device pixels.
+class Picture final : public QWidget {
+public:
+    explicit Picture(QImage image)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint),
+          m_image(std::move(image))
+    {
+        setWindowTitle(QStringLiteral("Known Picture"));
+        m_image.setDevicePixelRatio(devicePixelRatioF());
+        setFixedSize(m_image.deviceIndependentSize().toSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_image); }
+
+private:
+    QImage m_image;
+};
+
+QString argument(const QStringList &args, const char *name)
+{
+    const qsizetype at = args.indexOf(QString::fromLatin1(name));
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,6 +130,27 @@ int main(int argc, char *argv[])
         const QStringList xy = args[atIndex + 1].split(QLatin1Char(','));
         if (xy.size() == 2)
             at = QPoint(xy[0].toInt(), xy[1].toInt());
+    }
+    const QString paint = argument(args, "--paint");
+    const QString file = argument(args, "--image");
+    if (!paint.isEmpty() || !file.isEmpty()) {
+        QImage image;
+        if (!file.isEmpty()) {
+            image.load(file);
+        } else {
+            const QStringList size = argument(args, "--size").split(QLatin1Char('x'));
+            image = QImage(size.value(0).toInt(), size.value(1).toInt(), QImage::Format_RGB32);
+            image.fill(QColor(QStringLiteral("#") + paint));
+        }
+        if (image.isNull()) {
+            say(QStringLiteral("no picture"));
+            return 2;
+        }
+        Picture picture(image);
+        picture.move(at);
+        picture.show();
+        say(QStringLiteral("shown"));
+        return QApplication::exec();
     }
     Colors window(args.contains(QStringLiteral("--hold-keyboard")));
     window.move(at);

@@ -432,7 +432,7 @@ Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
 Colours From Anywhere:
-  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
@@ -481,7 +481,7 @@ Rückgängig:
   Bearbeiten &gt; Rückgängig nimmt jede Änderung des Farbschemas zurück: das Ziehen eines Reglers oder eine Folge von Tastendrücken an einem Regler, einen eingetippten Wert, ein Einfügen, eine benutzerdefinierte Farbe, ein „Beheben“ oder ein „Alles beheben“. Bearbeiten &gt; Wiederholen führt die Änderung erneut aus.
 
 Farben von überall:
-  Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Farbschema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet.
+  Bearbeiten &gt; Farbe vom Bildschirm aufnehmen (oder die Pipetten-Schaltfläche) nimmt die Farbe eines Pixels an beliebiger Stelle des Bildschirms für die Eigenschaft auf, die die Regler bearbeiten: Eine Lupe neben dem kreuzförmigen Mauszeiger zeigt die Pixel um ihn herum, die Hexziffern der Farbe und ihren Kontrast. Klick, Eingabetaste oder Leertaste nimmt auf; die Pfeiltasten bewegen den Zeiger um ein Pixel, mit Umschalt um zehn; Esc oder ein Rechtsklick bricht ab. Bearbeiten &gt; Farbschema vom Bildschirm aufnehmen bittet nacheinander um vier Farben: den Seitenhintergrund, den Text, einen Link und einen besuchten Link; Esc beendet vorzeitig und behält die schon aufgenommenen Farben. Beim Text und bei den Links wechselt Tab in der Lupe zwischen dem Pixel und der Textfarbe: der Farbe der Buchstaben nahe dem Zeiger, nicht ihrer unscharfen Ränder. Mausrad und + oder - vergrößern oder verkleinern die Lupe. Wo die Arbeitsumgebung keinem Programm erlaubt, den Bildschirm zu lesen, wird ihre eigene Farbauswahl verwendet; Esc hört auf, auf sie zu warten. Datei &gt; Farbe aus Bild aufnehmen öffnet ein Bild, etwa ein Bildschirmfoto, in einem eigenen Fenster, um daraus ebenso Farben aufzunehmen; ebenso ein auf das Fenster gezogenes Bild oder eines, das eingefügt wird, während die Zwischenablage keinen Text enthält.
   Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname, sechs Hexziffern oder eine einzelne Deklaration mit ihr, wie die Entwicklerwerkzeuge eines Browsers sie kopieren) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster, ebenso mit ihrer Anzahl, wenn die gefundenen Farben weder ein Farbschema noch eine einzelne Farbe sind.
 
 Simulieren:
@@ -673,6 +673,58 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
     </message>
 </context>
 <context>
+    <name>huedora::ImageFile</name>
+    <message>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>Kein PNG-, JPEG-, WebP-, BMP- oder GIF-Bild: %1</translation>
+    </message>
+    <message>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>Das Bild ist zu groß zum Öffnen: %1 hat %2 × %3 Pixel, mehr als %4 Millionen</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>Das Bild ist beschädigt oder unvollständig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageView</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageWindow</name>
+    <message>
+        <source>Pick Sc&amp;heme</source>
+        <translation>&amp;Farbschema aufnehmen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An Fenster &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Pick from Image - %1</source>
+        <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
+        <translation>Farbe aus Bild aufnehmen - %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>huedora::Magnifier</name>
     <message>
         <source>Magnifier</source>
@@ -685,6 +737,35 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
     <message>
         <source>Click or Enter picks, Esc cancels</source>
         <translation>Klick oder Eingabe nimmt auf, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Takes the pixel under the pointer</source>
+        <translation>Nimmt das Pixel unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Takes the text colour from the marked pixel</source>
+        <translation>Nimmt die Textfarbe vom markierten Pixel</translation>
+    </message>
+    <message>
+        <source>No text here: takes the pixel under the pointer</source>
+        <translation>Hier kein Text: nimmt das Pixel unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>%1x: wheel, + or -</source>
+        <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
+        <translation>%1x: Mausrad, + oder -</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Tab switches</source>
+        <translation>Tab wechselt</translation>
     </message>
 </context>
 <context>
@@ -705,6 +786,19 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Farbe aus Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1271,30 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
         </translation>
     </message>
     <message>
+        <source>Pick from &amp;Image...</source>
+        <translation>Farbe aus B&amp;ild aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
+        <translation>Warten auf die Farbauswahl der Arbeitsumgebung. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
+        <translation>Das Desktop-Portal ist zu alt zum Aufnehmen von Farben: Sein Bildschirmfoto-Portal hat Version %1, das Aufnehmen braucht Version %2.</translation>
+    </message>
+    <message>
+        <source>Pick the colour from an image instead (a screenshot, say)?</source>
+        <translation>Stattdessen die Farbe aus einem Bild aufnehmen (etwa einem Bildschirmfoto)?</translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s image</source>
+        <translation>das Bild aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>the dropped image</source>
+        <translation>das abgelegte Bild</translation>
+    </message>
+    <message>
         <source>Sli&amp;ders</source>
         <translation>Schiebe&amp;regler</translation>
     </message>
@@ -1351,6 +1469,11 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
         <translation>Außerhalb von sRGB: erscheint als #%1, jeder Kanal beschnitten, wie Chromium es darstellt.</translation>
     </message>
     <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>bei %1</translation>
+    </message>
+    <message>
         <source>from %1 to %2</source>
         <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
         <translation>von %1 bis %2</translation>
@@ -1374,11 +1497,6 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
         <source>Passes %1 %2 %3.</source>
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3: %1 erfüllt %2.</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
-        <translation>bei %1</translation>
     </message>
 </context>
 <context>

@@ -432,7 +432,7 @@ Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
 Colours From Anywhere:
-  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
@@ -481,7 +481,7 @@ Deshacer:
   Editar &gt; Deshacer revierte cualquier cambio del esquema: un arrastre de un control deslizante o una serie de pulsaciones en un mismo control, un valor escrito, un pegado, un color personalizado, un Corregir o un Corregir todo. Editar &gt; Rehacer lo vuelve a aplicar.
 
 Colores de cualquier parte:
-  Editar &gt; Tomar color de la pantalla (o el botón del cuentagotas) toma el color de un píxel de cualquier parte de la pantalla para la propiedad que editan los controles deslizantes: una lupa junto al puntero en forma de cruz muestra los píxeles que lo rodean, los dígitos hexadecimales del color y su contraste. Clic, Intro o Espacio toma el color; las teclas de flecha mueven el puntero un píxel, y diez con Mayús; Esc o un clic derecho cancela. Editar &gt; Tomar esquema de la pantalla pide cuatro colores seguidos: el fondo de la página, el texto, un enlace y un enlace visitado; Esc termina antes y conserva los colores ya tomados. Donde el escritorio no deja que ningún programa lea la pantalla, se usa el selector del propio escritorio.
+  Editar &gt; Tomar color de la pantalla (o el botón del cuentagotas) toma el color de un píxel de cualquier parte de la pantalla para la propiedad que editan los controles deslizantes: una lupa junto al puntero en forma de cruz muestra los píxeles que lo rodean, los dígitos hexadecimales del color y su contraste. Clic, Intro o Espacio toma el color; las teclas de flecha mueven el puntero un píxel, y diez con Mayús; Esc o un clic derecho cancela. Editar &gt; Tomar esquema de la pantalla pide cuatro colores seguidos: el fondo de la página, el texto, un enlace y un enlace visitado; Esc termina antes y conserva los colores ya tomados. Para el texto y los enlaces, Tab cambia la lupa entre el píxel y el color del texto: la tinta de las letras cerca del puntero, no sus bordes borrosos. La rueda y + o - cambian el zoom de la lupa. Donde el escritorio no deja que ningún programa lea la pantalla, se usa el selector del propio escritorio; Esc deja de esperarlo. Archivo &gt; Tomar color de una imagen abre una imagen, por ejemplo una captura de pantalla, en una ventana propia para tomar colores de ella del mismo modo; lo mismo una imagen soltada sobre la ventana o pegada cuando el portapapeles no contiene texto.
   Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color, seis dígitos hexadecimales, o una sola declaración con él tal como la copian las herramientas para desarrolladores de un navegador) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana, y también, con su número, si los colores encontrados no forman un esquema ni un solo color.
 
 Simular:
@@ -673,6 +673,58 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
     </message>
 </context>
 <context>
+    <name>huedora::ImageFile</name>
+    <message>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>No es una imagen PNG, JPEG, WebP, BMP o GIF: %1</translation>
+    </message>
+    <message>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>La imagen es demasiado grande para abrirla: %1 tiene %2 × %3 píxeles, más de %4 millones</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>La imagen está dañada o incompleta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageView</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageWindow</name>
+    <message>
+        <source>Pick Sc&amp;heme</source>
+        <translation>Tomar es&amp;quema</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Am&amp;pliar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;justar a la ventana</translation>
+    </message>
+    <message>
+        <source>Pick from Image - %1</source>
+        <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
+        <translation>Tomar color de una imagen - %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>huedora::Magnifier</name>
     <message>
         <source>Magnifier</source>
@@ -685,6 +737,35 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
     <message>
         <source>Click or Enter picks, Esc cancels</source>
         <translation>Clic o Intro toma el color, Esc cancela</translation>
+    </message>
+    <message>
+        <source>Takes the pixel under the pointer</source>
+        <translation>Toma el píxel bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Takes the text colour from the marked pixel</source>
+        <translation>Toma el color del texto del píxel marcado</translation>
+    </message>
+    <message>
+        <source>No text here: takes the pixel under the pointer</source>
+        <translation>Aquí no hay texto: toma el píxel bajo el puntero</translation>
+    </message>
+    <message>
+        <source>%1x: wheel, + or -</source>
+        <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
+        <translation>%1x: rueda, + o -</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Píxel</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Tab switches</source>
+        <translation>Tab cambia</translation>
     </message>
 </context>
 <context>
@@ -705,6 +786,19 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Tomar color de una imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1271,30 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
         </translation>
     </message>
     <message>
+        <source>Pick from &amp;Image...</source>
+        <translation>Tomar color de una &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
+        <translation>Esperando al selector de color del escritorio. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
+        <translation>El portal del escritorio es demasiado antiguo para tomar colores: su portal de capturas de pantalla es la versión %1 y tomar colores requiere la versión %2.</translation>
+    </message>
+    <message>
+        <source>Pick the colour from an image instead (a screenshot, say)?</source>
+        <translation>¿Tomar el color de una imagen en su lugar (una captura de pantalla, por ejemplo)?</translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s image</source>
+        <translation>la imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>the dropped image</source>
+        <translation>la imagen soltada</translation>
+    </message>
+    <message>
         <source>Sli&amp;ders</source>
         <translation>&amp;Deslizadores</translation>
     </message>
@@ -1351,6 +1469,11 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
         <translation>Fuera de sRGB: se muestra como #%1, con cada canal recortado, como lo pinta Chromium.</translation>
     </message>
     <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>en %1</translation>
+    </message>
+    <message>
         <source>from %1 to %2</source>
         <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
         <translation>de %1 a %2</translation>
@@ -1374,11 +1497,6 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
         <source>Passes %1 %2 %3.</source>
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3: cumple %1 %2.</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
-        <translation>en %1</translation>
     </message>
 </context>
 <context>

@@ -432,7 +432,7 @@ Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
 Colours From Anywhere:
-  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
@@ -481,7 +481,7 @@ Annuler&#xa0;:
   Édition &gt; Annuler revient sur toute modification du jeu de couleurs&#xa0;: un glissement de curseur ou une suite de touches sur un même curseur, une valeur saisie, un collage, une couleur personnalisée, un Corriger ou un Tout corriger. Édition &gt; Rétablir la refait.
 
 Couleurs prises n’importe où&#xa0;:
-  Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs&#xa0;: une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève&#x202f;; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj&#x202f;; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite&#xa0;: le fond de la page, le texte, un lien et un lien visité&#x202f;; Échap arrête avant la fin et garde les prélèvements déjà faits. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé.
+  Édition &gt; Prélever à l’écran (ou le bouton pipette) prélève la couleur d’un pixel n’importe où à l’écran pour la propriété que modifient les curseurs&#xa0;: une loupe à côté du pointeur en croix montre les pixels qui l’entourent, les chiffres hexadécimaux de la couleur et son contraste. Un clic, Entrée ou Espace prélève&#x202f;; les touches fléchées déplacent le pointeur d’un pixel, de dix avec Maj&#x202f;; Échap ou un clic droit annule. Édition &gt; Prélever le jeu de couleurs à l’écran demande quatre prélèvements à la suite&#xa0;: le fond de la page, le texte, un lien et un lien visité&#x202f;; Échap arrête avant la fin et garde les prélèvements déjà faits. Pour le texte et les liens, Tab fait passer la loupe du pixel à la couleur du texte&#xa0;: l’encre des lettres près du pointeur, non leurs bords flous. La molette et + ou - règlent le zoom de la loupe. Là où le bureau ne laisse aucun programme lire l’écran, c’est son propre sélecteur qui est utilisé&#x202f;; Échap cesse de l’attendre. Fichier &gt; Prélever dans une image ouvre une image, une capture d’écran par exemple, dans une fenêtre à part pour y prélever de la même façon&#x202f;; de même pour une image déposée sur la fenêtre, ou collée quand le presse-papiers ne contient aucun texte.
   Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur, six chiffres hexadécimaux, ou une seule déclaration de cette couleur telle que la copient les outils de développement d’un navigateur) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre, de même qu’un collage dont les couleurs ne forment ni un jeu de couleurs ni une couleur unique, avec leur nombre.
 
 Simuler&#xa0;:
@@ -673,6 +673,58 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     </message>
 </context>
 <context>
+    <name>huedora::ImageFile</name>
+    <message>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>Ce n’est pas une image PNG, JPEG, WebP, BMP ou GIF&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>L’image est trop grande pour être ouverte&#xa0;: %1 compte %2 × %3 pixels, plus de %4 millions</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>L’image est endommagée ou incomplète&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageView</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageWindow</name>
+    <message>
+        <source>Pick Sc&amp;heme</source>
+        <translation>Prélever le &amp;jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajuster à la &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>Pick from Image - %1</source>
+        <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
+        <translation>Prélever dans une image - %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+</context>
+<context>
     <name>huedora::Magnifier</name>
     <message>
         <source>Magnifier</source>
@@ -685,6 +737,35 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>Click or Enter picks, Esc cancels</source>
         <translation>Clic ou Entrée prélève, Échap annule</translation>
+    </message>
+    <message>
+        <source>Takes the pixel under the pointer</source>
+        <translation>Prend le pixel sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Takes the text colour from the marked pixel</source>
+        <translation>Prend la couleur du texte au pixel marqué</translation>
+    </message>
+    <message>
+        <source>No text here: takes the pixel under the pointer</source>
+        <translation>Pas de texte ici&#xa0;: prend le pixel sous le pointeur</translation>
+    </message>
+    <message>
+        <source>%1x: wheel, + or -</source>
+        <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
+        <translation>%1x&#xa0;: molette, + ou -</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Tab switches</source>
+        <translation>Tab bascule</translation>
     </message>
 </context>
 <context>
@@ -705,6 +786,19 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>Prélever dans une image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1271,30 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         </translation>
     </message>
     <message>
+        <source>Pick from &amp;Image...</source>
+        <translation>Prélever dans une &amp;image...</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
+        <translation>En attente du sélecteur de couleur du bureau. Échap annule.</translation>
+    </message>
+    <message>
+        <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
+        <translation>Le portail du bureau est trop ancien pour prélever des couleurs&#xa0;: son portail de capture d’écran est en version %1, le prélèvement demande la version %2.</translation>
+    </message>
+    <message>
+        <source>Pick the colour from an image instead (a screenshot, say)?</source>
+        <translation>Prélever plutôt la couleur dans une image (une capture d’écran, par exemple)&#x202f;?</translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s image</source>
+        <translation>l’image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>the dropped image</source>
+        <translation>l’image déposée</translation>
+    </message>
+    <message>
         <source>Sli&amp;ders</source>
         <translation>&amp;Curseurs</translation>
     </message>
@@ -1351,6 +1469,11 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <translation>Hors de sRGB&#xa0;: s’affiche en #%1, chaque canal écrêté, comme l’affiche Chromium.</translation>
     </message>
     <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>à %1</translation>
+    </message>
+    <message>
         <source>from %1 to %2</source>
         <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
         <translation>de %1 à %2</translation>
@@ -1374,11 +1497,6 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <source>Passes %1 %2 %3.</source>
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3&#xa0;: conforme %1 %2.</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
-        <translation>à %1</translation>
     </message>
 </context>
 <context>

@@ -432,7 +432,7 @@ Undo:
   Edit &gt; Undo takes back any change of the scheme: a slider drag or a run of keys on one slider, a typed value, a paste, a custom colour, a Fix or a Fix All. Edit &gt; Redo makes it again.
 
 Colours From Anywhere:
-  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. Where the desktop lets no program read the screen, its own picker is used.
+  Edit &gt; Pick from Screen (or the eyedropper button) picks the colour of one pixel anywhere on the screen for the property the sliders edit: a magnifier beside the cross-shaped pointer shows the pixels around it, the colour&apos;s hex digits and its contrast. Click, Enter or Space picks; the arrow keys move the pointer by one pixel, with Shift by ten; Esc or a right click cancels. Edit &gt; Pick Scheme from Screen asks for four picks in a row, the page background, the text, a link and a visited link; Esc ends early and keeps the picks made. For the text and the links, Tab switches the magnifier between the pixel and the text colour: the ink of the letters near the pointer, not their blurred edges. The wheel and + or - zoom the magnifier. Where the desktop lets no program read the screen, its own picker is used; Esc stops waiting for it. File &gt; Pick from Image opens a picture, a screenshot say, in a window of its own to pick from in the same way; so does an image dropped on the window, or pasted while the clipboard holds no text.
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
@@ -481,7 +481,7 @@ Slider Spaces:
   「編集 &gt; 元に戻す」で、配色のどの変更も取り消せます。スライダーのドラッグや1つのスライダーでの続けてのキー操作、入力した値、貼り付け、カスタムカラー、「修正」や「すべて修正」が対象です。「編集 &gt; やり直し」で再び実行します。
 
 どこからでも色を取得：
-  「編集 &gt; 画面から色を取得」(またはスポイトのボタン) で、画面上の任意の1ピクセルの色を、スライダーで編集中の対象に取得します。十字形のポインターの横の拡大鏡に、周囲のピクセル、色の16進数、そのコントラストが表示されます。クリック、Enter または Space で取得し、矢印キーでポインターを1ピクセルずつ、Shift を押しながらなら10ピクセルずつ動かします。Esc または右クリックで取り消します。「編集 &gt; 画面から配色を取得」では、ページの背景、テキスト、リンク、訪問済みリンクの順に4回続けて取得します。Esc を押すと途中で終わり、それまでに取得した色は残ります。デスクトップがどのプログラムにも画面の読み取りを許可しない場合は、デスクトップ自身の色の取得機能が使われます。
+  「編集 &gt; 画面から色を取得」(またはスポイトのボタン) で、画面上の任意の1ピクセルの色を、スライダーで編集中の対象に取得します。十字形のポインターの横の拡大鏡に、周囲のピクセル、色の16進数、そのコントラストが表示されます。クリック、Enter または Space で取得し、矢印キーでポインターを1ピクセルずつ、Shift を押しながらなら10ピクセルずつ動かします。Esc または右クリックで取り消します。「編集 &gt; 画面から配色を取得」では、ページの背景、テキスト、リンク、訪問済みリンクの順に4回続けて取得します。Esc を押すと途中で終わり、それまでに取得した色は残ります。テキストとリンクでは、Tab キーで拡大鏡の取得対象をピクセルとテキストの色の間で切り替えます。テキストの色とは、ポインター付近の文字そのものの色で、ぼやけた縁の色ではありません。ホイールまたは + / - で拡大鏡の倍率を変えます。デスクトップがどのプログラムにも画面の読み取りを許可しない場合は、デスクトップ自身の色の取得機能が使われます。Esc を押すと待つのをやめます。「ファイル &gt; 画像から色を取得」では、スクリーンショットなどの画像を専用のウィンドウで開き、同じように色を取得できます。ウィンドウにドロップした画像や、クリップボードにテキストがないときに貼り付けた画像も同様に開きます。
   1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、6桁の16進数、またはブラウザーの開発者ツールがコピーする、その色の宣言1つ) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。色が見つかっても配色としても1つの色としても読み取れない場合は、見つかった数とともにそう表示されます。
 
 シミュレーション：
@@ -673,6 +673,58 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
     </message>
 </context>
 <context>
+    <name>huedora::ImageFile</name>
+    <message>
+        <source>Not a PNG, JPEG, WebP, BMP or GIF image: %1</source>
+        <translation>PNG、JPEG、WebP、BMP、GIF のいずれの画像でもありません：%1</translation>
+    </message>
+    <message>
+        <source>The image is too large to open: %1 has %2 x %3 pixels, more than %4 million</source>
+        <extracomment>%1 is the image&apos;s name, %2 x %3 its size, %4 the limit in millions.</extracomment>
+        <translation>画像が大きすぎて開けません：%1 は %2 × %3 ピクセルで、上限の %4 メガピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>The image is damaged or incomplete: %1</source>
+        <translation>画像が壊れているか不完全です：%1</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageView</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>huedora::ImageWindow</name>
+    <message>
+        <source>Pick Sc&amp;heme</source>
+        <translation>配色の取得(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Pick from Image - %1</source>
+        <extracomment>The image window&apos;s title: the image&apos;s name.</extracomment>
+        <translation>画像から色を取得 - %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The image&apos;s zoom: &quot;100%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>huedora::Magnifier</name>
     <message>
         <source>Magnifier</source>
@@ -685,6 +737,35 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
     <message>
         <source>Click or Enter picks, Esc cancels</source>
         <translation>クリックまたは Enter で取得、Esc で取り消し</translation>
+    </message>
+    <message>
+        <source>Takes the pixel under the pointer</source>
+        <translation>ポインターの下のピクセルを取得します</translation>
+    </message>
+    <message>
+        <source>Takes the text colour from the marked pixel</source>
+        <translation>印を付けたピクセルからテキストの色を取得します</translation>
+    </message>
+    <message>
+        <source>No text here: takes the pixel under the pointer</source>
+        <translation>ここにはテキストがありません：ポインターの下のピクセルを取得します</translation>
+    </message>
+    <message>
+        <source>%1x: wheel, + or -</source>
+        <extracomment>The magnifier&apos;s zoom: &quot;8x: wheel, + or -&quot;.</extracomment>
+        <translation>%1 倍：ホイール、+ または -</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>テキストの色</translation>
+    </message>
+    <message>
+        <source>Tab switches</source>
+        <translation>Tab で切り替え</translation>
     </message>
 </context>
 <context>
@@ -705,6 +786,19 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
     <message>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Pick from Image</source>
+        <translation>画像から色を取得</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</source>
+        <extracomment>The image dialog&apos;s filters; the patterns in brackets stay as they are.</extracomment>
+        <translation>画像 (*.png *.jpg *.jpeg *.webp *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1270,30 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
         </translation>
     </message>
     <message>
+        <source>Pick from &amp;Image...</source>
+        <translation>画像から色を取得(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop&apos;s colour picker. Esc cancels.</source>
+        <translation>デスクトップのカラーピッカーを待っています。Esc で取り消します。</translation>
+    </message>
+    <message>
+        <source>The desktop portal is too old to pick colours: its screenshot portal is version %1, picking needs version %2.</source>
+        <translation>デスクトップポータルが古いため色を取得できません：スクリーンショットポータルはバージョン %1 で、色の取得にはバージョン %2 が必要です。</translation>
+    </message>
+    <message>
+        <source>Pick the colour from an image instead (a screenshot, say)?</source>
+        <translation>代わりに画像（スクリーンショットなど）から色を取得しますか？</translation>
+    </message>
+    <message>
+        <source>the clipboard&apos;s image</source>
+        <translation>クリップボードの画像</translation>
+    </message>
+    <message>
+        <source>the dropped image</source>
+        <translation>ドロップされた画像</translation>
+    </message>
+    <message>
         <source>Sli&amp;ders</source>
         <translation>スライダー(&amp;D)</translation>
     </message>
@@ -1350,6 +1468,11 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
         <translation>sRGB の範囲外です。各チャンネルを切り詰め、Chromium が描画する #%1 で表示されます。</translation>
     </message>
     <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>from %1 to %2</source>
         <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
         <translation>%1～%2</translation>
@@ -1373,11 +1496,6 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
         <source>Passes %1 %2 %3.</source>
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3：%2 で %1 に適⁠合します。</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
-        <translation>%1</translation>
     </message>
 </context>
 <context>

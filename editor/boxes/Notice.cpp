@@ -43,14 +43,31 @@ Notice::~Notice()
 
 void Notice::say(const QString &text)
 {
+    showText(text, false);
+}
+
+void Notice::hold(const QString &text)
+{
+    showText(text, true);
+}
+
+void Notice::showText(const QString &text, bool lasting)
+{
     setText(text);
     place();
     raise();
     show();
-    m_timer.start();
-    if (!m_watching) {
-        qApp->installEventFilter(this);
-        m_watching = true;
+    if (lasting) {
+        m_timer.stop();
+        if (m_watching)
+            qApp->removeEventFilter(this);
+        m_watching = false;
+    } else {
+        m_timer.start();
+        if (!m_watching) {
+            qApp->installEventFilter(this);
+            m_watching = true;
+        }
     }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

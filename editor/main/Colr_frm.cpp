@@ -183,6 +183,8 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, const Words &wor
     connectEditing();
     connect(m_picking, &PickSession::message, this,
         [this](const QString &text) { Guarded(this, [&] { say(text); }); });
+    connect(m_picking, &PickSession::waiting, this,
+        [this](const QString &text) { Guarded(this, [&] { say(text, true); }); });
     connect(m_picking, &PickSession::quiet, this, [this] {
         if (m_notice)
             m_notice->hide();
@@ -417,6 +419,16 @@ void TColor_Scan::setUpPicking()
     ConnectGuarded(enter, &QAction::triggered, this, &TColor_Scan::enterColor);
     m_ui->Edit1->insertAction(m_ui->CustomColor1, enter);
     ConnectGuarded(m_ui->SBPick, &QToolButton::clicked, this, [this] { m_picking->start(false); });
+    // File > Pick from Image, where picking from the screen cannot work; an
+    // image dropped on the window opens the same way.
+    auto *image = new QAction(tr("Pick from &Image..."), this);
+    image->setObjectName(QStringLiteral("pickImageAction"));
+    ConnectGuarded(image, &QAction::triggered, this, [this] { m_picking->pickFromImageFile(); });
+    const QList<QAction *> file = m_ui->FileMnu->actions();
+    const auto separator =
+        std::find_if(file.begin(), file.end(), [](QAction *item) { return item->isSeparator(); });
+    m_ui->FileMnu->insertAction(separator == file.end() ? nullptr : *separator, image);
+    m_picking->takeImageDrops(this);
 }
 
 // The menus' check marks follow the options, and what the options change is
@@ -657,6 +669,9 @@ void TColor_Scan::pasteText(const QString &clipboard)
     // No scheme: one colour into the selected property, over the background.
     const std::optional<css::SpaceColor> color = PastedColor(text);
     if (!color) {
+        // No text at all: an image there (a screenshot) opens to pick from.
+        if (clipboard.trimmed().isEmpty() && m_picking->pasteImage())
+            return;
         // Colours that are neither a scheme nor one colour are named.
         const std::size_t found = ColorCount(text);
         if (found == 0)
@@ -702,11 +717,14 @@ void TColor_Scan::enterColor()
     m_enterBox->open();
 }
 
-void TColor_Scan::say(const QString &text)
+void TColor_Scan::say(const QString &text, bool lasting)
 {
     if (!m_notice)
         m_notice = new Notice(m_ui->ClientArea, m_ui->PanelSB);
-    m_notice->say(text);
+    if (lasting)
+        m_notice->hold(text);
+    else
+        m_notice->say(text);
 }
 
 void TColor_Scan::ToolBarMnuClick()

@@ -124,7 +124,8 @@ private:
     void setUpKeyboard();
     void nameSliders();
     void enterColor();
-    void say(const QString &text);
+    // A notice; a lasting one holds until the picking goes quiet.
+    void say(const QString &text, bool lasting = false);
     void showVision();
     void showContrast();
     void makeContrastWindow();

@@ -61,4 +61,14 @@ void OptionsModel::setSaveSettings(bool on)
     change(this, m_saveSettings, on, &OptionsModel::saveSettingsChanged);
 }
 
+void OptionsModel::setMagnifierZoom(int zoom)
+{
+    change(this, m_magnifierZoom, zoom, &OptionsModel::magnifierZoomChanged);
+}
+
+void OptionsModel::setPickTextColor(bool on)
+{
+    change(this, m_pickTextColor, on, &OptionsModel::pickTextColorChanged);
+}
+
 } // namespace huedora

@@ -12,9 +12,11 @@ namespace huedora {
 // The options, and the one place they are kept: the level the contrast rows
 // are held to, whether links are underlined, the simulation the preview
 // shows, the scheme pages are read in, the space the sliders edit in, hint
-// balloons, the tool bar and Save Settings. The menus' check marks, the contrast window's radio
-// buttons and check box are views of it; each change is reported once, by its own signal, and only
-// when the value changes.
+// balloons, the tool bar and Save Settings; and the picker's: its
+// magnifier's zoom, and whether a pick of the text or a link takes the
+// text's colour rather than the pixel. The menus' check marks, the contrast
+// window's radio buttons and check box are views of it; each change is
+// reported once, by its own signal, and only when the value changes.
 class OptionsModel final : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ public:
     bool hints() const { return m_hints; }
     bool toolBar() const { return m_toolBar; }
     bool saveSettings() const { return m_saveSettings; }
+    int magnifierZoom() const { return m_magnifierZoom; }
+    bool pickTextColor() const { return m_pickTextColor; }
 
     void setLevel(TargetLevel level);
     void setLinksUnderlined(bool underlined);
@@ -42,6 +46,8 @@ public:
     void setHints(bool on);
     void setToolBar(bool shown);
     void setSaveSettings(bool on);
+    void setMagnifierZoom(int zoom);
+    void setPickTextColor(bool on);
 
 Q_SIGNALS:
     void levelChanged(huedora::TargetLevel level);
@@ -52,6 +58,8 @@ Q_SIGNALS:
     void hintsChanged(bool on);
     void toolBarChanged(bool shown);
     void saveSettingsChanged(bool on);
+    void magnifierZoomChanged(int zoom);
+    void pickTextColorChanged(bool on);
 
 private:
     TargetLevel m_level = TargetLevel::LevelAA;
@@ -62,6 +70,8 @@ private:
     bool m_hints = true;
     bool m_toolBar = true;
     bool m_saveSettings = true;
+    int m_magnifierZoom = 8;
+    bool m_pickTextColor = false;
 };
 
 } // namespace huedora

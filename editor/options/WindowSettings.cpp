@@ -81,6 +81,8 @@ void WindowSettings::loadOptions(OptionsModel &options) const
             ? PreferredScheme::Dark
             : PreferredScheme::Light);
     options.setLinksUnderlined(on(Setting::LinksUnderlined));
+    options.setMagnifierZoom(m_number[std::size_t(Setting::MagnifierZoom)]);
+    options.setPickTextColor(on(Setting::PickTextColor));
     options.setSliderSpace(m_startSpace);
 }
 
@@ -118,6 +120,8 @@ void WindowSettings::write(
         put(Setting::SaveSettings, flag(true));
         put(Setting::ReadPagesAs, options.readAs() == PreferredScheme::Dark ? Dark : Light);
         put(Setting::LinksUnderlined, flag(options.linksUnderlined()));
+        put(Setting::MagnifierZoom, QByteArray::number(options.magnifierZoom()));
+        put(Setting::PickTextColor, flag(options.pickTextColor()));
         if (options.sliderSpace() != m_startSpace) {
             const std::string_view name = SliderSpaceRow(options.sliderSpace()).name;
             put(Setting::Sliders, QByteArray(name.data(), qsizetype(name.size())));

@@ -35,8 +35,8 @@ public:
     std::array<QString, 4> storedTexts() const;
     FoundValues storedValues() const;
     // The options into the model: hints, tool bar, Save Settings, Read Pages
-    // As, underlined links and the sliders' space (RGB for a value that
-    // names none).
+    // As, underlined links, the magnifier's zoom, the text colour pick and
+    // the sliders' space (RGB for a value that names none).
     void loadOptions(OptionsModel &options) const;
     // Where the window's frame was saved; none when the file holds neither
     // edge, so that the desktop places it.

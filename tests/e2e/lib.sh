@@ -44,7 +44,8 @@ fail() {
 }
 
 # Starts Xvfb on a display number drawn at random (a screen of E2E_SCREEN,
-# 1280x1024 unless set), then openbox on it unless the argument is "bare". The server listens on the abstract socket only: a
+# 1280x1024 unless set, and with E2E_SCREEN1 a second X screen of that size,
+# no Xinerama), then openbox on it unless the argument is "bare". The server listens on the abstract socket only: a
 # socket file in /tmp/.X11-unix can be unlinked by another test's server
 # that dies on the same number, which loses the display for every client
 # that connects after that.
@@ -57,7 +58,8 @@ start_display() {
         # socket for a moment, and a new server there would be out of reach.
         # No reset when the last client leaves: while a server resets, a
         # client that connects (openbox, right after xdotool) is refused.
-        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -noreset \
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024}x24" \
+            ${E2E_SCREEN1:+-screen 1 "${E2E_SCREEN1}x24"} -noreset \
             -nolisten tcp -nolisten unix >"$E2E_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         exec 9>&-

@@ -3,7 +3,10 @@ bus: org.freedesktop.portal.Screenshot.PickColor at
 /org/freedesktop/portal/desktop of org.freedesktop.portal.Desktop, answering
 through the Request/Response protocol of the published interface.
 
-usage: portal.py LOG ANSWERS
+usage: portal.py LOG ANSWERS [VERSION]
+
+The Screenshot interface's version property is VERSION (2 unless given:
+PickColor came with version 2).
 
 Each PickColor takes the first line of the file ANSWERS (and removes it):
   answer R G B   Response 0 with the colour (three doubles)
@@ -49,12 +52,30 @@ def next_answer():
     return lines[0].split() if lines else ["silent"]
 
 
+SCREENSHOT = "org.freedesktop.portal.Screenshot"
+PROPERTIES = "org.freedesktop.DBus.Properties"
+
+
 class Screenshot(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, version):
         super().__init__(bus, PATH)
         self.bus = bus
+        self.version = version
 
-    @dbus.service.method("org.freedesktop.portal.Screenshot", in_signature="sa{sv}",
+    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        if interface == SCREENSHOT and name == "version":
+            return dbus.UInt32(self.version, variant_level=1)
+        raise dbus.exceptions.DBusException("no such property",
+                                            name="org.freedesktop.DBus.Error.InvalidArgs")
+
+    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        if interface == SCREENSHOT:
+            return {"version": dbus.UInt32(self.version)}
+        return {}
+
+    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}",
                          out_signature="o", sender_keyword="sender")
     def PickColor(self, parent, options, sender=None):
         token = str(options.get("handle_token", "t"))
@@ -103,7 +124,7 @@ class Requests(dbus.service.FallbackObject):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    screenshot = Screenshot(bus)
+    screenshot = Screenshot(bus, int(sys.argv[3]) if len(sys.argv) > 3 else 2)
     requests = Requests(bus, PATH + "/request")
     name = dbus.service.BusName(PORTAL, bus, do_not_queue=True)
     log("ready")

@@ -7,6 +7,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QTimer>
 
 #include <cmath>
@@ -20,6 +21,18 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 using Outcome = Desktop::PortalAnswer::Outcome;
+
+// Errors that say no portal answers on the bus at all.
+bool noPortal(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::Disconnected:
+        return true;
+    default:
+        return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    }
+}
 
 // Errors that say no portal, or none with a colour picker, is there.
 bool noPicker(const QDBusError &error)
@@ -104,12 +117,47 @@ void ColorPortal::pick(const QString &parentWindow, Desktop::PortalAnswered answ
 {
     abandon();
     m_answered = std::move(answered);
+    m_parent = parentWindow;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         // Told later, as a portal's answer is.
         QTimer::singleShot(0, this, [this] { answer({Outcome::Unavailable, 0}); });
         return;
     }
+    QDBusMessage get = QDBusMessage::createMethodCall(portalService, portalPath,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.portal.Screenshot") << QStringLiteral("version");
+    m_call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(m_call, &QDBusPendingCallWatcher::finished, this, &ColorPortal::versionKnown);
+}
+
+// PickColor came with version 2 of the interface: an older one is said so.
+// A portal that gives no version leaves the answer to PickColor.
+void ColorPortal::versionKnown(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    if (call != m_call)
+        return;
+    m_call = nullptr;
+    const QDBusPendingReply<QDBusVariant> reply = *call;
+    if (reply.isError() && noPortal(reply.error())) {
+        answer({Outcome::Unavailable, 0});
+        return;
+    }
+    if (!reply.isError()) {
+        bool isNumber = false;
+        const uint version = reply.value().variant().toUInt(&isNumber);
+        if (isNumber && version < Desktop::PortalPickVersion) {
+            answer({Outcome::TooOld, 0, version});
+            return;
+        }
+    }
+    request();
+}
+
+void ColorPortal::request()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
     // The request's path is known before the call, so that its answer
     // cannot come before it is listened for.
     const QString token = QStringLiteral("huedora%1").arg(++m_requests);
@@ -119,7 +167,7 @@ void ColorPortal::pick(const QString &parentWindow, Desktop::PortalAnswered answ
 
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
         QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
-    call << parentWindow << QVariantMap {{QStringLiteral("handle_token"), token}};
+    call << m_parent << QVariantMap {{QStringLiteral("handle_token"), token}};
     m_call = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(m_call, &QDBusPendingCallWatcher::finished, this, &ColorPortal::called);
 }

@@ -14,8 +14,11 @@ namespace huedora {
 
 // The desktop portal's colour picker over the session bus: PickColor of
 // org.freedesktop.portal.Screenshot, answered by the Response signal of the
-// request it makes. One request at a time: a new one abandons the one
-// before, whose answer, should it still come, is not heard.
+// request it makes, once the interface's version property says it has
+// PickColor. One request at a time: a new one abandons the one before,
+// whose answer, should it still come, is not heard; an abandoned or
+// cancelled request is closed (Request.Close), so that the desktop takes
+// its picker down.
 class ColorPortal final : public QObject {
     Q_OBJECT
 
@@ -26,17 +29,22 @@ public:
     // parentWindow names the window the portal's picker belongs to
     // ("x11:1a00005"), or is empty.
     void pick(const QString &parentWindow, Desktop::PortalAnswered answered);
+    // Closes the request waiting; its answer is not told.
+    void cancel() { abandon(); }
 
 private Q_SLOTS:
     void response(const QDBusMessage &message);
 
 private:
+    void versionKnown(QDBusPendingCallWatcher *call);
+    void request();
     void called(QDBusPendingCallWatcher *call);
     void listen(const QString &path);
     void abandon();
     void dropCall();
     void answer(const Desktop::PortalAnswer &answer);
 
+    QString m_parent;
     QString m_path; // the request's object path, while it waits
     Desktop::PortalAnswered m_answered;
     QPointer<QDBusPendingCallWatcher> m_call;

@@ -38,10 +38,17 @@ public:
             Failed,
             // No portal answers on the session bus, or it has no colour picker.
             Unavailable,
+            // The portal's screenshot interface is older than the version
+            // that picks colours.
+            TooOld,
         };
         Outcome outcome = Outcome::Failed;
         huedora::TColor color = 0;
+        // The screenshot interface's version, for TooOld.
+        unsigned version = 0;
     };
+    // The version of the screenshot portal that has PickColor.
+    static constexpr unsigned PortalPickVersion = 2;
     using PortalAnswered = std::function<void(const PortalAnswer &)>;
 
     virtual ~Desktop() = default;
@@ -57,9 +64,14 @@ public:
     // or a folder to start in; nothing when cancelled.
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &proposed) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &proposed) = 0;
+    // The file dialog for an image to pick colours from.
+    virtual std::optional<QString> openImageFileName(QWidget *parent, const QString &proposed) = 0;
     // Plain text of the system clipboard.
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
+    // An image on the clipboard as its owner offers it, encoded (a PNG where
+    // it offers one); empty where it holds none.
+    virtual QByteArray clipboardImage() = 0;
 
     virtual ScreenPicking screenPicking() = 0;
     // Grabs the keyboard and the pointer for a shown window of ours, its
@@ -67,9 +79,13 @@ public:
     // either.
     virtual std::unique_ptr<ScreenGrab> grabScreen(QWidget *window) = 0;
     // Asks the desktop portal for a colour picked on the screen; the answer
-    // comes later, once, unless a later request replaced this one. A portal
-    // that never answers only leaves the request waiting.
+    // comes later, once, unless a later request replaced this one or it was
+    // cancelled. A portal that never answers only leaves the request
+    // waiting.
     virtual void pickPortalColor(QWidget *parent, PortalAnswered answered) = 0;
+    // Closes the request waiting, if any, so that the desktop takes its
+    // picker down; no answer comes for it.
+    virtual void cancelPortalColor() = 0;
 };
 
 } // namespace huedora

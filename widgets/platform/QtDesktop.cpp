@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace huedora {
@@ -98,9 +99,41 @@ std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const QString &p
     return askFileName(parent, QFileDialog::AcceptSave, proposed);
 }
 
+std::optional<QString> QtDesktop::openImageFileName(QWidget *parent, const QString &proposed)
+{
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(tr("Pick from Image"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    //: The image dialog's filters; the patterns in brackets stay as they are.
+    dialog.setNameFilters(
+        {tr("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"), tr("All Files (*)")});
+    if (QFileInfo(proposed).isDir())
+        dialog.setDirectory(proposed);
+    else if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtDesktop::clipboardText()
 {
     return QApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QByteArray QtDesktop::clipboardImage()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return QByteArray();
+    // What screenshot tools and browsers offer, the lossless first.
+    for (const char *type : {"image/png", "image/bmp", "image/webp", "image/gif", "image/jpeg"}) {
+        const QString name = QString::fromLatin1(type);
+        if (data->hasFormat(name))
+            return data->data(name);
+    }
+    return QByteArray();
 }
 
 void QtDesktop::setClipboardText(const QString &text)
@@ -130,12 +163,25 @@ void QtDesktop::pickPortalColor(QWidget *parent, PortalAnswered answered)
 {
     if (!m_portal)
         m_portal = std::make_unique<ColorPortal>();
-    // The portal's picker belongs to the window, where the desktop can say
-    // so ("x11:" and its id; a Wayland surface needs an exported handle).
-    QString window;
+    m_portal->pick(PortalParent(parent), std::move(answered));
+}
+
+void QtDesktop::cancelPortalColor()
+{
+    if (m_portal)
+        m_portal->cancel();
+}
+
+// The portal's picker belongs to the window, where the desktop can say so:
+// "x11:" and the window's id on X11 (an X11 program in a Wayland session
+// too). On Wayland it takes a handle the window exports through
+// xdg-foreign, which Qt 6.4 offers no way to make: there it stays empty,
+// and the portal shows its picker on its own.
+QString PortalParent(QWidget *parent)
+{
     if (parent && QGuiApplication::platformName() == QLatin1String("xcb"))
-        window = QStringLiteral("x11:%1").arg(quint64(parent->window()->winId()), 0, 16);
-    m_portal->pick(window, std::move(answered));
+        return QStringLiteral("x11:%1").arg(quint64(parent->window()->winId()), 0, 16);
+    return QString();
 }
 
 } // namespace huedora

@@ -25,15 +25,21 @@ public:
         QWidget *parent, huedora::TColor color, const SlotColors &slotColors) override;
     std::optional<QString> openFileName(QWidget *parent, const QString &proposed) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &proposed) override;
+    std::optional<QString> openImageFileName(QWidget *parent, const QString &proposed) override;
     QString clipboardText() override;
+    QByteArray clipboardImage() override;
     void setClipboardText(const QString &text) override;
     ScreenPicking screenPicking() override;
     std::unique_ptr<ScreenGrab> grabScreen(QWidget *window) override;
     void pickPortalColor(QWidget *parent, PortalAnswered answered) override;
+    void cancelPortalColor() override;
 
 private:
     // Made on first use.
     std::unique_ptr<ColorPortal> m_portal;
 };
+
+// The parent window handle a portal request names for a window of ours.
+QString PortalParent(QWidget *parent);
 
 } // namespace huedora

@@ -49,9 +49,24 @@ std::optional<QPoint> DevicePoint(const std::vector<ScreenArea> &screens, QPoint
 std::vector<ScreenArea> DesktopScreens()
 {
     std::vector<ScreenArea> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+    for (QScreen *screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->devicePixelRatio(), screen});
     return screens;
+}
+
+std::vector<QImage> ScreenGrab::pixels(const std::vector<QRect> &device)
+{
+    std::vector<QImage> images;
+    for (const QRect &rect : device)
+        images.push_back(pixels(rect));
+    return images;
+}
+
+QRect DeviceRectOf(const ScreenArea &screen, const QRect &logical)
+{
+    const QPointF origin = screen.logical.topLeft();
+    const QPointF topLeft = origin + (QPointF(logical.topLeft()) - origin) * screen.ratio;
+    return QRectF(topLeft, QSizeF(logical.size()) * screen.ratio).toAlignedRect();
 }
 
 } // namespace huedora

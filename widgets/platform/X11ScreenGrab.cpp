@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -16,7 +17,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace huedora {
 
@@ -74,6 +77,21 @@ std::optional<PixelFormat> rootFormat(xcb_connection_t *c, const xcb_screen_t *s
     return format;
 }
 
+// An X screen: its root window, its size and how its pixels are laid out.
+struct Root {
+    xcb_window_t window = 0;
+    QRect rect;
+    std::optional<PixelFormat> format;
+};
+
+// XInput 2's motion event, in the generic events of its extension, and
+// where xcb's copy of it holds the root window and the place on it (xcb
+// puts a 32-bit full sequence number after the first 32 bytes).
+constexpr std::uint16_t XiMotion = 6;
+constexpr std::size_t XiRootAt = 20;
+constexpr std::size_t XiRootXAt = 36;
+constexpr std::size_t XiRootYAt = 40;
+
 class X11Grab final : public ScreenGrab, public QAbstractNativeEventFilter {
 public:
     X11Grab(QWidget *window, xcb_connection_t *connection)
@@ -84,28 +102,95 @@ public:
 
     bool grab();
     QPoint pointer() override;
+    int desktop() override { return m_desktop; }
     void movePointer(QPoint device) override;
     QImage pixels(const QRect &device) override;
-    std::vector<ScreenArea> screens() override { return DesktopScreens(); }
+    std::vector<QImage> pixels(const std::vector<QRect> &device) override;
+    std::vector<ScreenArea> screens() override;
 
 protected:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void findRoots(xcb_window_t own);
+    void findScreens();
     void release();
     // Told later: whoever hears it may end this grab at once.
     void reportLost();
+    // Told once the events at hand are handled: one refresh for a burst.
+    void reportMoved();
+    // Where a motion the server reported left the pointer.
+    void seen(xcb_window_t root, QPoint at);
+    // A request for a rectangle's pixels, and its answer made an image.
+    std::optional<xcb_get_image_cookie_t> ask(const QRect &part);
+    QImage answer(
+        const QRect &device, const QRect &part, std::optional<xcb_get_image_cookie_t> cookie);
 
     QPointer<QWidget> m_window;
     xcb_connection_t *m_connection;
     xcb_window_t m_id;
-    xcb_window_t m_root = 0;
-    QRect m_rootRect;
-    std::optional<PixelFormat> m_format;
+    // The grabbing window's X screen first, then the display's others.
+    std::vector<Root> m_roots;
+    // Qt's screens on each of them.
+    std::vector<std::vector<ScreenArea>> m_screens;
+    int m_desktop = 0;
+    // Where the latest motion left the pointer (its desktop and place),
+    // which saves asking the server; none before the first.
+    std::optional<std::pair<int, QPoint>> m_seen;
+    int m_xinput = -1; // the XInput extension's opcode, when there
     bool m_grabbed = false;
     bool m_lost = false;
+    bool m_movePending = false;
 };
+
+void X11Grab::findRoots(xcb_window_t own)
+{
+    std::vector<Root> others;
+    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); s.rem;
+         xcb_screen_next(&s)) {
+        Root root {s.data->root, QRect(0, 0, s.data->width_in_pixels, s.data->height_in_pixels),
+            rootFormat(m_connection, s.data)};
+        if (root.window == own)
+            m_roots.insert(m_roots.begin(), root);
+        else
+            others.push_back(root);
+    }
+    m_roots.insert(m_roots.end(), others.begin(), others.end());
+}
+
+// Qt's screens by X screen: the screens of one X screen are each other's
+// siblings. Qt lists the X screens in the display's order, the one of the
+// primary screen first; the grabbing window's screen tells which is its.
+void X11Grab::findScreens()
+{
+    std::vector<std::vector<ScreenArea>> groups;
+    std::vector<QList<QScreen *>> siblings;
+    int own = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        auto group = std::find_if(siblings.begin(), siblings.end(),
+            [screen](const QList<QScreen *> &list) { return list.contains(screen); });
+        if (group == siblings.end()) {
+            siblings.push_back(screen->virtualSiblings());
+            groups.emplace_back();
+            group = siblings.end() - 1;
+        }
+        const auto index = std::size_t(group - siblings.begin());
+        groups[index].push_back({screen->geometry(), screen->devicePixelRatio(), screen});
+        if (screen == m_window->screen())
+            own = int(index);
+    }
+    if (own > 0)
+        std::rotate(groups.begin(), groups.begin() + own, groups.begin() + own + 1);
+    // Each X screen its screens; where Qt's do not tell, all on the
+    // grabbing window's.
+    if (groups.size() != m_roots.size()) {
+        m_screens.assign(m_roots.size(), {});
+        m_screens[0] = DesktopScreens();
+        return;
+    }
+    m_screens = std::move(groups);
+}
 
 bool X11Grab::grab()
 {
@@ -116,14 +201,15 @@ bool X11Grab::grab()
         xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_id), nullptr));
     if (!geometry)
         return false;
-    m_root = geometry->root;
-    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); s.rem;
-         xcb_screen_next(&s)) {
-        if (s.data->root == m_root) {
-            m_rootRect = QRect(0, 0, s.data->width_in_pixels, s.data->height_in_pixels);
-            m_format = rootFormat(m_connection, s.data);
-        }
-    }
+    findRoots(geometry->root);
+    if (m_roots.empty() || m_roots[0].window != geometry->root)
+        return false;
+    findScreens();
+    const char xinput[] = "XInputExtension";
+    const XcbReply<xcb_query_extension_reply_t> extension(xcb_query_extension_reply(
+        m_connection, xcb_query_extension(m_connection, sizeof xinput - 1, xinput), nullptr));
+    if (extension && extension->present)
+        m_xinput = extension->major_opcode;
     // Both or neither: a keyboard grab alone would leave the clicks to other
     // programs.
     if (!handle->setKeyboardGrabEnabled(true))
@@ -139,6 +225,11 @@ bool X11Grab::grab()
     m_window->installEventFilter(this);
     qApp->installNativeEventFilter(this);
     return true;
+}
+
+std::vector<ScreenArea> X11Grab::screens()
+{
+    return m_screens.empty() ? std::vector<ScreenArea>() : m_screens[std::size_t(m_desktop)];
 }
 
 void X11Grab::release()
@@ -168,12 +259,49 @@ void X11Grab::reportLost()
     QTimer::singleShot(0, this, [this] { Q_EMIT lost(); });
 }
 
+void X11Grab::reportMoved()
+{
+    if (m_movePending)
+        return;
+    m_movePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_movePending = false;
+        Q_EMIT moved();
+    });
+}
+
 bool X11Grab::nativeEventFilter(const QByteArray &type, void *message, qintptr *)
 {
     if (type != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     switch (event->response_type & ~0x80) {
+    case XCB_MOTION_NOTIFY: {
+        const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
+        seen(motion->root, QPoint(motion->root_x, motion->root_y));
+        reportMoved();
+        break;
+    }
+    case XCB_GE_GENERIC: {
+        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+        if (m_xinput >= 0 && generic->extension == m_xinput && generic->event_type == XiMotion) {
+            if (generic->length >= 4) {
+                const auto *bytes = reinterpret_cast<const std::uint8_t *>(event);
+                std::uint32_t root = 0;
+                std::int32_t x = 0;
+                std::int32_t y = 0;
+                std::memcpy(&root, bytes + XiRootAt, 4);
+                std::memcpy(&x, bytes + XiRootXAt, 4);
+                std::memcpy(&y, bytes + XiRootYAt, 4);
+                // Fixed point, 16 bits of fraction.
+                seen(root, QPoint(x >> 16, y >> 16));
+            } else {
+                m_seen.reset();
+            }
+            reportMoved();
+        }
+        break;
+    }
     case XCB_UNMAP_NOTIFY:
         if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_id)
             reportLost();
@@ -199,44 +327,112 @@ bool X11Grab::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void X11Grab::seen(xcb_window_t root, QPoint at)
+{
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        if (m_roots[i].window == root) {
+            m_seen = std::pair(int(i), at);
+            return;
+        }
+    }
+    m_seen.reset();
+}
+
+// Where the latest motion left it, or else as the server answers: the
+// reply names the root window the pointer is on, and its place there.
 QPoint X11Grab::pointer()
 {
-    const XcbReply<xcb_query_pointer_reply_t> reply(
-        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
-    return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
+    if (m_seen) {
+        m_desktop = m_seen->first;
+        return m_seen->second;
+    }
+    const XcbReply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(
+        m_connection, xcb_query_pointer(m_connection, m_roots[0].window), nullptr));
+    if (!reply)
+        return QPoint();
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        if (m_roots[i].window == reply->root)
+            m_desktop = int(i);
+    }
+    return QPoint(reply->root_x, reply->root_y);
 }
 
 void X11Grab::movePointer(QPoint device)
 {
-    const QPoint to(std::clamp(device.x(), m_rootRect.left(), m_rootRect.right()),
-        std::clamp(device.y(), m_rootRect.top(), m_rootRect.bottom()));
-    xcb_warp_pointer(
-        m_connection, XCB_NONE, m_root, 0, 0, 0, 0, std::int16_t(to.x()), std::int16_t(to.y()));
+    const Root &root = m_roots[std::size_t(m_desktop)];
+    const QPoint to(std::clamp(device.x(), root.rect.left(), root.rect.right()),
+        std::clamp(device.y(), root.rect.top(), root.rect.bottom()));
+    xcb_warp_pointer(m_connection, XCB_NONE, root.window, 0, 0, 0, 0, std::int16_t(to.x()),
+        std::int16_t(to.y()));
     xcb_flush(m_connection);
+    m_seen = std::pair(m_desktop, to);
+}
+
+std::optional<xcb_get_image_cookie_t> X11Grab::ask(const QRect &part)
+{
+    const Root &root = m_roots[std::size_t(m_desktop)];
+    if (part.isEmpty() || !root.format)
+        return std::nullopt;
+    return xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
+        std::int16_t(part.x()), std::int16_t(part.y()), std::uint16_t(part.width()),
+        std::uint16_t(part.height()), ~0u);
 }
 
 QImage X11Grab::pixels(const QRect &device)
 {
+    const QRect part = device.intersected(m_roots[std::size_t(m_desktop)].rect);
+    return answer(device, part, ask(part));
+}
+
+// Every request sent before the first answer is awaited: one trip to the
+// server for all.
+std::vector<QImage> X11Grab::pixels(const std::vector<QRect> &device)
+{
+    const QRect &rect = m_roots[std::size_t(m_desktop)].rect;
+    std::vector<std::optional<xcb_get_image_cookie_t>> cookies;
+    for (const QRect &wanted : device)
+        cookies.push_back(ask(wanted.intersected(rect)));
+    std::vector<QImage> images;
+    for (std::size_t i = 0; i < device.size(); ++i)
+        images.push_back(answer(device[i], device[i].intersected(rect), cookies[i]));
+    return images;
+}
+
+QImage X11Grab::answer(
+    const QRect &device, const QRect &part, std::optional<xcb_get_image_cookie_t> cookie)
+{
     QImage image(device.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QRect part = device.intersected(m_rootRect);
-    if (part.isEmpty() || !m_format)
+    if (!cookie)
         return image;
-    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, std::int16_t(part.x()),
-            std::int16_t(part.y()), std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u),
-        nullptr));
+    const Root &root = m_roots[std::size_t(m_desktop)];
+    const XcbReply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(m_connection, *cookie, nullptr));
     if (!reply)
         return image;
-    const PixelFormat &f = *m_format;
+    const PixelFormat &f = *root.format;
     const int bytes = f.bitsPerPixel / 8;
     const int stride =
         ((part.width() * f.bitsPerPixel + f.scanlinePad - 1) / f.scanlinePad) * f.scanlinePad / 8;
     const std::uint8_t *data = xcb_get_image_data(reply.get());
     if (xcb_get_image_data_length(reply.get()) < stride * part.height())
         return image;
+    // The usual layout, 32 bits of 0x00RRGGBB in this machine's byte order,
+    // is copied as it is: a snapshot beneath the magnifier is thousands of
+    // pixels.
+    const bool plain = bytes == 4 && !f.msbFirst && f.masks[0] == 0xFF0000 &&
+        f.masks[1] == 0xFF00 && f.masks[2] == 0xFF && std::endian::native == std::endian::little;
     for (int y = 0; y < part.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(part.y() - device.y() + y));
+        if (plain) {
+            const auto *row = data + y * stride;
+            for (int x = 0; x < part.width(); ++x) {
+                std::uint32_t value;
+                std::memcpy(&value, row + 4 * x, 4);
+                line[part.x() - device.x() + x] = 0xFF000000u | value;
+            }
+            continue;
+        }
         for (int x = 0; x < part.width(); ++x) {
             const std::uint8_t *p = data + y * stride + x * bytes;
             std::uint32_t value = 0;
