@@ -494,16 +494,13 @@ private slots:
                 const int lo = changes.front();
                 const bool low = verdict(0);
                 const int hi = lo + 1;
-                if (space != int(SliderSpace::Rgb)) {
-                    // The description says it, with the level.
-                    const QString edge = QString::fromStdString(ChannelNumberText(point.space,
-                        channel, ChannelNumber(AtPosition(point, channel, low ? lo : hi), channel),
-                        '.'));
-                    QVERIFY2(bar->accessibleDescription().contains(
-                                 QString::fromLatin1(LevelName(level).data())) &&
-                            bar->accessibleDescription().contains(edge),
-                        qPrintable(bar->accessibleDescription() + " / " + edge));
-                }
+                // The description says it, with the level, in every space.
+                const QString edge = QString::fromStdString(ChannelNumberText(point.space, channel,
+                    ChannelNumber(AtPosition(point, channel, low ? lo : hi), channel), '.'));
+                QVERIFY2(bar->accessibleDescription().contains(
+                             QString::fromLatin1(LevelName(level).data())) &&
+                        bar->accessibleDescription().contains(edge),
+                    qPrintable(bar->accessibleDescription() + " / " + edge));
             }
         }
     }

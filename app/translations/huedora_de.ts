@@ -1498,6 +1498,19 @@ Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten,
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3: %1 erfüllt %2.</translation>
     </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

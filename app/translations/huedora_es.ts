@@ -1498,6 +1498,19 @@ Editar &gt; Copiar color como copia al instante el color que editan los deslizad
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3: cumple %1 %2.</translation>
     </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

@@ -1498,6 +1498,19 @@ Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3&#xa0;: conforme %1 %2.</translation>
     </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

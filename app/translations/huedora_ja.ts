@@ -1497,6 +1497,19 @@ Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2
         <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
         <translation>%3：%2 で %1 に適⁠合します。</translation>
     </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
 </context>
 <context>
     <name>huedora::THelpForm</name>

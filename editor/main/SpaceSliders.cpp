@@ -226,11 +226,15 @@ void SpaceSliders::nameSliders(const QString &prop)
 void SpaceSliders::describe(
     int channel, const SpacePoint &point, const ChannelTrack &track, TargetLevel level)
 {
-    if (m_space == SliderSpace::Rgb || point.space != m_space)
+    if (point.space != m_space)
         return;
-    const ChannelWords &words = wordsOf(m_space, channel);
+    const bool rgb = m_space == SliderSpace::Rgb;
+    //: The channels of the RGB sliders, in the passes sentence.
+    static const char *const rgbNouns[] = {QT_TRANSLATE_NOOP("huedora::TColor_Scan", "red"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "green"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "blue")};
     const QString levelName = QString::fromLatin1(LevelName(level).data());
-    const QString noun = say(words.noun);
+    const QString noun = say(rgb ? rgbNouns[std::size_t(channel)] : wordsOf(m_space, channel).noun);
     const auto number = [&](int position) {
         return QString::fromStdString(ChannelNumberText(m_space, channel,
             ChannelNumber(AtPosition(point, channel, position), channel), m_decimalPoint));
@@ -268,7 +272,10 @@ void SpaceSliders::describe(
         passes = say(QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Passes %1 %2 %3."))
                      .arg(levelName, stretches.join(join), noun);
     }
-    const QString description = say(words.sliderDescription) + QLatin1Char(' ') + passes;
+    // RGB keeps the design's description and adds where the scheme passes.
+    const QString description = (rgb ? m_design[std::size_t(channel)].sliderDescription
+                                     : say(wordsOf(m_space, channel).sliderDescription)) +
+        QLatin1Char(' ') + passes;
     QScrollBar *slider = m_channels[std::size_t(channel)].slider;
     if (slider->accessibleDescription() != description)
         slider->setAccessibleDescription(description);

@@ -52,7 +52,7 @@ public:
     // The sliders' names for the selected property ("BGColor hue").
     void nameSliders(const QString &prop);
     // A slider's description and where the scheme passes along it, at the
-    // level (not in RGB, whose descriptions are the design's).
+    // level (in RGB after the design's description).
     void describe(
         int channel, const SpacePoint &point, const ChannelTrack &track, TargetLevel level);
 
