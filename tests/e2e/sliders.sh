@@ -16,26 +16,6 @@ command -v chromium >/dev/null || fail "chromium is not installed (scripts/insta
 start_display
 start_huedora "$1"
 
-# The program's visible windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --class Huedora 2>/dev/null | sort || true; }
-new_window() { comm -13 <(echo "$1") <(visible_windows) | grep .; }
-
-# An item of a submenu by the accelerators of the menu, the submenu and the
-# item; waits for both popups to go.
-submenu_item() {
-    local popup submenu before
-    focus_window "$MAIN"
-    before=$(menu_popups)
-    xdotool key "alt+$1"
-    popup=$(wait_until 10 new_menu_popup "$before") || fail "the menu alt+$1 did not open"
-    before=$(visible_windows)
-    xdotool key "$2"
-    submenu=$(wait_until 10 new_window "$before" | head -n 1) || fail "the submenu $2 did not open"
-    xdotool key "$3"
-    wait_until 10 window_gone "$popup" || fail "the menu alt+$1 did not close after $3"
-    wait_until 10 window_gone "$submenu" || fail "the submenu $2 did not close after $3"
-}
-
 keys() { xdotool key --delay 30 "$@"; }
 scheme() {
     menu_item e c
