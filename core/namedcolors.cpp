@@ -8,11 +8,6 @@ namespace huedora {
 
 namespace {
 
-struct NamedColor {
-    std::string_view name;
-    std::string_view value;
-};
-
 // The CSS named colours, lower-case and sorted for a binary search.
 constexpr std::array<NamedColor, 148> namedColors = {{
     {"aliceblue", "F0F8FF"},
@@ -169,6 +164,11 @@ constexpr std::array<NamedColor, 148> namedColors = {{
 constexpr std::size_t maxNameLength = 20;
 
 } // namespace
+
+std::span<const NamedColor> NamedColors()
+{
+    return namedColors;
+}
 
 std::optional<std::string_view> NamedColorValue(std::string_view name)
 {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,14 @@ std::optional<std::string> AttributeValueText(std::string_view value);
 // reads it, as RRGGBB in upper-case hex; nothing for an empty value or
 // "transparent". Text is UTF-8; each invalid byte counts as one character.
 std::optional<std::string> LegacyColorValue(std::string_view value);
+
+// A CSS named colour: its name, lower-case, and RRGGBB.
+struct NamedColor {
+    std::string_view name;
+    std::string_view value;
+};
+// All of them, sorted by name ("transparent" is not one).
+std::span<const NamedColor> NamedColors();
 
 // RRGGBB of a CSS named colour, matched ignoring ASCII case; "transparent" is
 // not one.

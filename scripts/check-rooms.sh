@@ -17,8 +17,8 @@ cd "$root/core" || exit 2
 base_units="text words errors color schemetypes scheme channeltext"
 css_units="tokenizer htmlscan common calc colorspace colorsyntax values media selectors stylesheet
     cascade"
-science_units="oklab contrast simulate solver rowtext ink"
-top_units="declarations paste pastecolor"
+science_units="oklab contrast simulate solver rowtext ink sliderspace track colornames"
+top_units="declarations paste pastecolor notation"
 declare -A stands_on=([base]="" [css]="base" [science]="base" [top]="base css science")
 # Sources that belong to another file's unit.
 declare -A unit_of_file=([namedcolors]=scheme [oklabmath]=oklab [lightnesspath]=oklab)

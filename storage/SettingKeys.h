@@ -23,6 +23,7 @@ enum class Setting {
     LinksUnderlined,
     MagnifierZoom,
     PickTextColor,
+    Sliders,
     X,
     Y,
 };
@@ -38,7 +39,7 @@ struct SettingKey {
     bool writtenOnlyOnceSet;
 };
 
-inline constexpr std::array<SettingKey, 13> SettingKeys {{
+inline constexpr std::array<SettingKey, 14> SettingKeys {{
     {"Colors", PropKeyword(SchemeProp::BGColor), PropDefault(SchemeProp::BGColor), false},
     {"Colors", PropKeyword(SchemeProp::Text), PropDefault(SchemeProp::Text), false},
     {"Colors", PropKeyword(SchemeProp::Link), PropDefault(SchemeProp::Link), false},
@@ -50,6 +51,7 @@ inline constexpr std::array<SettingKey, 13> SettingKeys {{
     {"Options", "LinksUnderlined", "0", true},
     {"Options", "MagnifierZoom", "8", true},
     {"Options", "PickTextColor", "0", true},
+    {"Options", "Sliders", "RGB", true},
     {"General", "X", "0", false},
     {"General", "Y", "0", false},
 }};

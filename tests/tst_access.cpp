@@ -79,12 +79,17 @@ private slots:
         const struct {
             const char *control, *name, *description;
         } rows[] = {
+            // The default scheme's teal link (4.49:1 on black) fails AA on
+            // any background.
             {"ScrollRed", "BGColor red",
-                "Sets the red level of the selected colour, from 0 to 255."},
+                "Sets the red level of the selected colour, from 0 to 255. "
+                "Fails AA at every red."},
             {"ScrollGreen", "BGColor green",
-                "Sets the green level of the selected colour, from 0 to 255."},
+                "Sets the green level of the selected colour, from 0 to 255. "
+                "Fails AA at every green."},
             {"ScrollBlue", "BGColor blue",
-                "Sets the blue level of the selected colour, from 0 to 255."},
+                "Sets the blue level of the selected colour, from 0 to 255. "
+                "Fails AA at every blue."},
             {"EditRedHex", "Red hexadecimal value",
                 "The red level in hexadecimal: type two digits and press Enter."},
             {"EditGreenHex", "Green hexadecimal value",

@@ -194,10 +194,12 @@ private slots:
         }
         QCOMPARE(tree,
             QStringList({"&File: &New, &Open..., &Save, Save &As..., Pick from &Image..., -, E&xit",
-                "&Edit: U&ndo, &Redo, -, &Copy Scheme, Copy as C&SS, &Paste Scheme, P&ick from "
-                "Screen, Pick Sc&heme from Screen, &Enter Color..., C&ustom Color, -, Copy "
-                "&Background, Copy &Text, Copy &Link, Copy &VLink, Check C&ontrast..., &Fix All",
-                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*, Si&mulate, Read Pages &As",
+                "&Edit: U&ndo, &Redo, -, &Copy Scheme, Copy as C&SS, Copy Color &As, &Paste "
+                "Scheme, P&ick from Screen, Pick Sc&heme from Screen, &Enter Color..., C&ustom "
+                "Color, -, Copy &Background, Copy &Text, Copy &Link, Copy &VLink, Check "
+                "C&ontrast..., &Fix All",
+                "&Options: &Hint Balloons*, &Save Settings*, &ToolBar*, Si&mulate, Read Pages "
+                "&As, Sli&ders",
                 "&Help: &Usage, &About..."}));
     }
 

@@ -319,6 +319,41 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    // The sliders in HSL and OKLCH: captions, names, hints and the
+    // descriptions that say where the scheme passes, in each language, and
+    // every caption whole.
+    void sliderSpacesAreTranslatedAndUncut_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("space");
+        for (const char *language : {"de", "fr", "es", "ja"}) {
+            for (const char *space : {"HSL", "OKLCH"})
+                QTest::addRow("%s %s", language, space)
+                    << QString::fromLatin1(language) << QString::fromLatin1(space);
+        }
+    }
+    void sliderSpacesAreTranslatedAndUncut()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, space);
+        Translations translations({language});
+        QCOMPARE(translations.language(), language);
+        Editor e({}, translations.words());
+        e.window->show();
+        // A scheme that passes along part of each slider.
+        e.paste(QStringLiteral("BGCOLOR=#3060A0 TEXT=#202020 LINK=#1A0DAB VLINK=#551A8B"));
+        e.window->findChild<QAction *>(QStringLiteral("Sliders") + space)->trigger();
+        QApplication::processEvents();
+        Walk walk {translatedSources(language), {}};
+        walk.window(e.window.get());
+        walk.problems.removeDuplicates();
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(QLatin1Char('\n'))));
+        for (const char *slider : {"ScrollRed", "ScrollGreen", "ScrollBlue"}) {
+            const QString description = e.get(slider)->accessibleDescription();
+            QVERIFY2(description.contains(QStringLiteral("AA")), qPrintable(description));
+        }
+    }
+
     void everyWindowIsTranslatedAndUncut_data()
     {
         QTest::addColumn<QString>("language");

@@ -392,32 +392,6 @@ Funktionen:
   Es ist kostenlos.</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
-        <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
-
-Es gibt zwei Arten zu kopieren:
-  Die Schaltfläche „Farbschema kopieren“ kopiert das ganze Farbschema: BGCOLOR, TEXT, LINK und VLINK.
-  Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
-
-Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden. Ebenso die Deklarationen, die die Entwicklerwerkzeuge eines Browsers kopieren, oder ein style-Attribut: Sie werden als Stil des BODY der Seite gelesen.</translation>
-    </message>
-    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -462,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Bildschirmelemente:
   Schieberegler - stellen den Rot-, Grün- und Blauanteil der bearbeiteten Farbe ein.
   Hex-Felder - zeigen jeden Anteil als zwei hexadezimale Ziffern; tippen Sie zwei Ziffern (0-9, A-F) ein, um ihn zu setzen.
@@ -507,7 +485,41 @@ Farben von überall:
   Das Einfügen einer einzelnen Farbe (#1a2b3c, rgb(26 43 60), ein Farbname, sechs Hexziffern oder eine einzelne Deklaration mit ihr, wie die Entwicklerwerkzeuge eines Browsers sie kopieren) setzt die Eigenschaft, die die Regler bearbeiten. Mit Bearbeiten &gt; Farbe eingeben tippen Sie eine Farbe in denselben Formen ein. Findet das Einfügen keine Farbe, meldet es das oben im Fenster, ebenso mit ihrer Anzahl, wenn die gefundenen Farben weder ein Farbschema noch eine einzelne Farbe sind.
 
 Simulieren:
-  Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.</translation>
+  Optionen &gt; Simulieren zeigt die Vorschau so, wie Menschen mit Protanopie, Deuteranopie, Tritanopie oder Achromatopsie sie sehen; Regler und Werte behalten die echten Farben, und das Kontrastfenster sagt, ob sich die Links noch vom Text unterscheiden lassen.
+
+Schieberegler-Farbräume:
+  Optionen &gt; Schieberegler legt fest, was die drei Regler einstellen: RGB (Rot, Grün und Blau, wie oben), HSL (Farbton 0 bis 360°, Sättigung und Helligkeit 0 bis 100 %) oder OKLCH (Helligkeit 0 bis 100 %, Chroma 0 bis 0,4, Farbton 0 bis 360°). In HSL und OKLCH zeigt das Feld jedes Reglers seinen Wert in seiner Einheit; eine eingegebene Zahl setzt ihn. Die Pfeiltasten bewegen einen Regler um eine Einheit, Bild auf und Bild ab um zehn, und ein bewegter Kanal bewegt nie die beiden anderen. Die Werteleiste, die Vorschau und die gespeicherten Farben bleiben hexadezimal.
+  Die Leiste jedes Reglers zeigt die Farben, die sein Kanal ergibt, während die beiden anderen bleiben, wo sie sind. Wo das Farbschema die Kontrastprüfung nicht erfüllen würde (in der Stufe des Kontrastfensters und mit dessen „Links sind unterstrichen“), ist die Leiste abgedunkelt und schraffiert, mit einem Strich, wo sich das Ergebnis ändert. In OKLCH trägt der Bereich außerhalb von sRGB oben und unten ein Band aus Quadraten: Ein Wert dort erscheint, wie Chromium ihn darstellt, jeder Kanal beschnitten.</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
+        <translation>Die Kopierfunktionen legen HTML-Attributtext für die Farbeigenschaften in die Zwischenablage, bereit zum Einfügen in das BODY-Tag eines HTML-Dokuments.
+
+Es gibt zwei Arten zu kopieren:
+  Die Schaltfläche „Farbschema kopieren“ kopiert das ganze Farbschema: BGCOLOR, TEXT, LINK und VLINK.
+  Ein Doppelklick auf eine Eigenschaft unten im Fenster kopiert nur diesen einen Wert.
+
+Bearbeiten &gt; Als CSS kopieren kopiert das ganze Farbschema stattdessen als CSS-Regeln, bereit für ein Stylesheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Zum Einfügen kopieren Sie zuerst das BODY-Tag einer Seite in die Zwischenablage und klicken dann auf die Schaltfläche „Farbschema einfügen“: Die Farben des Tags werden zum aktuellen Farbschema. Auch eine ganze Seite oder ihr Stylesheet lässt sich einfügen: Ihre Farben werden so gelesen, wie ein Browser sie zeigt, und Optionen &gt; Seiten lesen als bestimmt, ob ihre hellen oder ihre dunklen Farben übernommen werden. Ebenso die Deklarationen, die die Entwicklerwerkzeuge eines Browsers kopieren, oder ein style-Attribut: Sie werden als Stil des BODY der Seite gelesen.
+
+Bearbeiten &gt; Farbe kopieren als kopiert die Farbe, die die Regler bearbeiten, sofort als Hex (#1A2B3C), rgb(), hsl() oder oklch(), mit den wenigsten Nachkommastellen, die noch als dieselbe Farbe zurückgelesen werden. Als CSS kopieren schreibt seine Farben in der Schreibweise des Farbraums der Regler. Die Kurzinfo eines Werts unten nennt seine CSS-Farbe oder die nächstgelegene.</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1293,223 @@ Simulieren:
     <message>
         <source>the dropped image</source>
         <translation>das abgelegte Bild</translation>
+    </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>Schiebe&amp;regler</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>&amp;Farbe kopieren als</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>nahe %1 (Abstand %2 in Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Farbton ändern.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 Farbton</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Setzt den Farbton der gewählten Farbe, von 0° bis 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Farbtonwert</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Farbton in Grad.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>Der Farbton in Grad: 0 bis 360 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Sättigung ändern.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 Sättigung</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Setzt die Sättigung der gewählten Farbe, von 0 % bis 100 %.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Sättigungswert</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Sättigung in Prozent.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>Die Sättigung in Prozent: 0 bis 100 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Helligkeit ändern.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 Helligkeit</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Setzt die Helligkeit der gewählten Farbe, von 0 % bis 100 %.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Helligkeitswert</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Helligkeit in Prozent.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>Die Helligkeit in Prozent: 0 bis 100 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Chroma ändern.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 Chroma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Setzt das Chroma der gewählten Farbe, von 0 bis 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Chromawert</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Chroma, von 0 bis 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>Das Chroma: 0 bis 0,4 eingeben und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Außerhalb von sRGB: erscheint als #%1, jeder Kanal beschnitten, wie Chromium es darstellt.</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: %1 bei keinem Wert erfüllt.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: %1 bei jedem Wert erfüllt.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3: %1 erfüllt %2.</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
     </message>
 </context>
 <context>

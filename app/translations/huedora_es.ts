@@ -392,32 +392,6 @@ Características:
   Es gratuito.</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
-        <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
-
-Hay dos formas de copiar:
-  El botón de copiar copia todo el esquema: BGCOLOR, TEXT, LINK y VLINK.
-  Un doble clic en una propiedad de la parte inferior de la ventana copia solo ese valor.
-
-Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, listas para una hoja de estilo:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros. También las declaraciones que copian las herramientas para desarrolladores de un navegador, o un atributo style: se leen como el estilo del BODY de la página.</translation>
-    </message>
-    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -462,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Elementos de la pantalla:
   Barras de desplazamiento - ajustan el nivel de rojo, verde y azul del color que se edita.
   Casillas Hex - muestran cada nivel como dos dígitos hexadecimales; escriba dos dígitos (0-9, A-F) para ajustarlo.
@@ -507,7 +485,41 @@ Colores de cualquier parte:
   Pegar un solo color (#1a2b3c, rgb(26 43 60), un nombre de color, seis dígitos hexadecimales, o una sola declaración con él tal como la copian las herramientas para desarrolladores de un navegador) ajusta la propiedad que editan los controles deslizantes. Editar &gt; Introducir color permite escribir uno en las mismas formas. Si al pegar no se encuentra ningún color, se indica en la parte superior de la ventana, y también, con su número, si los colores encontrados no forman un esquema ni un solo color.
 
 Simular:
-  Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.</translation>
+  Opciones &gt; Simular muestra la vista previa como la ven las personas con protanopía, deuteranopía, tritanopía o acromatopsia; los controles deslizantes y los valores conservan los colores reales, y la ventana de contraste indica si los enlaces se siguen distinguiendo del texto.
+
+Espacios de los deslizadores:
+  Opciones &gt; Deslizadores elige qué ajustan los tres deslizadores: RGB (rojo, verde y azul, como arriba), HSL (tono de 0 a 360°, saturación y luminosidad de 0 a 100 %) u OKLCH (luminosidad de 0 a 100 %, croma de 0 a 0,4, tono de 0 a 360°). En HSL y OKLCH la casilla de cada deslizador muestra su valor en su unidad; escriba un número para ajustarlo. Las flechas mueven un deslizador una unidad, Re Pág y Av Pág diez, y mover un canal nunca mueve los otros dos. La franja de valores, la vista previa y los colores guardados siguen en hexadecimal.
+  La pista de cada deslizador muestra los colores que da su canal con los otros dos donde están. Donde el esquema no pasaría la comprobación del contraste (al nivel de la ventana de contraste y según su «Los enlaces están subrayados»), la pista aparece oscurecida y rayada, con una marca donde cambia el resultado. En OKLCH el tramo fuera de sRGB lleva una banda de cuadros arriba y abajo: un valor ahí se muestra como lo pinta Chromium, con cada canal recortado.</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
+        <translation>Las funciones de copia ponen en el portapapeles el texto de los atributos HTML de las propiedades de color, listo para pegarlo en la etiqueta BODY de un documento HTML.
+
+Hay dos formas de copiar:
+  El botón de copiar copia todo el esquema: BGCOLOR, TEXT, LINK y VLINK.
+  Un doble clic en una propiedad de la parte inferior de la ventana copia solo ese valor.
+
+Editar &gt; Copiar como CSS copia en cambio todo el esquema como reglas CSS, listas para una hoja de estilo:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Para pegar, copie primero al portapapeles la etiqueta BODY de una página y luego pulse el botón de pegar: los colores de la etiqueta pasan a ser el esquema actual. También se puede pegar una página entera o su hoja de estilo: sus colores se leen tal como los muestra un navegador, y Opciones &gt; Leer páginas como elige si se toman sus colores claros o los oscuros. También las declaraciones que copian las herramientas para desarrolladores de un navegador, o un atributo style: se leen como el estilo del BODY de la página.
+
+Editar &gt; Copiar color como copia al instante el color que editan los deslizadores, en hexadecimal (#1A2B3C), rgb(), hsl() u oklch(), con los menos decimales que se vuelven a leer como el mismo color. Copiar como CSS escribe sus colores en la notación del espacio de los deslizadores. La sugerencia de un valor de la parte inferior nombra su color CSS, o el más cercano.</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1293,223 @@ Simular:
     <message>
         <source>the dropped image</source>
         <translation>la imagen soltada</translation>
+    </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>&amp;Deslizadores</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>Copiar color co&amp;mo</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>cerca de %1 (a %2 en Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Cambiar el tono.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 tono</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Ajusta el tono del color seleccionado, de 0° a 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Valor del tono</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Tono en grados.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>El tono en grados: escriba de 0 a 360 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Cambiar la saturación.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 saturación</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Ajusta la saturación del color seleccionado, de 0 % a 100 %.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>saturación</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Valor de la saturación</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Saturación en porcentaje.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>La saturación en porcentaje: escriba de 0 a 100 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Cambiar la luminosidad.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 luminosidad</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Ajusta la luminosidad del color seleccionado, de 0 % a 100 %.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>luminosidad</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Valor de la luminosidad</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Luminosidad en porcentaje.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>La luminosidad en porcentaje: escriba de 0 a 100 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Cambiar el croma.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 croma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Ajusta el croma del color seleccionado, de 0 a 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>croma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Valor del croma</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Croma, de 0 a 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>El croma: escriba de 0 a 0,4 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Fuera de sRGB: se muestra como #%1, con cada canal recortado, como lo pinta Chromium.</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: ningún valor cumple %1.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2: todos los valores cumplen %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3: cumple %1 %2.</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
     </message>
 </context>
 <context>

@@ -392,32 +392,6 @@ Fonctionnalités&#xa0;:
   Il est gratuit.</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
-        <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
-
-Il y a deux façons de copier&#xa0;:
-  Le bouton de copie copie tout le jeu de couleurs&#xa0;: BGCOLOR, TEXT, LINK et VLINK.
-  Un double-clic sur une propriété en bas de la fenêtre copie cette seule valeur.
-
-Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style&#xa0;:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises. De même pour les déclarations que copient les outils de développement d’un navigateur, ou pour un attribut style&#xa0;: elles sont lues comme le style du BODY de la page.</translation>
-    </message>
-    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -462,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>Éléments de l’écran&#xa0;:
   Barres de défilement - règlent les niveaux de rouge, de vert et de bleu de la couleur en cours de modification.
   Cases Hex - affichent chaque niveau en deux chiffres hexadécimaux&#x202f;; saisissez deux chiffres (0-9, A-F) pour le régler.
@@ -507,7 +485,41 @@ Couleurs prises n’importe où&#xa0;:
   Le collage d’une seule couleur (#1a2b3c, rgb(26 43 60), un nom de couleur, six chiffres hexadécimaux, ou une seule déclaration de cette couleur telle que la copient les outils de développement d’un navigateur) règle la propriété que modifient les curseurs. Édition &gt; Saisir une couleur permet d’en taper une sous les mêmes formes. Un collage qui ne trouve aucune couleur le signale en haut de la fenêtre, de même qu’un collage dont les couleurs ne forment ni un jeu de couleurs ni une couleur unique, avec leur nombre.
 
 Simuler&#xa0;:
-  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.</translation>
+  Options &gt; Simuler montre l’aperçu tel que le voient les lecteurs atteints de protanopie, de deutéranopie, de tritanopie ou d’achromatopsie&#x202f;; les curseurs et les valeurs gardent les vraies couleurs, et la fenêtre de contraste indique si les liens se distinguent encore du texte.
+
+Espaces des curseurs&#xa0;:
+  Options &gt; Curseurs choisit ce que règlent les trois curseurs&#xa0;: RGB (rouge, vert et bleu, comme ci-dessus), HSL (teinte de 0 à 360°, saturation et luminosité de 0 à 100&#xa0;%) ou OKLCH (luminosité de 0 à 100&#xa0;%, chroma de 0 à 0,4, teinte de 0 à 360°). En HSL et en OKLCH, la case de chaque curseur montre sa valeur dans son unité&#x202f;; saisissez un nombre pour la régler. Les flèches déplacent un curseur d’une unité, Page précédente et Page suivante de dix, et déplacer un canal ne déplace jamais les deux autres. La bande des valeurs, l’aperçu et les couleurs enregistrées restent en hexadécimal.
+  La glissière de chaque curseur montre les couleurs que donne son canal, les deux autres restant où ils sont. Là où le jeu de couleurs échouerait à la vérification du contraste (au niveau de la fenêtre de contraste, et selon sa case «&#xa0;Les liens sont soulignés&#xa0;»), la glissière est assombrie et hachurée, avec un trait là où le verdict change. En OKLCH, la partie hors de sRGB porte une bande de carrés en haut et en bas&#xa0;: une valeur s’y affiche comme Chromium la peint, chaque canal écrêté.</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
+        <translation>Les fonctions de copie placent dans le presse-papiers le texte des attributs HTML des propriétés de couleur, prêt à être collé dans la balise BODY d’un document HTML.
+
+Il y a deux façons de copier&#xa0;:
+  Le bouton de copie copie tout le jeu de couleurs&#xa0;: BGCOLOR, TEXT, LINK et VLINK.
+  Un double-clic sur une propriété en bas de la fenêtre copie cette seule valeur.
+
+Édition &gt; Copier en CSS copie plutôt tout le jeu de couleurs sous forme de règles CSS, prêtes pour une feuille de style&#xa0;:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+Pour coller, copiez d’abord la balise BODY d’une page dans le presse-papiers, puis appuyez sur le bouton de collage&#xa0;: les couleurs de la balise deviennent le jeu de couleurs actuel. Une page entière ou sa feuille de style peuvent aussi être collées&#xa0;: leurs couleurs sont lues comme un navigateur les affiche, et Options &gt; Lire les pages en choisit si ce sont leurs couleurs claires ou sombres qui sont prises. De même pour les déclarations que copient les outils de développement d’un navigateur, ou pour un attribut style&#xa0;: elles sont lues comme le style du BODY de la page.
+
+Édition &gt; Copier la couleur en copie aussitôt la couleur que règlent les curseurs, en hexadécimal (#1A2B3C), rgb(), hsl() ou oklch(), avec le moins de décimales qui se relisent comme la même couleur. Copier en CSS écrit ses couleurs dans la notation de l’espace des curseurs. L’infobulle d’une valeur en bas nomme sa couleur CSS, ou la plus proche.</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1293,223 @@ Simuler&#xa0;:
     <message>
         <source>the dropped image</source>
         <translation>l’image déposée</translation>
+    </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>&amp;Curseurs</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>&amp;HSL</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>&amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>Copier la couleur e&amp;n</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>He&amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>&amp;hsl()</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>&amp;oklch()</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>proche de %1 (écart de %2 en Oklab)</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>Modifier la teinte.</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 teinte</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>Règle la teinte de la couleur sélectionnée, de 0° à 360°.</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>teinte</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>Valeur de teinte</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>Teinte en degrés.</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>La teinte en degrés&#xa0;: saisissez un nombre de 0 à 360 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>Modifier la saturation.</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 saturation</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>Règle la saturation de la couleur sélectionnée, de 0&#xa0;% à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>saturation</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>Valeur de saturation</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>Saturation en pourcentage.</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>La saturation en pourcentage&#xa0;: saisissez un nombre de 0 à 100 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>Modifier la luminosité.</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 luminosité</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>Règle la luminosité de la couleur sélectionnée, de 0&#xa0;% à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>luminosité</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>Valeur de luminosité</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>Luminosité en pourcentage.</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>La luminosité en pourcentage&#xa0;: saisissez un nombre de 0 à 100 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>Modifier le chroma.</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 chroma</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>Règle le chroma de la couleur sélectionnée, de 0 à 0,4.</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>chroma</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>Valeur de chroma</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>Chroma, de 0 à 0,4.</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>Le chroma&#xa0;: saisissez un nombre de 0 à 0,4 et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>Hors de sRGB&#xa0;: s’affiche en #%1, chaque canal écrêté, comme l’affiche Chromium.</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2&#xa0;: aucune valeur n’est conforme %1.</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2&#xa0;: toute valeur est conforme %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3&#xa0;: conforme %1 %2.</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
     </message>
 </context>
 <context>

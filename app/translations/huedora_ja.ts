@@ -392,32 +392,6 @@ Huedora は、HTML 文書でページの背景、テキスト、リンク、訪�
   無料です。</translation>
     </message>
     <message>
-        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
-
-There are two ways to copy:
-  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
-  A double-click on a property at the bottom of the window copies that one value.
-
-Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.</source>
-        <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
-
-コピーの方法は2つあります：
-  コピーボタンは、配色全体 (BGCOLOR、TEXT、LINK、VLINK) をコピーします。
-  ウィンドウ下端の対象をダブルクリックすると、その値だけをコピーします。
-
-「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます：
-  body { background-color: ...; color: ...; }
-  a:link { color: ...; }
-  a:visited { color: ...; }
-
-貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。ブラウザーの開発者ツールがコピーする宣言や style 属性も貼り付けられます。これらはページの BODY のスタイルとして読み取られます。</translation>
-    </message>
-    <message>
         <source>Screen Items:
   Scroll Bars - set the red, green and blue level of the colour being edited.
   Hex Boxes - show each level as two hexadecimal digits; type two digits (0-9, A-F) to set it.
@@ -462,7 +436,11 @@ Colours From Anywhere:
   A paste of a single colour (#1a2b3c, rgb(26 43 60), a colour name, six hex digits, or one declaration of it as a browser&apos;s developer tools copy it) sets the property the sliders edit. Edit &gt; Enter Color types one in the same forms. A paste that finds no colour says so at the top of the window, and so does one whose colours are neither a scheme nor one colour, with how many it found.
 
 Simulate:
-  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.</source>
+  Options &gt; Simulate shows the preview as readers with protanopia, deuteranopia, tritanopia or achromatopsia see it; the sliders and values keep the real colours, and the contrast window says whether the links can still be told from the text.
+
+Slider Spaces:
+  Options &gt; Sliders chooses what the three sliders set: RGB (red, green and blue, as above), HSL (hue 0 to 360°, saturation and lightness 0 to 100 %) or OKLCH (lightness 0 to 100 %, chroma 0 to 0.4, hue 0 to 360°). In HSL and OKLCH each slider&apos;s box shows its value in its unit; type a number to set it. The arrow keys move a slider by one unit, Page Up and Page Down by ten, and moving one channel never moves the other two. The value strip, the preview and the saved colours stay in hex.
+  Each slider&apos;s track shows the colours its channel gives with the other two where they are. Where the scheme would fail the contrast check (at the contrast window&apos;s level, and with its &quot;Links are underlined&quot;), the track is dimmed and hatched, with a tick where the verdict changes. In OKLCH the stretch outside sRGB has a band of squares above and below: a value there shows as Chromium paints it, each channel clipped.</source>
         <translation>画面の項目：
   スクロールバー - 編集中の色の赤、緑、青の値を設定します。
   16進ボックス - 各値を2桁の16進数で表示します。2桁 (0-9, A-F) を入力して設定します。
@@ -507,7 +485,41 @@ Simulate:
   1つの色 (#1a2b3c、rgb(26 43 60)、色の名前、6桁の16進数、またはブラウザーの開発者ツールがコピーする、その色の宣言1つ) を貼り付けると、スライダーで編集中の対象に設定されます。「編集 &gt; 色を入力」では、同じ形式で色を入力できます。貼り付けたものに色が見つからない場合は、ウィンドウの上部にそう表示されます。色が見つかっても配色としても1つの色としても読み取れない場合は、見つかった数とともにそう表示されます。
 
 シミュレーション：
-  「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。</translation>
+  「オプション &gt; シミュレーション」は、P型色覚、D型色覚、T型色覚、1色覚の読者に見えるようにプレビューを表示します。スライダーと値は実際の色のままで、コントラストウィンドウには、それでもリンクをテキストと見分けられるかどうかが表示されます。
+
+スライダーの色空間：
+  「オプション &gt; スライダー」で3本のスライダーが設定するものを選びます。RGB（赤・緑・青、上記のとおり）、HSL（色相 0～360°、彩度と明度 0～100 %）、OKLCH（明度 0～100 %、クロマ 0～0.4、色相 0～360°）です。HSL と OKLCH では、各スライダーのボックスに値がその単位で表示されます。数値を入力すると設定できます。矢印キーでスライダーが1単位、Page Up と Page Down で10単位動きます。1つのチャンネルを動かしても、ほかの2つは動きません。下端の値、プレビュー、保存される色は16進数のままです。
+  各スライダーのトラックには、ほかの2つのチャンネルを今の位置のままにしたときの色が表示されます。配色がコントラストの確認に不⁠適⁠合になる範囲（コントラストウィンドウのレベルと「リンクに下線あり」の設定による）は暗く斜線で示され、判定が変わる位置に目盛りが付きます。OKLCH では sRGB の範囲外の部分の上下に四角の帯が付きます。そこでの値は、各チャンネルを切り詰めて Chromium が描画する色で表示されます。</translation>
+    </message>
+    <message>
+        <source>The copy functions put HTML attribute text for the colour properties on the clipboard, ready to be pasted into the BODY tag of an HTML document.
+
+There are two ways to copy:
+  The copy button copies the whole scheme: BGCOLOR, TEXT, LINK and VLINK.
+  A double-click on a property at the bottom of the window copies that one value.
+
+Edit &gt; Copy as CSS copies the whole scheme as CSS rules instead, ready for a style sheet:
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+To paste, first copy the BODY tag of a page to the clipboard, then press the paste button: the colours of the tag become the current scheme. A whole page or its style sheet can be pasted too: its colours are read as a browser shows them, and Options &gt; Read Pages As chooses whether its light or its dark colours are taken. So can the declarations a browser&apos;s developer tools copy, or a style attribute: they are read as the style of the page&apos;s BODY.
+
+Edit &gt; Copy Color As copies the colour the sliders edit at once, as hex (#1A2B3C), rgb(), hsl() or oklch(), with the fewest decimals that read back as the same colour. Copy as CSS writes its colours in the notation of the sliders&apos; space. The hint of a value at the bottom names its CSS colour, or the nearest one.</source>
+        <translation>コピー機能は、各対象の色を HTML の属性のテキストとしてクリップボードに置きます。そのまま HTML 文書の BODY タグに貼り付けられます。
+
+コピーの方法は2つあります：
+  コピーボタンは、配色全体 (BGCOLOR、TEXT、LINK、VLINK) をコピーします。
+  ウィンドウ下端の対象をダブルクリックすると、その値だけをコピーします。
+
+「編集 &gt; CSSとしてコピー」は、配色全体を代わりに CSS のルールとしてコピーします。そのままスタイルシートに使えます：
+  body { background-color: ...; color: ...; }
+  a:link { color: ...; }
+  a:visited { color: ...; }
+
+貼り付けるには、まずページの BODY タグをクリップボードにコピーしてから、貼り付けボタンを押します。タグの色が現在の配色になります。ページ全体やそのスタイルシートも貼り付けられます。色はブラウザーでの表示どおりに読み取られ、ライトとダークのどちらの色を使うかは「オプション &gt; ページの配色モード」で選びます。ブラウザーの開発者ツールがコピーする宣言や style 属性も貼り付けられます。これらはページの BODY のスタイルとして読み取られます。
+
+「編集 &gt; 形式を指定して色をコピー」は、スライダーで編集中の色を、16進数 (#1A2B3C)、rgb()、hsl()、oklch() のいずれかで、同じ色として読み戻せる最少の小数の桁数で、すぐにコピーします。「CSSとしてコピー」は、スライダーの色空間の表記で色を書きます。下端の値のヒントには、その CSS の色名、またはいちばん近い色名が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1292,223 @@ Simulate:
     <message>
         <source>the dropped image</source>
         <translation>ドロップされた画像</translation>
+    </message>
+    <message>
+        <source>Sli&amp;ders</source>
+        <translation>スライダー(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;RGB</source>
+        <translation>RGB(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;HSL</source>
+        <translation>HSL(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OKLCH</source>
+        <translation>OKLCH(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy Color &amp;As</source>
+        <translation>形式を指定して色をコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>He&amp;x</source>
+        <translation>16進数(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;rgb()</source>
+        <translation>rgb()(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;hsl()</source>
+        <translation>hsl()(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;oklch()</source>
+        <translation>oklch()(&amp;O)</translation>
+    </message>
+    <message>
+        <source>near %1 (%2 apart in Oklab)</source>
+        <extracomment>The nearest CSS colour name, and how far the colour is from it.</extracomment>
+        <translation>%1 に近い色（Oklab での差 %2）</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Change the hue.</source>
+        <translation>色相を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 hue</source>
+        <translation>%1 色相</translation>
+    </message>
+    <message>
+        <source>Sets the hue of the selected colour, from 0° to 360°.</source>
+        <translation>選択中の色の色相を0°～360°の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Hue value</source>
+        <translation>色相の値</translation>
+    </message>
+    <message>
+        <source>Hue in degrees.</source>
+        <translation>色相（度）です。</translation>
+    </message>
+    <message>
+        <source>The hue in degrees: type 0 to 360 and press Enter.</source>
+        <translation>色相を度で表示します。0～360を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Change the saturation.</source>
+        <translation>彩度を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 saturation</source>
+        <translation>%1 彩度</translation>
+    </message>
+    <message>
+        <source>Sets the saturation of the selected colour, from 0 % to 100 %.</source>
+        <translation>選択中の色の彩度を0 %～100 %の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation>彩度の値</translation>
+    </message>
+    <message>
+        <source>Saturation in percent.</source>
+        <translation>彩度（パーセント）です。</translation>
+    </message>
+    <message>
+        <source>The saturation in percent: type 0 to 100 and press Enter.</source>
+        <translation>彩度をパーセントで表示します。0～100を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Change the lightness.</source>
+        <translation>明度を変更します。</translation>
+    </message>
+    <message>
+        <source>%1 lightness</source>
+        <translation>%1 明度</translation>
+    </message>
+    <message>
+        <source>Sets the lightness of the selected colour, from 0 % to 100 %.</source>
+        <translation>選択中の色の明度を0 %～100 %の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Lightness value</source>
+        <translation>明度の値</translation>
+    </message>
+    <message>
+        <source>Lightness in percent.</source>
+        <translation>明度（パーセント）です。</translation>
+    </message>
+    <message>
+        <source>The lightness in percent: type 0 to 100 and press Enter.</source>
+        <translation>明度をパーセントで表示します。0～100を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>クロマ</translation>
+    </message>
+    <message>
+        <source>Change the chroma.</source>
+        <translation>クロマを変更します。</translation>
+    </message>
+    <message>
+        <source>%1 chroma</source>
+        <translation>%1 クロマ</translation>
+    </message>
+    <message>
+        <source>Sets the chroma of the selected colour, from 0 to 0.4.</source>
+        <translation>選択中の色のクロマを0～0.4の範囲で設定します。</translation>
+    </message>
+    <message>
+        <source>chroma</source>
+        <translation>クロマ</translation>
+    </message>
+    <message>
+        <source>Chroma value</source>
+        <translation>クロマの値</translation>
+    </message>
+    <message>
+        <source>Chroma, from 0 to 0.4.</source>
+        <translation>クロマ（0～0.4）です。</translation>
+    </message>
+    <message>
+        <source>The chroma: type 0 to 0.4 and press Enter.</source>
+        <translation>クロマを表示します。0～0.4を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>Outside sRGB: shows as #%1, each channel clipped, as Chromium paints it.</source>
+        <extracomment>The box&apos;s hint where an OKLCH value lies outside sRGB: the colour Chromium paints for it, in hex.</extracomment>
+        <translation>sRGB の範囲外です。各チャンネルを切り詰め、Chromium が描画する #%1 で表示されます。</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <extracomment>One position of a slider where the scheme passes: &quot;at 46°&quot;.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>A stretch of a slider where the scheme passes: &quot;from 0 % to 46 %&quot;.</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Fails %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2：どの値でも %1 に不⁠適⁠合です。</translation>
+    </message>
+    <message>
+        <source>Passes %1 at every %2.</source>
+        <extracomment>%1: the level (AA, AAA), %2: the channel (&quot;lightness&quot;).</extracomment>
+        <translation>%2：すべての値で %1 に適⁠合します。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Between the stretches where the scheme passes.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Passes %1 %2 %3.</source>
+        <extracomment>%1: the level (AA, AAA), %2: where (&quot;from 0 % to 46 %&quot;), %3: the channel (&quot;lightness&quot;): &quot;Passes AA from 0 % to 46 % lightness.&quot;</extracomment>
+        <translation>%3：%2 で %1 に適⁠合します。</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>The channels of the RGB sliders, in the passes sentence.</extracomment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
     </message>
 </context>
 <context>

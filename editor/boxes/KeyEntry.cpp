@@ -1,6 +1,7 @@
 #include "editor/boxes/KeyEntry.h"
 
 #include "core/color.h"
+#include "core/science/sliderspace.h"
 #include "widgets/Guard.h"
 #include "widgets/platform/Desktop.h"
 
@@ -27,14 +28,40 @@ ValueBox::ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop
       m_copyScheme(copyScheme), m_pasteText(std::move(pasteText))
 {
     setObjectName(box->objectName() + QStringLiteral("Value"));
-    m_box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(ChannelBoxPattern(m_base)), box));
+    m_channelValidator =
+        new QRegularExpressionValidator(QRegularExpression(ChannelBoxPattern(m_base)), box);
+    m_channelLength = box->maxLength();
+    m_box->setValidator(m_channelValidator);
     m_box->installEventFilter(this);
     m_box->window()->installEventFilter(this);
 }
 
+void ValueBox::setUnits(std::optional<Units> units)
+{
+    if (!m_box)
+        return;
+    // The old validator goes when it is not the channel's.
+    const QValidator *old = m_box->validator();
+    m_units = std::move(units);
+    if (m_units) {
+        m_box->setValidator(
+            new UnitValidator(m_units->space, m_units->channel, m_units->decimalPoint, m_box));
+        // Three digits, a point, the decimals, a blank and the sign.
+        m_box->setMaxLength(
+            4 + SliderChannelRow(m_units->space, m_units->channel).decimals + 2 + 3);
+    } else {
+        m_box->setValidator(m_channelValidator);
+        m_box->setMaxLength(m_channelLength);
+    }
+    if (old && old != m_channelValidator)
+        delete old;
+    revert();
+}
+
 QString ValueBox::shownText() const
 {
+    if (m_units)
+        return m_units->shown();
     if (!m_slider)
         return QString();
     const int value = m_slider->value();
@@ -45,6 +72,14 @@ void ValueBox::apply()
 {
     if (!m_box || !m_slider)
         return;
+    if (m_units) {
+        const std::optional<double> units = TypedUnits(
+            m_box->text().toStdString(), m_units->space, m_units->channel, m_units->decimalPoint);
+        if (units && m_box->text() != shownText())
+            m_units->enter(*units);
+        revert();
+        return;
+    }
     const std::optional<int> value = ChannelValue(m_box->text().toStdString(), m_base);
     if (value && *value != m_slider->value())
         m_slider->setValue(*value);
@@ -157,6 +192,39 @@ bool ValueBox::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+UnitValidator::UnitValidator(SliderSpace space, int channel, char decimalPoint, QObject *parent)
+    : QValidator(parent), m_space(space), m_channel(channel), m_decimalPoint(decimalPoint)
+{
+}
+
+QValidator::State UnitValidator::validate(QString &input, int &) const
+{
+    const std::string text = input.toStdString();
+    if (TypedUnits(text, m_space, m_channel, m_decimalPoint))
+        return Acceptable;
+    // What can still become a number: digits and one decimal point, within
+    // the channel's range and decimals, blanks around, the channel's sign
+    // after them or a start of it.
+    const SliderChannel &row = SliderChannelRow(m_space, m_channel);
+    const QString sign = QString::fromUtf8(row.sign.data(), qsizetype(row.sign.size())).trimmed();
+    // Escaped one by one: "[." would open a collating element.
+    const QString points = QRegularExpression::escape(QStringLiteral(".")) +
+        QRegularExpression::escape(QString(QLatin1Char(m_decimalPoint)));
+    const QString after =
+        sign.isEmpty() ? QString() : QStringLiteral("(%1)?").arg(QRegularExpression::escape(sign));
+    const QRegularExpression shape(
+        QStringLiteral("^ *([0-9]{0,3})([%1]([0-9]*))? *%2$").arg(points, after));
+    const QRegularExpressionMatch match = shape.match(input);
+    if (!match.hasMatch() || match.captured(3).size() > row.decimals + 2)
+        return Invalid;
+    // A digit that would take the number past the range is refused at once,
+    // as the other boxes refuse 256.
+    const QString number = match.captured(1) + QLatin1Char('.') + match.captured(3);
+    if (number.toDouble() / row.unitValue > row.units + 1e-9)
+        return Invalid;
+    return Intermediate;
 }
 
 FocusMark::FocusMark(const QList<QWidget *> &controls, QWidget *parent)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/channeltext.h"
+#include "core/science/sliderspace.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QValidator>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFocusFrame;
@@ -31,6 +34,10 @@ class Desktop;
 // Ctrl+V types a text the box accepts where the selection is, and hands any
 // other text to pasteText, as Edit > Paste Scheme does: the clipboard is
 // read once.
+//
+// In a slider space other than RGB the box shows its channel in its unit
+// ("39.5 %") and takes a number typed in it (setUnits): the same rules, the
+// number entered going to the channel exactly as typed.
 class ValueBox final : public QObject {
     Q_OBJECT
 
@@ -39,6 +46,19 @@ public:
     using PasteText = std::function<void(const QString &text)>;
     ValueBox(QLineEdit *box, QScrollBar *slider, ChannelBase base, Desktop &desktop,
         QAction *copyScheme, PasteText pasteText);
+
+    // A channel's number in its unit: what the box shows, and what takes a
+    // number entered (in the channel's units, TypedUnits).
+    struct Units {
+        SliderSpace space;
+        int channel;
+        char decimalPoint;
+        std::function<QString()> shown;
+        std::function<void(double units)> enter;
+    };
+    // The box in that channel's unit; nothing puts back the slider's hex or
+    // decimal value.
+    void setUnits(std::optional<Units> units);
 
     // The box's text for the slider's position: "0F" or "15".
     QString shownText() const;
@@ -61,6 +81,24 @@ private:
     Desktop &m_desktop;
     QPointer<QAction> m_copyScheme;
     PasteText m_pasteText;
+    std::optional<Units> m_units;
+    QValidator *m_channelValidator;
+    int m_channelLength;
+};
+
+// What a box of a slider space's channel lets in: a text that reads as a
+// number in the channel's range (TypedUnits), or can still become one.
+class UnitValidator final : public QValidator {
+    Q_OBJECT
+
+public:
+    UnitValidator(SliderSpace space, int channel, char decimalPoint, QObject *parent);
+    State validate(QString &input, int &position) const override;
+
+private:
+    SliderSpace m_space;
+    int m_channel;
+    char m_decimalPoint;
 };
 
 // A frame around whichever of the given controls has the focus, for those

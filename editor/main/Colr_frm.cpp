@@ -2,6 +2,7 @@
 #include "ui_Colr_frm.h"
 
 #include "core/pastecolor.h"
+#include "core/science/colornames.h"
 #include "editor/boxes/EnterColorBox.h"
 #include "editor/boxes/KeyEntry.h"
 #include "editor/boxes/Notice.h"
@@ -9,6 +10,8 @@
 #include "editor/main/CustomColorFiles.h"
 #include "editor/main/MainLook.h"
 #include "editor/main/PreviewTile.h"
+#include "editor/main/SliderTracks.h"
+#include "editor/main/SpaceSliders.h"
 #include "editor/options/OptionsModel.h"
 #include "editor/options/WindowSettings.h"
 #include "editor/pick/PickSession.h"
@@ -33,6 +36,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
+#include <utility>
 
 namespace huedora {
 
@@ -140,6 +145,27 @@ TColor_Scan::TColor_Scan(std::unique_ptr<Desktop> desktopToUse, const Words &wor
     for (QLabel *label : findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     setUpKeyboard();
+    // The sliders in other spaces, and their tracks, from the design's look.
+    std::array<SpaceSliders::Channel, 3> sliders {};
+    for (const ChannelView &channel : m_channels) {
+        const std::size_t k = std::size_t(channel.channel);
+        sliders[k] = {
+            channel.slider, channel.hexBox, channel.decBox, channel.caption, m_decValues[k]};
+    }
+    m_spaceSliders = new SpaceSliders(
+        sliders, {m_ui->HexLbl, m_ui->DecLbl}, m_words.decimalPoint,
+        [this](int channel, double units) {
+            Guarded(this, [&] {
+                m_editor->slideTo(SchemeEditor::Channel(channel),
+                    WithUnits(m_editor->model().workingPoint(), channel, units), false);
+            });
+        },
+        this);
+    m_tracks = new SliderTracks({m_ui->ScrollRed, m_ui->ScrollGreen, m_ui->ScrollBlue}, this);
+    const QLabel *strip[] = {m_ui->BGLbl, m_ui->LblBGSum, m_ui->TextLbl, m_ui->LblTextSum,
+        m_ui->LinkLbl, m_ui->LblLinkSum, m_ui->VLinkLbl, m_ui->LblVlinkSum};
+    for (std::size_t k = 0; k < std::size(strip); ++k)
+        m_stripHints[k] = strip[k]->toolTip();
 
     // The hand-over from the splash, counted from the window's creation.
     TmrSplash = new QTimer(this);
@@ -213,6 +239,8 @@ void TColor_Scan::setUpMenus()
     setUpUndo();
     setUpSimulate();
     setUpRead();
+    setUpSliders();
+    setUpCopyAs();
     setUpPicking();
 
     ConnectGuarded(TmrSplash, &QTimer::timeout, this, &TColor_Scan::TmrSplashTimer);
@@ -320,6 +348,50 @@ void TColor_Scan::setUpRead()
     }
 }
 
+// Options > Sliders: the space the three sliders edit in.
+void TColor_Scan::setUpSliders()
+{
+    QMenu *menu = m_ui->OptionsMnu->addMenu(tr("Sli&ders"));
+    menu->setObjectName(QStringLiteral("SlidersMnu"));
+    menu->menuAction()->setObjectName(QStringLiteral("SlidersMenuItem"));
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    const std::pair<SliderSpace, QString> items[] = {{SliderSpace::Rgb, tr("&RGB")},
+        {SliderSpace::Hsl, tr("&HSL")}, {SliderSpace::Oklch, tr("&OKLCH")}};
+    for (const auto &[space, text] : items) {
+        QAction *item = menu->addAction(text);
+        item->setObjectName(
+            QStringLiteral("Sliders") + QString::fromLatin1(SliderSpaceRow(space).name.data()));
+        item->setCheckable(true);
+        item->setChecked(space == m_options->sliderSpace());
+        group->addAction(item);
+        ConnectGuarded(item, &QAction::toggled, this, [this, item, space = space] {
+            if (item->isChecked())
+                m_options->setSliderSpace(space);
+        });
+    }
+}
+
+// Edit > Copy Color As: the selected property's colour in a notation.
+void TColor_Scan::setUpCopyAs()
+{
+    auto *menu = new QMenu(tr("Copy Color &As"), m_ui->Edit1);
+    menu->setObjectName(QStringLiteral("CopyAsMnu"));
+    menu->menuAction()->setObjectName(QStringLiteral("CopyAsMenuItem"));
+    // "&Hex" would share its letter with "&hsl()".
+    const std::tuple<Notation, QString, const char *> items[] = {
+        {Notation::Hex, tr("He&x"), "copyAsHex"}, {Notation::Rgb, tr("&rgb()"), "copyAsRgb"},
+        {Notation::Hsl, tr("&hsl()"), "copyAsHsl"},
+        {Notation::Oklch, tr("&oklch()"), "copyAsOklch"}};
+    for (const auto &[notation, text, name] : items) {
+        QAction *item = menu->addAction(text);
+        item->setObjectName(QString::fromLatin1(name));
+        ConnectGuarded(item, &QAction::triggered, this,
+            [this, notation = notation] { copyColorAs(notation); });
+    }
+    m_ui->Edit1->insertMenu(m_ui->PasteScheme1, menu);
+}
+
 void TColor_Scan::setUpPicking()
 {
     const struct {
@@ -386,6 +458,19 @@ void TColor_Scan::connectOptions()
         for (QAction *item : findChild<QMenu *>(QStringLiteral("ReadAsMnu"))->actions())
             check(item, item->objectName() == readAsItemName(scheme));
     });
+    connect(m_options, &OptionsModel::sliderSpaceChanged, this, [this, check](SliderSpace space) {
+        for (QAction *item : findChild<QMenu *>(QStringLiteral("SlidersMnu"))->actions())
+            check(item,
+                item->objectName() ==
+                    QStringLiteral("Sliders") +
+                        QString::fromLatin1(SliderSpaceRow(space).name.data()));
+        Guarded(this, [this] { showSpace(); });
+    });
+    // The tracks' marks follow the contrast window's level and links.
+    connect(m_options, &OptionsModel::levelChanged, this,
+        [this] { Guarded(this, [this] { showTracks(); }); });
+    connect(m_options, &OptionsModel::linksUnderlinedChanged, this,
+        [this] { Guarded(this, [this] { showTracks(); }); });
     check(m_ui->HlpHints, m_options->hints());
     check(m_ui->SaveSettings, m_options->saveSettings());
     check(m_ui->ToolBarMnu, m_options->toolBar());
@@ -409,6 +494,13 @@ void TColor_Scan::connectEditing()
     }
     // Every user move of a slider; positions set from code are blocked.
     for (const ChannelView &channel : m_channels) {
+        // The action comes before the move it makes, with the position it
+        // moves to: an action that moved nothing (a key at an end) is not
+        // taken for the next move's.
+        connect(channel.slider, &QScrollBar::actionTriggered, this,
+            [this, k = std::size_t(channel.channel), slider = channel.slider](int action) {
+                m_sliderActions[k] = {action, slider->sliderPosition()};
+            });
         ConnectGuarded(channel.slider, &QScrollBar::valueChanged, this,
             [this, &channel] { sliderMoved(channel); });
         channel.slider->installEventFilter(this);
@@ -426,7 +518,7 @@ void TColor_Scan::setUpKeyboard()
     for (const ChannelView &channel : m_channels) {
         new ValueBox(
             channel.hexBox, channel.slider, ChannelBase::Hex, *m_desktop, m_ui->CopyScheme1, paste);
-        new ValueBox(
+        m_decValues[std::size_t(channel.channel)] = new ValueBox(
             channel.decBox, channel.slider, ChannelBase::Dec, *m_desktop, m_ui->CopyScheme1, paste);
     }
     // The Property group is one tab stop, at the checked button, as Qt makes
@@ -535,10 +627,18 @@ void TColor_Scan::SBCopyClick()
         QString::fromStdString(WholeSchemeText(m_editor->model().valueTexts())));
 }
 
+// In the notation of the sliders' space: RGB's is the hex it always was.
 void TColor_Scan::copyAsCss()
 {
+    m_desktop->setClipboardText(QString::fromStdString(
+        CssSchemeText(m_editor->model().valueTexts(), SpaceNotation(m_options->sliderSpace()))));
+}
+
+void TColor_Scan::copyColorAs(Notation notation)
+{
+    const SchemeModel &model = m_editor->model();
     m_desktop->setClipboardText(
-        QString::fromStdString(CssSchemeText(m_editor->model().valueTexts())));
+        QString::fromStdString(ColorNotation(model.color(model.selected()), notation)));
 }
 
 void TColor_Scan::copyProperty(SchemeProp prop)
@@ -686,7 +786,20 @@ TColor TColor_Scan::slidersColor() const
 // working value, for the property being edited.
 void TColor_Scan::sliderMoved(const ChannelView &channel)
 {
-    m_editor->slide(channel.channel, slidersColor(), m_keySlider == channel.slider);
+    const std::size_t k = std::size_t(channel.channel);
+    const auto [taken, to] = std::exchange(m_sliderActions[k], {});
+    const int action = to == channel.slider->value() ? taken : int(QAbstractSlider::SliderNoAction);
+    const bool byKey = m_keySlider == channel.slider;
+    if (m_spaceSliders->space() == SliderSpace::Rgb) {
+        m_editor->slide(channel.channel, slidersColor(), byKey);
+        return;
+    }
+    // A key moves the channel by its unit from where it stands exactly, not
+    // from the slider's rounded position.
+    m_editor->slideTo(channel.channel,
+        SpaceSliders::Moved(
+            m_editor->model().workingPoint(), int(k), action, channel.slider->value(), byKey),
+        byKey);
 }
 
 // A press of the mouse on a slider starts a gesture that its release ends;
@@ -783,8 +896,12 @@ void TColor_Scan::showModel(SchemeModel::Parts parts)
         showWorking();
     if (parts & SchemeModel::Selection)
         showSelection();
-    if (parts & SchemeModel::Colors)
+    if (parts & SchemeModel::Colors) {
         showPreview();
+        showColorNames();
+    }
+    if (parts & (SchemeModel::Working | SchemeModel::Selection | SchemeModel::Colors))
+        showTracks();
 }
 
 // The value strip holds the value texts as they stand (what is copied and
@@ -807,6 +924,10 @@ void TColor_Scan::showWorking()
 {
     const TColor working = m_editor->model().working();
     setTextIfNew(m_ui->LblColor, qs(ValueText(working)));
+    if (m_spaceSliders->space() != SliderSpace::Rgb) {
+        m_spaceSliders->showPoint(m_editor->model().workingPoint());
+        return;
+    }
     const Channels rgb = ChannelsOf(working);
     const std::array<int, 3> values = {rgb.red, rgb.green, rgb.blue};
     for (const ChannelView &channel : m_channels) {
@@ -835,6 +956,10 @@ void TColor_Scan::showSelection()
 void TColor_Scan::nameSliders()
 {
     const QString prop = QString::fromLatin1(PropName(m_editor->model().selected()));
+    if (m_spaceSliders->space() != SliderSpace::Rgb) {
+        m_spaceSliders->nameSliders(prop);
+        return;
+    }
     const QString patterns[] = {tr("%1 red"), tr("%1 green"), tr("%1 blue")};
     for (const ChannelView &channel : m_channels)
         rename(channel.slider, patterns[std::size_t(channel.channel)].arg(prop));
@@ -852,6 +977,58 @@ void TColor_Scan::showPreview()
         // A sample line names the colour it shows.
         rename(view.sample,
             QString::fromLatin1(PropName(view.prop)) + QStringLiteral(" #") + qs(ValueText(color)));
+    }
+}
+
+// "teal", or "near steelblue" and how far in Oklab, after the design's hint.
+void TColor_Scan::showColorNames()
+{
+    const SchemeModel &model = m_editor->model();
+    for (std::size_t k = 0; k < m_properties.size(); ++k) {
+        const PropertyView &view = m_properties[k];
+        const TColor color = model.color(view.prop);
+        QStringList exact;
+        for (const std::string_view name : ExactColorNames(color))
+            exact << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        QString named = exact.join(QStringLiteral(", "));
+        if (named.isEmpty()) {
+            const NearestName nearest = NearestColorName(color);
+            QString distance = QString::number(nearest.distance, 'f', 3);
+            distance.replace(QLatin1Char('.'), QLatin1Char(m_words.decimalPoint));
+            //: The nearest CSS colour name, and how far the colour is from it.
+            named =
+                tr("near %1 (%2 apart in Oklab)")
+                    .arg(QString::fromLatin1(nearest.name.data(), qsizetype(nearest.name.size())),
+                        distance);
+        }
+        QLabel *labels[] = {view.caption, view.valueLabel};
+        for (std::size_t j = 0; j < 2; ++j) {
+            const QString hint = m_stripHints[2 * k + j] + QLatin1Char('\n') + named;
+            if (labels[j]->toolTip() != hint)
+                labels[j]->setToolTip(hint);
+        }
+    }
+}
+
+// The sliders take the space's captions, ranges and boxes first, so that the
+// working point the model then moves into the space shows in them.
+void TColor_Scan::showSpace()
+{
+    const SliderSpace space = m_options->sliderSpace();
+    m_spaceSliders->showSpace(space);
+    m_editor->setSpace(space);
+    showWorking();
+    nameSliders();
+    showTracks();
+}
+
+void TColor_Scan::showTracks()
+{
+    const std::array<bool, 3> changed = m_tracks->follow(m_editor->model(), *m_options);
+    for (int k = 0; k < 3; ++k) {
+        if (changed[std::size_t(k)])
+            m_spaceSliders->describe(
+                k, m_editor->model().workingPoint(), m_tracks->track(k), m_options->level());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notation.h"
 #include "core/scheme.h"
 #include "core/words.h"
 #include "editor/scheme/SchemeEditor.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,9 @@ class Notice;
 class OptionsModel;
 class PickSession;
 class SampleLine;
+class SliderTracks;
+class SpaceSliders;
+class ValueBox;
 class WindowSettings;
 
 // The editing window: the view of the scheme and of the options, and the
@@ -91,6 +96,8 @@ private:
 
     void SBCopyClick();
     void copyAsCss();
+    // The selected property's colour in a notation, at once.
+    void copyColorAs(Notation notation);
     void copyProperty(SchemeProp prop);
     void SBPasteClick();
     // A text pasted as Paste Scheme reads the clipboard: a scheme, else one
@@ -109,6 +116,8 @@ private:
     void setUpUndo();
     void setUpSimulate();
     void setUpRead();
+    void setUpSliders();
+    void setUpCopyAs();
     void setUpPicking();
     void connectEditing();
     void connectOptions();
@@ -134,6 +143,12 @@ private:
     // The preview and the sample lines' accessible names, as the chosen
     // simulation sees the scheme.
     void showPreview();
+    // The value strip's hints name each property's colour.
+    void showColorNames();
+    // The sliders in the space the options choose.
+    void showSpace();
+    // The tracks, and the descriptions that say where the scheme passes.
+    void showTracks();
 
     // A slider's notification: its position is the new working value.
     void sliderMoved(const ChannelView &channel);
@@ -152,6 +167,15 @@ private:
     PickSession *m_picking = nullptr;
     std::array<PropertyView, 4> m_properties {};
     std::array<ChannelView, 3> m_channels {};
+    std::array<ValueBox *, 3> m_decValues {};
+    SpaceSliders *m_spaceSliders = nullptr;
+    SliderTracks *m_tracks = nullptr;
+    // The last action each slider took and the position it took it to, for
+    // the move it makes next.
+    std::array<std::pair<int, int>, 3> m_sliderActions {};
+    // The value strip's hints as the design gives them, caption by caption
+    // and value by value.
+    std::array<QString, 8> m_stripHints;
     QTimer *TmrSplash = nullptr;
     // Where the settings put the window's frame, if they held a position.
     std::optional<QPoint> m_placedFrame;

@@ -89,6 +89,18 @@ void ApplyDesignLook(QMainWindow *window, Ui::TColor_Scan &ui)
     FitValueStrip(ui);
 }
 
+void FitSliderCaption(QLabel *label, const QRect &place, const QFont &font)
+{
+    label->setFont(font);
+    label->setGeometry(place);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
+        label->fontMetrics().averageCharWidth() / 2;
+    if (needed > place.width())
+        label->setGeometry(QRect(
+            QPoint(std::max(2, place.right() + 1 - needed), place.top()), place.bottomRight()));
+    FitFontToWidth(label);
+}
+
 // What a screen reader hears beside the names: each control's description
 // says what it does in plain words (the hint balloons keep the design's own
 // texts), the strip's values are heard once, without their captions.

@@ -41,6 +41,11 @@ void OptionsModel::setReadAs(PreferredScheme scheme)
     change(this, m_readAs, scheme, &OptionsModel::readAsChanged);
 }
 
+void OptionsModel::setSliderSpace(SliderSpace space)
+{
+    change(this, m_sliderSpace, space, &OptionsModel::sliderSpaceChanged);
+}
+
 void OptionsModel::setHints(bool on)
 {
     change(this, m_hints, on, &OptionsModel::hintsChanged);

@@ -3,6 +3,7 @@
 #include "core/paste.h"
 #include "core/science/contrast.h"
 #include "core/science/simulate.h"
+#include "core/science/sliderspace.h"
 
 #include <QObject>
 
@@ -10,11 +11,12 @@ namespace huedora {
 
 // The options, and the one place they are kept: the level the contrast rows
 // are held to, whether links are underlined, the simulation the preview
-// shows, the scheme pages are read in, hint balloons, the tool bar and Save
-// Settings; and the picker's: its magnifier's zoom, and whether a pick of
-// the text or a link takes the text's colour rather than the pixel. The menus' check marks, the
-// contrast window's radio buttons and check box are views of it; each change is reported once, by
-// its own signal, and only when the value changes.
+// shows, the scheme pages are read in, the space the sliders edit in, hint
+// balloons, the tool bar and Save Settings; and the picker's: its
+// magnifier's zoom, and whether a pick of the text or a link takes the
+// text's colour rather than the pixel. The menus' check marks, the contrast
+// window's radio buttons and check box are views of it; each change is
+// reported once, by its own signal, and only when the value changes.
 class OptionsModel final : public QObject {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ public:
     }
     Vision vision() const { return m_vision; }
     PreferredScheme readAs() const { return m_readAs; }
+    SliderSpace sliderSpace() const { return m_sliderSpace; }
     bool hints() const { return m_hints; }
     bool toolBar() const { return m_toolBar; }
     bool saveSettings() const { return m_saveSettings; }
@@ -39,6 +42,7 @@ public:
     void setLinksUnderlined(bool underlined);
     void setVision(Vision vision);
     void setReadAs(PreferredScheme scheme);
+    void setSliderSpace(SliderSpace space);
     void setHints(bool on);
     void setToolBar(bool shown);
     void setSaveSettings(bool on);
@@ -50,6 +54,7 @@ Q_SIGNALS:
     void linksUnderlinedChanged(bool underlined);
     void visionChanged(huedora::Vision vision);
     void readAsChanged(huedora::PreferredScheme scheme);
+    void sliderSpaceChanged(huedora::SliderSpace space);
     void hintsChanged(bool on);
     void toolBarChanged(bool shown);
     void saveSettingsChanged(bool on);
@@ -61,6 +66,7 @@ private:
     bool m_linksUnderlined = false;
     Vision m_vision = Vision::Normal;
     PreferredScheme m_readAs = PreferredScheme::Light;
+    SliderSpace m_sliderSpace = SliderSpace::Rgb;
     bool m_hints = true;
     bool m_toolBar = true;
     bool m_saveSettings = true;

@@ -39,6 +39,8 @@ void WindowSettings::read()
         m_text[i] = PrivateProfile::stringOf(values[i], def);
         m_number[i] = PrivateProfile::intOf(values[i], PrivateProfile::intOf(def.toUtf8(), 0));
     }
+    m_startSpace = SliderSpaceNamed(m_text[std::size_t(Setting::Sliders)].toStdString())
+                       .value_or(SliderSpace::Rgb);
 }
 
 bool WindowSettings::holds(Setting setting) const
@@ -81,6 +83,7 @@ void WindowSettings::loadOptions(OptionsModel &options) const
     options.setLinksUnderlined(on(Setting::LinksUnderlined));
     options.setMagnifierZoom(m_number[std::size_t(Setting::MagnifierZoom)]);
     options.setPickTextColor(on(Setting::PickTextColor));
+    options.setSliderSpace(m_startSpace);
 }
 
 std::optional<QPoint> WindowSettings::position() const
@@ -119,10 +122,14 @@ void WindowSettings::write(
         put(Setting::LinksUnderlined, flag(options.linksUnderlined()));
         put(Setting::MagnifierZoom, QByteArray::number(options.magnifierZoom()));
         put(Setting::PickTextColor, flag(options.pickTextColor()));
+        if (options.sliderSpace() != m_startSpace) {
+            const std::string_view name = SliderSpaceRow(options.sliderSpace()).name;
+            put(Setting::Sliders, QByteArray(name.data(), qsizetype(name.size())));
+        }
         put(Setting::X, QByteArray::number(frame.x()));
         put(Setting::Y, QByteArray::number(frame.y()));
     } else {
-        // What the start read; "ToolBar" and "ReadPagesAs" keep what they
+        // What the start read; "ToolBar", "ReadPagesAs" and "Sliders" keep what they
         // hold.
         for (const SchemeProp prop : SchemeProps) {
             const Setting key = ColorSetting(prop);

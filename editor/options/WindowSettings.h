@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scheme.h"
+#include "core/science/sliderspace.h"
 #include "storage/SettingKeys.h"
 
 #include <QByteArray>
@@ -34,7 +35,8 @@ public:
     std::array<QString, 4> storedTexts() const;
     FoundValues storedValues() const;
     // The options into the model: hints, tool bar, Save Settings, Read Pages
-    // As, underlined links, the magnifier's zoom and the text colour pick.
+    // As, underlined links, the magnifier's zoom, the text colour pick and
+    // the sliders' space (RGB for a value that names none).
     void loadOptions(OptionsModel &options) const;
     // Where the window's frame was saved; none when the file holds neither
     // edge, so that the desktop places it.
@@ -62,6 +64,10 @@ private:
     std::array<QString, SettingKeys.size()> m_text; // as decoded, or the default
     std::array<int, SettingKeys.size()> m_number {}; // as an integer, or the default's
     QPoint m_startFrame;
+    // The sliders' space the file gave: a close writes the key only once
+    // the run chose another, so that a value the program cannot read stays
+    // as the file holds it until then.
+    SliderSpace m_startSpace = SliderSpace::Rgb;
 };
 
 } // namespace huedora

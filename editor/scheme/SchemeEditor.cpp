@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QUndoStack>
 
+#include <iterator>
+
 namespace huedora {
 
 namespace {
@@ -41,15 +43,24 @@ void SchemeEditor::select(SchemeProp prop)
         [&] { m_model->select(prop); }, Run::None, true);
 }
 
-QString SchemeEditor::channelStep(Channel channel)
-{
-    static constexpr const char *steps[] = {
-        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Red Level"),
+// Each slider's step, by space: RGB's levels, the others' channels as their
+// captions name them.
+constexpr const char *channelSteps[][3] = {
+    {QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Red Level"),
         QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Green Level"),
-        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Blue Level"),
-    };
-    static_assert(std::size(steps) == std::size_t(Channel::Blue) + 1);
-    return stepName(steps[std::size_t(channel)]);
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Blue Level")},
+    {QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Hue"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Saturation"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Lightness")},
+    {QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Lightness"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Chroma"),
+        QT_TRANSLATE_NOOP("huedora::TColor_Scan", "Hue")},
+};
+static_assert(std::size(channelSteps) == SliderSpaceCount, "a row of steps a slider space");
+
+QString SchemeEditor::channelStep(Channel channel) const
+{
+    return stepName(channelSteps[std::size_t(m_model->space())][std::size_t(channel)]);
 }
 
 void SchemeEditor::applyWorking(TColor color)
@@ -57,20 +68,30 @@ void SchemeEditor::applyWorking(TColor color)
     m_model->setPropertyColor(m_model->selected(), color);
 }
 
-void SchemeEditor::slide(Channel channel, TColor color, bool byKey)
+template<class Move>
+void SchemeEditor::move(Channel channel, bool byKey, Move &&apply)
 {
     // A gesture of the mouse is one step, taken when the button comes up.
     if (m_gestureStart) {
         const SchemeModel::Change change(*m_model);
-        applyWorking(color);
+        apply();
         return;
     }
     const Run run = !byKey          ? Run::None
         : channel == Channel::Red   ? Run::Red
         : channel == Channel::Green ? Run::Green
                                     : Run::Blue;
-    record(
-        channelStep(channel), [&] { applyWorking(color); }, run);
+    record(channelStep(channel), std::forward<Move>(apply), run);
+}
+
+void SchemeEditor::slide(Channel channel, TColor color, bool byKey)
+{
+    move(channel, byKey, [&] { applyWorking(color); });
+}
+
+void SchemeEditor::slideTo(Channel channel, const SpacePoint &point, bool byKey)
+{
+    move(channel, byKey, [&] { m_model->setPropertyPoint(m_model->selected(), point); });
 }
 
 void SchemeEditor::beginGesture()

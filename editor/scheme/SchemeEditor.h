@@ -25,7 +25,9 @@ class SchemeEditor final : public QObject {
     Q_OBJECT
 
 public:
-    // The three sliders, by the channel they set.
+    // The three sliders, first to last: in RGB the channels they set, in
+    // the other spaces the first (hue, or OKLCH lightness), the second and
+    // the third.
     enum class Channel { Red, Green, Blue };
     // What steps join: a run of keys on one slider, or the picks of a run.
     enum class Run { None, Picks, Red, Green, Blue };
@@ -48,6 +50,11 @@ public:
     // color; byKey when a key or the wheel on that slider moved it, so that
     // such moves run together.
     void slide(Channel channel, TColor color, bool byKey);
+    // A slider moved the working value to a point of the sliders' space:
+    // its other channels are kept exactly as they are.
+    void slideTo(Channel channel, const SpacePoint &point, bool byKey);
+    // The sliders' space, which names the steps of their moves (no step).
+    void setSpace(SliderSpace space) { m_model->setSpace(space); }
     // A mouse gesture on a slider: its moves are one step, taken at its end.
     void beginGesture();
     bool inGesture() const { return m_gestureStart.has_value(); }
@@ -78,7 +85,9 @@ public:
     void record(const QString &what, Change &&change, Run run = Run::None, bool schemeOnly = false);
 
 private:
-    static QString channelStep(Channel channel);
+    QString channelStep(Channel channel) const;
+    template<class Move>
+    void move(Channel channel, bool byKey, Move &&apply);
     void pushStep(const QString &what, const SchemeModel::State &before, Run run, bool schemeOnly);
     void applyWorking(TColor color);
 

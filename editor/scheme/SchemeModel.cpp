@@ -22,6 +22,7 @@ SchemeModel::SchemeModel(QObject *parent) : QObject(parent)
         const std::string_view value = PropDefault(prop);
         m_state.texts[index(prop)] = QString::fromLatin1(value.data(), qsizetype(value.size()));
         m_state.colors[index(prop)] = ValueTextColor(value);
+        keepPoint(prop);
     }
 }
 
@@ -50,6 +51,17 @@ void SchemeModel::setValueText(SchemeProp prop, const QString &text)
     touch(Texts);
 }
 
+void SchemeModel::keepPoint(SchemeProp prop)
+{
+    SpacePoint &held = m_state.points[index(prop)];
+    const TColor color = m_state.colors[index(prop)];
+    if (held.space == m_space && ColorOf(held) == color)
+        return;
+    held = PointOf(color, m_space);
+    if (prop == selected())
+        touch(Working);
+}
+
 void SchemeModel::setColor(SchemeProp prop, TColor color)
 {
     TColor &held = m_state.colors[index(prop)];
@@ -57,6 +69,18 @@ void SchemeModel::setColor(SchemeProp prop, TColor color)
         return;
     held = color & 0xFFFFFF;
     touch(Colors);
+    keepPoint(prop);
+}
+
+void SchemeModel::setSpace(SliderSpace space)
+{
+    if (m_space == space)
+        return;
+    const Change change(*this);
+    m_space = space;
+    for (const SchemeProp prop : SchemeProps)
+        keepPoint(prop);
+    touch(Working);
 }
 
 void SchemeModel::setState(const State &state)
@@ -71,12 +95,28 @@ void SchemeModel::setState(const State &state)
         touch(Selection);
     }
     setWorking(state.working);
+    // The points as the state held them, where they are of this space and
+    // give their colours (an undo puts a slider's point back exactly).
+    for (const SchemeProp prop : SchemeProps) {
+        SpacePoint &held = m_state.points[index(prop)];
+        const SpacePoint &restored = state.points[index(prop)];
+        if (restored != held && restored.space == m_space &&
+            ColorOf(restored) == m_state.colors[index(prop)]) {
+            held = restored;
+            if (prop == selected())
+                touch(Working);
+        }
+        keepPoint(prop);
+    }
 }
 
 void SchemeModel::select(SchemeProp prop)
 {
     const Change change(*this);
     if (m_state.selected != prop) {
+        // Two colours alike may stand at points apart (greys of two hues).
+        if (point(prop) != workingPoint())
+            touch(Working);
         m_state.selected = prop;
         touch(Selection);
     }
@@ -99,6 +139,18 @@ void SchemeModel::setPropertyColor(SchemeProp prop, TColor color)
         setWorking(color);
     setValueText(prop, QString::fromStdString(ValueText(color & 0xFFFFFF)));
     setColor(prop, color);
+}
+
+void SchemeModel::setPropertyPoint(SchemeProp prop, const SpacePoint &point)
+{
+    const Change change(*this);
+    setPropertyColor(prop, ColorOf(point));
+    SpacePoint &held = m_state.points[index(prop)];
+    if (point.space == m_space && held != point) {
+        held = point;
+        if (prop == selected())
+            touch(Working);
+    }
 }
 
 void SchemeModel::applyValueTexts(const FoundValues &values, Stopped stopped)

@@ -3,6 +3,7 @@
 #include "core/color.h"
 #include "core/scheme.h"
 #include "core/science/contrast.h"
+#include "core/science/sliderspace.h"
 
 #include <QObject>
 #include <QString>
@@ -17,10 +18,13 @@ namespace huedora {
 // The editing state, and the one place it is kept: the four value texts
 // (what is copied and saved, also one that failed to convert), the four
 // colours (what the preview shows), the selected property and the working
-// value (the colour the sliders show). The window's controls are views of
-// it. Every change is reported once, with what it touched; the changes made
-// while a Change lives are reported together when it ends, so that a paste
-// or a Fix All is one report however many properties it sets.
+// value (the colour the sliders show), and beside each colour its point in
+// the sliders' space. A point stays as the sliders left it for as long as it
+// gives its property's colour, so that a channel moved away and back, or a
+// grey's hue, is where it was; a colour set any other way brings its own
+// point. The window's controls are views of it. Every change is reported once, with what it
+// touched; the changes made while a Change lives are reported together when it ends, so that a
+// paste or a Fix All is one report however many properties it sets.
 class SchemeModel final : public QObject {
     Q_OBJECT
 
@@ -38,6 +42,8 @@ public:
         SchemeColors colors {};
         SchemeProp selected = SchemeProp::BGColor;
         TColor working = 0;
+        // Each property's point, in the order of SchemeProps.
+        std::array<SpacePoint, 4> points {};
         bool operator==(const State &) const = default;
     };
 
@@ -65,7 +71,14 @@ public:
     const SchemeColors &colors() const { return m_state.colors; }
     SchemeProp selected() const { return m_state.selected; }
     TColor working() const { return m_state.working; }
+    // The working value in the sliders' space.
+    const SpacePoint &workingPoint() const { return point(selected()); }
+    const SpacePoint &point(SchemeProp prop) const { return m_state.points[index(prop)]; }
+    SliderSpace space() const { return m_space; }
 
+    // The sliders' space: every point is taken into it (no undo step; the
+    // sliders show the working value again).
+    void setSpace(SliderSpace space);
     // Puts a whole state back (an undo, a redo).
     void setState(const State &state);
 
@@ -80,6 +93,9 @@ public:
     // sliders take it when the property is the selected one (a slider's
     // move, a pick, a pasted colour); bits 24-31 are dropped.
     void setPropertyColor(SchemeProp prop, TColor color);
+    // A point into a property: its colour is the point's, its value text is
+    // rebuilt from that, and the point is kept as it is (a slider's move).
+    void setPropertyPoint(SchemeProp prop, const SpacePoint &point);
 
     // What a value text that does not convert leaves of its property.
     enum class Stopped {
@@ -114,8 +130,11 @@ private:
     void touch(Parts parts);
     void setColor(SchemeProp prop, TColor color);
     void setWorking(TColor color);
+    // A property's point is its colour's unless it gives that colour already.
+    void keepPoint(SchemeProp prop);
 
     State m_state;
+    SliderSpace m_space = SliderSpace::Rgb;
     int m_changes = 0; // Change objects alive
     Parts m_pending;
 };

@@ -18,6 +18,8 @@ usage:
                                     somewhere in WINDOW
   access.py checked WINDOW ROLE NAME on|off
                                     the object is checked, or not
+  access.py described WINDOW ROLE NAME PATTERN
+                                    the object's description matches PATTERN
 
 WINDOW is a window title of the application "Huedora". Every wait is
 bounded; a check that cannot be made in time fails with what was seen.
@@ -243,6 +245,19 @@ def check_checked(title, role, name, on):
     return until(time.monotonic() + WAIT_SECONDS, check)
 
 
+def check_described(title, role, name, pattern):
+    def check():
+        node = find(title, role, name)
+        if node is None:
+            return "no %s '%s' in '%s'" % (role, name, title)
+        node.clear_cache()
+        if not fnmatch.fnmatchcase(node.description or "", pattern):
+            return "the %s '%s' is described as '%s'" % (role, name, node.description)
+        return None
+
+    return until(time.monotonic() + WAIT_SECONDS, check)
+
+
 def main(argv):
     # A program that stops answering must not hold the test for long.
     Atspi.set_timeout(5000, 10000)
@@ -258,6 +273,8 @@ def main(argv):
         error = act(argv[1], argv[2], argv[3])
     elif len(argv) == 5 and argv[0] == "checked" and argv[4] in ("on", "off"):
         error = check_checked(argv[1], argv[2], argv[3], argv[4] == "on")
+    elif len(argv) == 5 and argv[0] == "described":
+        error = check_described(argv[1], argv[2], argv[3], argv[4])
     elif len(argv) >= 3 and argv[0] == "heard":
         error = check_heard(argv[1], argv[2:])
     else:

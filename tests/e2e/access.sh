@@ -2,7 +2,8 @@
 # What a screen reader hears, read over AT-SPI from the running program: the
 # value strip, the preview's sample lines and the contrast window's swatches
 # name their property and value after a paste, and follow a change made
-# with the keyboard; everything that takes the focus has a name; the
+# with the keyboard; everything that takes the focus has a name; each
+# slider's description says where the scheme passes; the
 # contrast window is a dialog and announces what Fix All did.
 # usage: access.sh PATH_TO_HUEDORA
 if [ -z "${HUEDORA_E2E_DBUS:-}" ]; then
@@ -38,6 +39,19 @@ focus_window "$MAIN"
 hear event "BGColor #FF3456" -- xdotool key End || fail "no announcement of the new value"
 hear names Huedora "BGColor #FF3456" "Text #ABCDEF" || fail "the value strip after End"
 hear names Contrast "BGColor #FF3456" || fail "the swatches after End"
+
+# Each slider says where the scheme passes along it, in RGB and in OKLCH.
+# Against #ABCDEF, #00FF00 and #FF00FF a red background of 255 passes no row;
+# a dark one does, and no lighter one.
+hear described Huedora "scroll bar" "BGColor red" "* Fails AA at every red." ||
+    fail "the red slider's description"
+submenu_item o d o
+hear described Huedora "scroll bar" "BGColor lightness" \
+    "Sets the lightness of the selected colour, from 0 % to 100 %. Passes AA from 0 % to * lightness." ||
+    fail "the OKLCH lightness slider's description"
+submenu_item o d r
+hear described Huedora "scroll bar" "BGColor red" "* Fails AA at every red." ||
+    fail "the red slider's description back in RGB"
 
 # The contrast window is a window to a screen reader, and what Fix All did
 # is announced.
