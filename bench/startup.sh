@@ -43,8 +43,8 @@ fr=$(median rss_kb "$tmp/floor");   hr=$(median rss_kb "$tmp/huedora")
 gm=$(median map_ms "$tmp/german");  gr=$(median rss_kb "$tmp/german")
 cm=$(median second_ms "$tmp/clicked")
 echo "runs: $runs each, alternating"
-printf 'first window mapped: floor %s ms, Huedora %s ms, ratio %.2f (goal < 1.2)\n' "$fm" "$hm" "$(echo "$hm $fm" | awk '{print $1/$2}')"
-printf 'resident memory:     floor %s kB, Huedora %s kB, ratio %.2f (goal < 1.5)\n' "$fr" "$hr" "$(echo "$hr $fr" | awk '{print $1/$2}')"
+printf 'first window mapped: floor %s ms, Huedora %s ms, ratio %.2f (goal: 1.0)\n' "$fm" "$hm" "$(echo "$hm $fm" | awk '{print $1/$2}')"
+printf 'resident memory:     floor %s kB, Huedora %s kB, ratio %.2f (goal: 1.25)\n' "$fr" "$hr" "$(echo "$hr $fr" | awk '{print $1/$2}')"
 printf 'in German, mapped:   %s ms, ratio %.2f to the floor, %.2f to English\n' "$gm" "$(echo "$gm $fm" | awk '{print $1/$2}')" "$(echo "$gm $hm" | awk '{print $1/$2}')"
 printf 'in German, memory:   %s kB, ratio %.2f to the floor, %.2f to English\n' "$gr" "$(echo "$gr $fr" | awk '{print $1/$2}')" "$(echo "$gr $hr" | awk '{print $1/$2}')"
 printf 'main window, splash clicked: %s ms, ratio %.2f to the floor (goal < 1.5)\n' "$cm" "$(echo "$cm $fm" | awk '{print $1/$2}')"
