@@ -13,17 +13,6 @@ namespace {
 
 using namespace css;
 
-std::string_view trimmed(std::string_view text)
-{
-    std::size_t first = 0;
-    while (first < text.size() && IsAsciiWhitespace(text[first]))
-        ++first;
-    std::size_t end = text.size();
-    while (end > first && IsAsciiWhitespace(text[end - 1]))
-        --end;
-    return text.substr(first, end - first);
-}
-
 // The index past blanks and comments from i.
 std::size_t pastBlanks(std::string_view text, std::size_t i)
 {
@@ -68,10 +57,10 @@ std::optional<std::string_view> styleAttributeValue(std::string_view text)
     constexpr std::string_view name = "style";
     if (text.size() < name.size() || !EqualsIgnoringAsciiCase(text.substr(0, name.size()), name))
         return std::nullopt;
-    std::string_view rest = trimmed(text.substr(name.size()));
+    std::string_view rest = TrimmedAsciiWhitespace(text.substr(name.size()));
     if (rest.empty() || rest.front() != '=')
         return std::nullopt;
-    rest = trimmed(rest.substr(1));
+    rest = TrimmedAsciiWhitespace(rest.substr(1));
     if (rest.size() < 2 || (rest.front() != '"' && rest.front() != '\'') ||
         rest.back() != rest.front())
         return std::nullopt;
@@ -146,7 +135,7 @@ std::optional<SpaceColor> oneColor(const Tokens &t, std::size_t begin, std::size
 
 std::optional<CopiedDeclarations> ReadCopiedDeclarations(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimmedAsciiWhitespace(text);
     CopiedDeclarations out;
     if (const auto value = styleAttributeValue(text))
         out.text = DecodeCharacterReferences(*value);

@@ -14,22 +14,11 @@ namespace huedora {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    std::size_t first = 0;
-    while (first < text.size() && IsAsciiWhitespace(text[first]))
-        ++first;
-    std::size_t end = text.size();
-    while (end > first && IsAsciiWhitespace(text[end - 1]))
-        --end;
-    return text.substr(first, end - first);
-}
-
 bool dropFinalSemicolon(std::string_view &text)
 {
     if (text.empty() || text.back() != ';')
         return false;
-    text = trimmed(text.substr(0, text.size() - 1));
+    text = TrimmedAsciiWhitespace(text.substr(0, text.size() - 1));
     return true;
 }
 
@@ -38,7 +27,7 @@ bool dropQuotes(std::string_view &text)
     if (text.size() < 2 || (text.front() != '"' && text.front() != '\'') ||
         text.back() != text.front())
         return false;
-    text = trimmed(text.substr(1, text.size() - 2));
+    text = TrimmedAsciiWhitespace(text.substr(1, text.size() - 2));
     return true;
 }
 
@@ -46,7 +35,7 @@ bool dropQuotes(std::string_view &text)
 // in either order ("'#abc';" and "'#abc;'").
 std::string_view colorPart(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimmedAsciiWhitespace(text);
     const bool semicolon = dropFinalSemicolon(text);
     if (dropQuotes(text) && !semicolon)
         dropFinalSemicolon(text);
@@ -125,7 +114,7 @@ std::optional<css::SpaceColor> PastedColor(std::string_view clipboardText)
     // known at once to be longer than the paste reads.
     if (clipboardText.size() > MaxPasteText + 3 * MaxText)
         return std::nullopt;
-    const std::string_view rest = trimmed(clipboardText);
+    const std::string_view rest = TrimmedAsciiWhitespace(clipboardText);
     // Longer than any text the program handles: not a colour a tool copies.
     if (rest.empty() || rest.size() > 4 * MaxText)
         return std::nullopt;

@@ -84,6 +84,16 @@ constexpr bool IsAsciiWhitespace(Char c)
     return IsAsciiBlank(c) || c == Char('\f');
 }
 
+// The text without the ASCII whitespace at its ends.
+constexpr std::string_view TrimmedAsciiWhitespace(std::string_view text)
+{
+    while (!text.empty() && IsAsciiWhitespace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiWhitespace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Characters of UTF-8 text. A byte that does not start a well-formed
 // sequence (a stray continuation byte, an overlong form, a sequence cut
 // short) is one character of its own, as a decoder shows it: U+FFFD.

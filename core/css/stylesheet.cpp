@@ -346,7 +346,7 @@ private:
     void customDeclaration(const Tokens &t, std::string_view name, std::size_t begin,
         std::size_t end, NodeMask nodes, const RankAt &rankAt, int container)
     {
-        const std::string_view text = trimmed(t.source(begin, end));
+        const std::string_view text = TrimmedAsciiWhitespace(t.source(begin, end));
         ValueKind keyword = ValueKind::Color;
         const std::size_t first = t.skipWhitespace(begin);
         if (first < end && t.type(first) == TokenType::Ident && t.skipWhitespace(first + 1) >= end)
@@ -605,7 +605,7 @@ private:
         const PropertySyntax &syntax, const Tokens &t, std::size_t begin, std::size_t end)
     {
         if (!syntax.isColor())
-            return std::string(trimmed(t.source(begin, end)));
+            return std::string(TrimmedAsciiWhitespace(t.source(begin, end)));
         std::string out;
         for (std::size_t i = begin; i < end;) {
             if (t.is(i, TokenType::Function, "light-dark")) {
@@ -621,16 +621,7 @@ private:
             out += t.source(i, next);
             i = next;
         }
-        return std::string(trimmed(out));
-    }
-
-    static std::string_view trimmed(std::string_view text)
-    {
-        while (!text.empty() && IsAsciiWhitespace(text.front()))
-            text.remove_prefix(1);
-        while (!text.empty() && IsAsciiWhitespace(text.back()))
-            text.remove_suffix(1);
-        return text;
+        return std::string(TrimmedAsciiWhitespace(out));
     }
 
     template<class Enter>
