@@ -496,51 +496,32 @@ bool ImageWindow::keyPressed(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint by;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        by = QPoint(-step, 0);
+    const PickKey key = PickKeyOf(event);
+    switch (key.does) {
+    case PickKey::Does::Nothing:
+        return false;
+    case PickKey::Does::Move:
+        m_view->setPoint(m_view->point() + key.by, true);
         break;
-    case Qt::Key_Right:
-        by = QPoint(step, 0);
+    case PickKey::Does::Pick:
+        pick();
         break;
-    case Qt::Key_Up:
-        by = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        by = QPoint(0, step);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // A key held down picks once.
-        if (!event->isAutoRepeat())
-            pick();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (m_step.offersText && !event->isAutoRepeat())
+    case PickKey::Does::SwitchTake:
+        if (m_step.offersText)
             m_options.setPickTextColor(!m_options.pickTextColor());
-        return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        m_options.setMagnifierZoom(Magnifier::ZoomStep(m_options.magnifierZoom(), 1));
-        return true;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        m_options.setMagnifierZoom(Magnifier::ZoomStep(m_options.magnifierZoom(), -1));
-        return true;
-    case Qt::Key_Escape:
+        break;
+    case PickKey::Does::Held:
+        break;
+    case PickKey::Does::Zoom:
+        m_options.setMagnifierZoom(Magnifier::ZoomStep(m_options.magnifierZoom(), key.zoomSteps));
+        break;
+    case PickKey::Does::Cancel:
         if (m_inRun)
             Q_EMIT runEnded();
         else
             close();
-        return true;
-    default:
-        return false;
+        break;
     }
-    m_view->setPoint(m_view->point() + by, true);
     return true;
 }
 

@@ -75,6 +75,40 @@ QSize Magnifier::ReadSize(int zoom)
     return QSize(std::max(span, 2 * InkReachX + 1), std::max(span, 2 * InkReachY + 1));
 }
 
+PickKey PickKeyOf(const QKeyEvent *event)
+{
+    using Does = PickKey::Does;
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const bool once = !event->isAutoRepeat();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return {Does::Move, QPoint(-step, 0), 0};
+    case Qt::Key_Right:
+        return {Does::Move, QPoint(step, 0), 0};
+    case Qt::Key_Up:
+        return {Does::Move, QPoint(0, -step), 0};
+    case Qt::Key_Down:
+        return {Does::Move, QPoint(0, step), 0};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return {once ? Does::Pick : Does::Held, QPoint(), 0};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {once ? Does::SwitchTake : Does::Held, QPoint(), 0};
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return {Does::Zoom, QPoint(), 1};
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return {Does::Zoom, QPoint(), -1};
+    case Qt::Key_Escape:
+        return {Does::Cancel, QPoint(), 0};
+    default:
+        return {};
+    }
+}
+
 int Magnifier::ZoomStep(int zoom, int steps)
 {
     const auto at = std::lower_bound(Zooms.begin(), Zooms.end(), zoom);

@@ -3,6 +3,7 @@
 #include "core/color.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,6 +35,17 @@ struct PickStep {
     QString prompt;
     bool offersText = false;
 };
+
+// What a key does while picking, on the screen and in an image alike.
+struct PickKey {
+    // Held: Pick or SwitchTake held down, which act once: taken, no more.
+    enum class Does { Nothing, Move, Pick, SwitchTake, Held, Zoom, Cancel };
+    Does does = Does::Nothing;
+    // Move: by so many pixels (Shift: ten); Zoom: so many steps.
+    QPoint by;
+    int zoomSteps = 0;
+};
+PickKey PickKeyOf(const QKeyEvent *event);
 
 // The take from pixels with the point in the middle (transparent: outside
 // every screen), wide enough for the ink's reach where the text's colour

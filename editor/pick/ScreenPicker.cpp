@@ -390,52 +390,32 @@ void ScreenPicker::zoomBy(int steps)
 
 bool ScreenPicker::keyPressed(const QKeyEvent *event)
 {
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint by;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        by = QPoint(-step, 0);
+    const PickKey key = PickKeyOf(event);
+    switch (key.does) {
+    case PickKey::Does::Move:
+        m_grab->movePointer(m_grab->pointer() + key.by);
+        refresh();
         break;
-    case Qt::Key_Right:
-        by = QPoint(step, 0);
+    case PickKey::Does::Pick:
+        pick(takeAt(m_grab->pointer()).color);
         break;
-    case Qt::Key_Up:
-        by = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        by = QPoint(0, step);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // A key held down picks once.
-        if (!event->isAutoRepeat())
-            pick(takeAt(m_grab->pointer()).color);
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (m_step.offersText && !event->isAutoRepeat()) {
+    case PickKey::Does::SwitchTake:
+        if (m_step.offersText) {
             m_options.setPickTextColor(!m_options.pickTextColor());
             refresh();
         }
-        return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomBy(1);
-        return true;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        zoomBy(-1);
-        return true;
-    case Qt::Key_Escape:
+        break;
+    case PickKey::Does::Zoom:
+        zoomBy(key.zoomSteps);
+        break;
+    case PickKey::Does::Cancel:
         end();
-        return true;
-    default:
+        break;
+    case PickKey::Does::Held:
+    case PickKey::Does::Nothing:
         // No other key reaches anything while the picker has the keyboard.
-        return true;
+        break;
     }
-    m_grab->movePointer(m_grab->pointer() + by);
-    refresh();
     return true;
 }
 
