@@ -3,6 +3,7 @@
 // clipboard's image and dropped ones, picking by mouse and by keyboard at
 // several zooms, a whole scheme, the text's colour, and the window's looks.
 #include "tests/EditorFixture.h"
+#include "tests/Palettes.h"
 
 #include "editor/options/OptionsModel.h"
 #include "editor/pick/ImageFile.h"
@@ -148,19 +149,6 @@ QByteArray pngClaiming(int width, int height)
     data.replace(20, 4, big(quint32(height)));
     data.replace(29, 4, big(crc32(data.mid(12, 17))));
     return data;
-}
-
-QPalette darkPalette()
-{
-    const char *const roles[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
-        "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
-        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
-    QPalette palette;
-    for (int role = 0; role < int(std::size(roles)); ++role) {
-        if (role != QPalette::NoRole)
-            palette.setColor(QPalette::ColorRole(role), QColor(QString::fromLatin1(roles[role])));
-    }
-    return palette;
 }
 
 double luminance(QRgb c)

@@ -2,6 +2,7 @@
 // fake portal), the magnifier, a pasted colour, a typed colour and the
 // notice that a paste found nothing.
 #include "tests/EditorFixture.h"
+#include "tests/Palettes.h"
 
 #include "editor/boxes/EnterColorBox.h"
 #include "editor/boxes/Notice.h"
@@ -112,27 +113,6 @@ double plainRatio(QRgb a, QRgb b)
 QString ratioText(double ratio)
 {
     return QString::number(std::floor(ratio * 100) / 100, 'f', 2);
-}
-
-// A dark colour scheme as desktops ship it (qt6ct's "darker", as the look
-// tests use it), in the order of QPalette's colour roles.
-QPalette darkPalette()
-{
-    const char *const roles[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
-        "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
-        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
-    QPalette palette;
-    for (int role = 0; role < int(std::size(roles)); ++role) {
-        if (role != QPalette::NoRole)
-            palette.setColor(QPalette::ColorRole(role), QColor(QString::fromLatin1(roles[role])));
-    }
-    return palette;
-}
-
-QPalette lightPalette()
-{
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion->standardPalette();
 }
 
 // A text in its colour on what the window painted under it (the colour most
