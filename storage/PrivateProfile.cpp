@@ -1058,9 +1058,13 @@ QByteArray PrivateProfile::bytesOf(
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
-int PrivateProfile::intOf(const std::optional<QByteArray> &value, int def)
+namespace {
+
+// A value as an integer: decimal, or hexadecimal after "$" or "0x"; def
+// where it is none.
+int intOfText(const QString &value, int def)
 {
-    std::string text = stringOf(value, QString()).toStdString();
+    std::string text = value.toStdString();
     if (text.size() >= 2 && text[0] == '0' && AsciiLower(text[1]) == 'x')
         text.replace(0, 2, "$");
     try {
@@ -1068,6 +1072,13 @@ int PrivateProfile::intOf(const std::optional<QByteArray> &value, int def)
     } catch (const ConvertError &) {
         return def;
     }
+}
+
+} // namespace
+
+int PrivateProfile::intOf(const std::optional<QByteArray> &value, int def)
+{
+    return intOfText(stringOf(value, QString()), def);
 }
 
 bool PrivateProfile::boolOf(const std::optional<QByteArray> &value, bool def)
@@ -1121,14 +1132,7 @@ QByteArray PrivateProfile::readBytes(
 
 int PrivateProfile::readInt(QStringView section, QStringView key, int def) const
 {
-    std::string text = readString(section, key, QString()).toStdString();
-    if (text.size() >= 2 && text[0] == '0' && AsciiLower(text[1]) == 'x')
-        text.replace(0, 2, "$");
-    try {
-        return StrToInt(text);
-    } catch (const ConvertError &) {
-        return def;
-    }
+    return intOfText(readString(section, key, QString()), def);
 }
 
 bool PrivateProfile::readBool(QStringView section, QStringView key, bool def) const
