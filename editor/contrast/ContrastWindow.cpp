@@ -143,7 +143,6 @@ protected:
         painter.setPen(palette().color(foregroundRole()));
         const QRect area = textArea();
         // Only the lines the paint reaches.
-        // Only the lines the paint reaches.
         layOut(*m_shown, area.width())
             .layout.draw(
                 &painter, area.topLeft(), {}, QRectF(event->rect().translated(-area.topLeft())));
@@ -174,6 +173,8 @@ private:
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         laid.layout.setText(shown);
         laid.layout.setFont(font());
+        // Without it every paint would shape the whole text again.
+        laid.layout.setCacheEnabled(true);
         QTextOption option(alignment());
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         laid.layout.setTextOption(option);
