@@ -29,10 +29,6 @@ wait_until 10 main_moved || fail "the main window did not move away: $(frame_rec
 
 magnifier() { xdotool search --onlyvisible --name '^Magnifier$' 2>/dev/null | head -n 1 | grep .; }
 no_magnifier() { ! magnifier >/dev/null; }
-copied() {
-    menu_item e c
-    clipboard
-}
 start_pick() {
     focus_window "$MAIN"
     xdotool key "$1"

@@ -19,15 +19,6 @@ images claiming "$E2E_TMP/bomb.png" 100000 100000
 printf 'BGCOLOR="#123456"\n' >"$E2E_TMP/notes.png"
 start_huedora "$1"
 
-copied() {
-    menu_item e c
-    clipboard
-}
-expect_scheme() {
-    local got
-    got=$(copied)
-    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
-}
 # File > Pick from Image, the file typed into its dialog.
 open_image() {
     local dialog

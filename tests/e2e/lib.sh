@@ -291,6 +291,17 @@ frame_position() {
 }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# The scheme as Edit > Copy Scheme puts it on the clipboard.
+copied() {
+    menu_item e c
+    clipboard
+}
+# Fails with the message $2 unless Copy Scheme gives $1.
+expect_scheme() {
+    local got
+    got=$(copied)
+    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
+}
 
 # Ends the program through File > Exit and checks it ended cleanly.
 exit_huedora() {

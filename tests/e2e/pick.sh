@@ -46,15 +46,6 @@ unset QT_SCALE_FACTOR
 magnifier() { xdotool search --onlyvisible --name '^Magnifier$' 2>/dev/null | head -n 1 | grep .; }
 no_magnifier() { ! magnifier >/dev/null; }
 clicks() { grep -c '^click' "$E2E_TMP/colors.log" || true; }
-copied() {
-    menu_item e c
-    clipboard
-}
-expect_scheme() {
-    local got
-    got=$(copied)
-    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
-}
 # The pointer is free: a click on the other program's window reaches it.
 pointer_free() {
     local before

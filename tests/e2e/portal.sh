@@ -25,15 +25,6 @@ start_display
 start_accessibility_bus
 start_huedora "$1"
 
-copied() {
-    menu_item e c
-    clipboard
-}
-expect_scheme() {
-    local got
-    got=$(copied)
-    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
-}
 requests() { grep -c '^PickColor' "$portal_log" || true; }
 requests_above() { [ "$(requests)" -gt "$1" ]; }
 # Asks for one pick (or the scheme's, with ctrl+shift+h) and waits until

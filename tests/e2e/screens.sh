@@ -26,15 +26,6 @@ shown_on() {
 }
 away_from() { ! shown_on "$1"; }
 no_magnifier() { ! magnifier_on 0 >/dev/null && ! magnifier_on 1 >/dev/null; }
-copied() {
-    menu_item e c
-    clipboard
-}
-expect_scheme() {
-    local got
-    got=$(copied)
-    [ "$got" = "$1" ] || fail "$2: Copy Scheme gave: $got"
-}
 
 # Begun on screen 0, the pointer goes to screen 1.
 xdotool mousemove --screen 0 200 200

@@ -17,24 +17,20 @@ start_display
 start_huedora "$1"
 
 keys() { xdotool key --delay 30 "$@"; }
-scheme() {
-    menu_item e c
-    clipboard
-}
 background() { sed -n 's/^BGCOLOR="#\([0-9A-F]\{6\}\)".*/\1/p' <<<"$1"; }
 
 submenu_item o d o
 printf '%s' 'BGCOLOR="#3060A0" TEXT="#202020" LINK="#1A0DAB" VLINK="#551A8B"' |
     xclip -selection clipboard -i
 menu_item e p
-start=$(scheme)
+start=$(copied)
 [ "$(background "$start")" = 3060A0 ] || fail "the paste gave: $start"
 
 # The window opens with the first slider focused: in OKLCH the lightness.
 keys Down Down Down Right Right Right
-[ "$(scheme)" = "$start" ] || fail "lightness down three and up three gave: $(scheme)"
+[ "$(copied)" = "$start" ] || fail "lightness down three and up three gave: $(copied)"
 keys Left Left Left Left
-moved=$(background "$(scheme)")
+moved=$(background "$(copied)")
 [ -n "$moved" ] && [ "$moved" != 3060A0 ] || fail "the lightness keys did not move the colour"
 
 submenu_item e a o
@@ -44,10 +40,10 @@ painted=$(python3 "$tools/chromium_paint.py" colors "$text" | cut -f2)
 [ "$painted" = "$moved" ] || fail "Chromium paints $text as $painted, not $moved"
 # Elsewhere, then the text pasted back.
 keys End
-[ "$(background "$(scheme)")" != "$moved" ] || fail "End did not move the lightness"
+[ "$(background "$(copied)")" != "$moved" ] || fail "End did not move the lightness"
 printf '%s' "$text" | xclip -selection clipboard -i
 menu_item e p
-[ "$(background "$(scheme)")" = "$moved" ] || fail "$text pasted back gave: $(scheme)"
+[ "$(background "$(copied)")" = "$moved" ] || fail "$text pasted back gave: $(copied)"
 echo "copied $text: Chromium and Huedora read $moved"
 
 # The grabs, with the thumb at either end.
