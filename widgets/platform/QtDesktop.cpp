@@ -18,6 +18,19 @@ namespace huedora {
 
 namespace {
 
+// The dialog opened in the proposed folder or on the proposed file; the
+// file chosen, or none.
+std::optional<QString> chosenFile(QFileDialog &dialog, const QString &proposed)
+{
+    if (QFileInfo(proposed).isDir())
+        dialog.setDirectory(proposed);
+    else if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> askFileName(
     QWidget *parent, QFileDialog::AcceptMode mode, const QString &proposed)
 {
@@ -29,13 +42,10 @@ std::optional<QString> askFileName(
     dialog.setNameFilter(QtDesktop::tr("Color Files (*.clr)"));
     // Adds ".clr" to a name typed without an extension.
     dialog.setDefaultSuffix(QStringLiteral("clr"));
-    if (QFileInfo(proposed).isDir())
-        dialog.setDirectory(proposed);
-    else if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> chosen = chosenFile(dialog, proposed);
+    if (!chosen)
         return std::nullopt;
-    QString name = dialog.selectedFiles().constFirst();
+    QString name = *chosen;
     // Some platform dialogs ignore the default suffix: a name typed without
     // an extension gets ".clr", unless it opens a file of exactly that name.
     const bool existing = mode == QFileDialog::AcceptOpen && QFileInfo::exists(name);
@@ -108,13 +118,7 @@ std::optional<QString> QtDesktop::openImageFileName(QWidget *parent, const QStri
     //: The image dialog's filters; the patterns in brackets stay as they are.
     dialog.setNameFilters(
         {tr("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"), tr("All Files (*)")});
-    if (QFileInfo(proposed).isDir())
-        dialog.setDirectory(proposed);
-    else if (!proposed.isEmpty())
-        dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog, proposed);
 }
 
 QString QtDesktop::clipboardText()
